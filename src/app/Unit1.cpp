@@ -1,0 +1,91 @@
+// The window's life: construction, start-up values, close, repaint, and the event wiring.
+#include "app/Unit1.h"
+
+#include "platform/DataDir.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+namespace bf {
+
+TForm1::TForm1(World& w, FormSeams seams)
+    : world(w), Territory(w.Territory), Heroes(w.Heroes), Player(w.Player), dialogs_(seams.dialogs),
+      sound_(seams.sound), seamDataDir_(std::move(seams.dataDir)) {
+    buildLayout();
+    connectEvents();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::connectEvents() {
+    auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    on(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+    on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    on(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+    on(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+    on(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
+    on(SpeedButton9, &QToolButton::clicked, &TForm1::SpeedButton9Click);
+    connect(PaintBox1, &PaintBox::mouseMoved, this, [this](unsigned shift, int x, int y) {
+        guarded([&] { PaintBox1MouseMove(shift, x, y); });
+    });
+    connect(MiniMap, &ImageBox::mouseMoved, this, [this](unsigned shift, int x, int y) {
+        guarded([&] { MiniMapMouseMove(shift, x, y); });
+    });
+    // The map view is where the window's repaint shows; a paint caused by RedrawAll itself
+    // must not compose again.
+    PaintBox1->onPaint = [this] {
+        if (!composing_)
+            guarded([&] { FormPaint(); });
+    };
+}
+
+QString TForm1::dataFile(QStringView relative) const {
+    return dataPath(DataDir, relative);
+}
+
+void TForm1::FormCreate() {
+    ViewX = 0;
+    ViewY = 0;
+    HeroFrame = 1;
+    Player.X = 0;
+    Player.Y = 0;
+    Player.Money = 10;
+    Player.Health = 100;
+    for (int group = 0; group <= 5; ++group)
+        Player.Authority[group] = 10;
+    Player.Power = 1;
+    DataDir = seamDataDir_;
+    LoadTextures();
+    LoadSprites();
+    RedrawAll();
+}
+
+void TForm1::FormPaint() {
+    if (Panel1->isHidden())
+        RedrawAll();
+}
+
+void TForm1::ShowInfo(const QString& text) {
+    Info_Panel->show();
+    Game_Info->setPlainText(text);
+}
+
+void TForm1::SpeedButton9Click() {
+    Info_Panel->hide();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The side panel keeps to the right edge at the full client height.
+    Panel2->setGeometry(width() - Panel2->width(), 0, Panel2->width(), height());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    guarded([&] { FormClose(); });
+    event->accept();
+}
+
+} // namespace bf

@@ -1,0 +1,155 @@
+// TForm1, the game's one window: its controls under their designer names, the view fields,
+// and the handlers that glue the world, the drawing and the play rules to Qt's events.
+#pragma once
+
+#include "draw/FrameFiles.h"
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Sound.h"
+#include "world/World.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+namespace bf {
+
+// What the window is wired to: the boxes and dialogs, sound, and the data folder that
+// FormCreate takes (tests point it at a fixture folder).
+struct FormSeams {
+    Dialogs& dialogs;
+    Sound& sound;
+    QString dataDir;
+};
+
+class TForm1 : public QWidget {
+public:
+    TForm1(World& world, FormSeams seams);
+    ~TForm1() override;
+
+    // Runs a handler body as the application does: a failure is shown in the error box.
+    template <class Body> void guarded(Body&& body) { runGuarded(dialogs_, body); }
+
+    // --- handlers and routines -------------------------------------------------------------
+    void FormCreate();
+    void FormClose();
+    void FormPaint();
+    void ShowInfo(const QString& text);
+    void SpeedButton9Click();
+
+    void Button1Click();
+    void Button7Click();
+    void Button2Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+
+    void LoadTerritory(const QString& fileName);
+    void SaveTerritory(const QString& fileName);
+    void LoadHeroes(const QString& fileName);
+    void SaveHeroes(const QString& fileName);
+
+    void LoadTextures();
+    void LoadSprites();
+    void RedrawAll();
+    void DrawTerritory();
+    void DrawHeroes();
+    void DrawPlayer();
+    void PresentFrame();
+    void DrawMarker();
+
+    void ScrollRight();
+    void ScrollLeft();
+    void ScrollDown();
+    void ScrollUp();
+    void PaintBox1MouseMove(TShiftState Shift, int X, int Y);
+    void MiniMapMouseMove(TShiftState Shift, int X, int Y);
+
+    // --- the world (unit-level storage, not owned by the window) ---------------------------
+    World& world;
+    TerritoryGrid& Territory;
+    HeroesGrid& Heroes;
+    Hero& Player;
+
+    // --- controls, in creation order -------------------------------------------------------
+    ImageBox* DrawBox;
+    PaintBox* PaintBox1;
+    Panel* Panel2;
+    ImageBox* MiniMap;
+    SpeedButton* SpeedButton1;
+    Label* Information;
+    QListWidget* ListBox2;
+    QListWidget* ListBox1;
+    Panel* Panel3;
+    Label *mh_Money, *mh_Health, *mh_Power, *mh_Autority, *A1, *A2, *A3, *A4, *A5, *mh_Shit;
+    Panel* Buy_Panel;
+    SpeedButton* SpeedButton5;
+    SpeedButton* SpeedButton6;
+    QPlainTextEdit* Memo1;
+    QListWidget* ListBox3;
+    Panel* Panel1;
+    ImageBox* Image1;
+    QPushButton* Button1;
+    QPushButton* Button7;
+    SpeedButton* SpeedButton2;
+    SpeedButton* SpeedButton3;
+    QPushButton* Button2;
+    QProgressBar* ProgressBar1;
+    SpeedButton* SpeedButton4;
+    Panel* Magazin;
+    Label *Label10, *Label11, *Label12, *Label13;
+    SpeedButton* SpeedButton10;
+    Label* Label14;
+    QListWidget *ListBox4, *ListBox5, *ListBox6, *ListBox7;
+    Panel* Panel5;
+    ImageBox* Photo_Terr;
+    Label *Label5, *Label6;
+    SpeedButton* SpeedButton8;
+    Panel* Info_Panel;
+    SpeedButton* SpeedButton9;
+    QPlainTextEdit* Game_Info;
+    Panel* Panel4;
+    SpeedButton* SpeedButton7;
+    Label *Money, *Label4, *Label3, *Health, *AA1, *Label2, *Label1, *Power, *Chuvak;
+    ImageBox* Face_Hero;
+    Label *Label7, *Label8, *Label9, *Label15, *Label16, *AA2, *AA3, *AA4, *AA5;
+    Timer* Timer1;
+    Timer* Timer2;
+
+    // Dialog titles; an empty title is the system's default.
+    static inline const QString OpenDialog1Title = QStringLiteral("Открыть карту территории");
+    static inline const QString OpenDialog2Title = QStringLiteral("Открыть карту героев");
+    static inline const QString SaveDialog1Title;
+    static inline const QString SaveDialog2Title;
+
+    // --- view fields -----------------------------------------------------------------------
+    std::int32_t ViewX = 0, ViewY = 0;
+    std::int32_t MarkX = 0, MarkY = 0;
+    std::int32_t SelX = 0, SelY = 0;
+    QString DataDir;
+    std::int32_t HeroFrame = 0;
+    std::int32_t StepDelay = 0;
+    std::array<std::unique_ptr<TBitmap>, 6> Textures;
+    std::array<std::unique_ptr<TBitmap>, 16> Sprites;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void connectEvents();
+    QString dataFile(QStringView relative) const;
+    void saveFile(const QString& fileName, const QByteArray& bytes);
+    void stepProgress();
+
+    Dialogs& dialogs_;
+    Sound& sound_;
+    QString seamDataDir_;
+    FrameFiles frameFiles_;
+    bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
+};
+
+} // namespace bf

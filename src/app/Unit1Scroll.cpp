@@ -1,0 +1,67 @@
+// Scrolling the map view: the four one-cell scrolls, the edge bands and the minimap.
+#include "app/Unit1.h"
+
+#include "draw/Viewport.h"
+#include "platform/System.h"
+
+namespace bf {
+
+void TForm1::ScrollRight() {
+    scrollView(StepDirection::Right, ViewX, ViewY, MarkX, MarkY);
+    RedrawAll();
+}
+
+void TForm1::ScrollLeft() {
+    scrollView(StepDirection::Left, ViewX, ViewY, MarkX, MarkY);
+    RedrawAll();
+}
+
+void TForm1::ScrollDown() {
+    scrollView(StepDirection::Down, ViewX, ViewY, MarkX, MarkY);
+    RedrawAll();
+}
+
+void TForm1::ScrollUp() {
+    scrollView(StepDirection::Up, ViewX, ViewY, MarkX, MarkY);
+    RedrawAll();
+}
+
+void TForm1::PaintBox1MouseMove(TShiftState, int X, int Y) {
+    if (!Panel1->isHidden())
+        return;
+    const EdgeBands bands = edgeBandsAt(X, Y);
+    if (bands.right)
+        ScrollRight();
+    if (bands.left)
+        ScrollLeft();
+    if (bands.down)
+        ScrollDown();
+    if (bands.up)
+        ScrollUp();
+}
+
+void TForm1::MiniMapMouseMove(TShiftState Shift, int X, int Y) {
+    X = minimapCell(X);
+    Y = minimapCell(Y);
+    if (Shift & ssLeft) {
+        if (const int start = minimapViewStart(X); start >= 0)
+            ViewX = start;
+        if (const int start = minimapViewStart(Y); start >= 0)
+            ViewY = start;
+        RedrawAll();
+    }
+    if (Shift & ssRight) {
+        const StepDirection direction = Player.X < X ? StepDirection::Right : StepDirection::Left;
+        const int delta = direction == StepDirection::Right ? 1 : -1;
+        for (int col = Player.X;; col += delta) {
+            Player.X = col;
+            Sleep(StepDelay);
+            HeroFrame = heroFrameFor(direction, col);
+            RedrawAll();
+            if (col == X)
+                break;
+        }
+    }
+}
+
+} // namespace bf

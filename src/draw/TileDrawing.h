@@ -1,0 +1,30 @@
+// Composition of the map window: terrain, characters and the player, drawn into a back buffer.
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "world/World.h"
+
+#include <QPainter>
+#include <array>
+#include <memory>
+
+namespace bf {
+
+using TextureSet = std::array<std::unique_ptr<TBitmap>, 6>;
+using SpriteSet = std::array<std::unique_ptr<TBitmap>, 16>;
+
+// The Sprites index of a character, or -1 when it is not drawn (kind "8", any other value,
+// and the kinds drawn by facing whose Facing is not 1..4).
+int spriteIndex(const Hero& hero);
+
+// The 20 x 20 cells from (viewX, viewY); cells outside the grid are not read. Each cell gets
+// its texture (opaque) and, when Selected, the yellow frame, before the next cell is drawn.
+void drawTerritory(QPainter& painter, const TerritoryGrid& territory, int viewX, int viewY,
+                   const TextureSet& textures);
+void drawHeroes(QPainter& painter, const HeroesGrid& heroes, int viewX, int viewY,
+                const SpriteSet& sprites);
+
+// The outline of a cell in a 2-pixel yellow pen with a clear brush.
+void drawSelectionFrame(QPainter& painter, int left, int top);
+
+} // namespace bf

@@ -1,0 +1,59 @@
+// BMP loading through Qt's image reader; transparency as an alpha mask made once.
+#include "platform/Bitmap.h"
+
+#include "platform/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+namespace bf {
+
+void TBitmap::LoadFromFile(const QString& path) {
+    image_ = QImage();
+    masked_ = QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(
+            QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+    LoadFromData(file.readAll());
+}
+
+void TBitmap::LoadFromData(const QByteArray& bytes) {
+    image_ = QImage();
+    masked_ = QImage();
+    const QImage image = QImage::fromData(bytes, "BMP");
+    if (image.isNull())
+        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    setTransparent(transparent_);
+}
+
+void TBitmap::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    masked_ = QImage();
+    if (!transparent_ || image_.isNull())
+        return;
+    masked_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(masked_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            dst[x] = (src[x] & 0xFFFFFF) == 0 ? 0 : (src[x] | 0xFF000000);
+    }
+}
+
+void TBitmap::Draw(QPainter& painter, int x, int y) const {
+    if (image_.isNull())
+        return;
+    if (transparent_) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(x, y, masked_);
+    } else {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(x, y, image_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+} // namespace bf

@@ -1,0 +1,140 @@
+// The window's control classes: panels, labels, buttons, images, the paint box and timers,
+// with the looks and events the game's layout is written for.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace bf {
+
+// Colours of the layout.
+namespace clr {
+inline const QColor clBackground{58, 110, 165}; // the classic desktop blue
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clYellow{255, 255, 0};
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clPurple{128, 0, 128};
+inline const QColor clTeal{0, 128, 128};
+inline const QColor clSkyBlue{166, 202, 240};
+inline const QColor clMoneyGreen{192, 220, 192};
+} // namespace clr
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The held mouse buttons of a mouse event.
+enum ShiftFlag : unsigned { ssLeft = 1, ssRight = 2, ssMiddle = 4 };
+using TShiftState = unsigned;
+
+TShiftState shiftOf(Qt::MouseButtons buttons);
+
+// The layout's font: the platform's sans font at a pixel height (11 for the designed 8 points).
+QFont layoutFont(int pixelHeight = 11, bool bold = false);
+
+class Panel : public QFrame {
+public:
+    explicit Panel(QWidget* parent, const QColor& colour = QColor(), bool bevel = true);
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+class Label : public QLabel {
+public:
+    // An auto-size label grows from its left and top to fit its text.
+    Label(QWidget* parent, const QString& text, bool autoSize = true);
+    void setCaption(const QString& text);
+    void setFontColour(const QColor& colour);
+
+private:
+    bool autoSize_;
+};
+
+class SpeedButton : public QToolButton {
+public:
+    SpeedButton(QWidget* parent, const QString& text);
+};
+
+// An image control: a picture drawn at its top-left corner or stretched to the control, and a
+// canvas that the game draws on (created on first use with the control's size, white).
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent);
+    QImage& canvas();
+    bool hasCanvas() const { return !picture_.isNull(); }
+    void setPicture(const QImage& picture) {
+        picture_ = picture;
+        update();
+    }
+    const QImage& picture() const { return picture_; }
+    void setStretch(bool stretch) { stretch_ = stretch; }
+
+Q_SIGNALS:
+    void mouseMoved(unsigned shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+};
+
+// The map view: shows what was last drawn on its canvas and paints no background of its own;
+// before anything is drawn the canvas holds the colour of the form beneath it. As on a real
+// screen, what is drawn while the control is not shown is lost.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    PaintBox(QWidget* parent, const QColor& underlying);
+    QImage& canvas() { return canvas_; }
+    bool onScreen() const { return isVisible(); }
+    const QColor& color() const { return color_; }
+    void setColor(const QColor& colour) { color_ = colour; }
+
+    // Called at the start of each paint, before the canvas is shown (the window's repaint
+    // handler hangs here).
+    std::function<void()> onPaint;
+
+Q_SIGNALS:
+    void mouseDown(bf::TMouseButton button, unsigned shift, int x, int y);
+    void mouseMoved(unsigned shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage canvas_;
+    QColor color_ = clr::clBlack;
+};
+
+// A window-message timer: Enabled switches it, and switching it on again while it runs does
+// not restart it.
+class Timer : public QTimer {
+public:
+    Timer(QObject* parent, int interval);
+    void setEnabled(bool enabled);
+    bool enabled() const { return isActive(); }
+};
+
+// Stacks the drawn-on-parent controls (labels, images, speed buttons) below the windowed ones,
+// keeping creation order within each group.
+void stackGraphicControlsBelow(QWidget* parent);
+
+} // namespace bf

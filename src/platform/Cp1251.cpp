@@ -1,0 +1,19 @@
+// Windows-1251 through Qt's ICU-backed converters.
+#include "platform/Cp1251.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace bf {
+
+QString fromCp1251(QByteArrayView bytes) {
+    QStringDecoder decoder("windows-1251");
+    return decoder(bytes);
+}
+
+QByteArray toCp1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    return encoder(text);
+}
+
+} // namespace bf

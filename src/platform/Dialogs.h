@@ -1,0 +1,39 @@
+// Modal boxes and file dialogs, behind a seam that tests answer and record.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace bf {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // An open or save dialog with the given title (empty: the system's default); the picked
+    // file name, or nothing when cancelled.
+    virtual std::optional<QString> openFile(const QString& title) = 0;
+    virtual std::optional<QString> saveFile(const QString& title) = 0;
+    // The modal ShowMessage box: returns when the user closes it.
+    virtual void showMessage(const QString& text) = 0;
+    // The application's standard error box for a failure that ended a handler.
+    virtual void showException(const QString& text) = 0;
+};
+
+// The real boxes. Each runs its own event loop, so timers keep firing while it is open.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    std::optional<QString> openFile(const QString& title) override;
+    std::optional<QString> saveFile(const QString& title) override;
+    void showMessage(const QString& text) override;
+    void showException(const QString& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace bf

@@ -1,0 +1,36 @@
+// The failures the game's handlers raise and the application reports in its error box.
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace bf {
+
+// Base of every failure the game reports by message. The message is display text.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// "'%s' is not a valid integer value"
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+
+// "Cannot open file %s"
+class EFOpenError : public Exception {
+    using Exception::Exception;
+};
+
+// "Bitmap image is not valid"
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
+
+} // namespace bf

@@ -1,0 +1,191 @@
+// The game menu: its three states and transitions, what a load reads and leaves alone, and
+// how unopenable files, failed saves and bad numbers are reported.
+#include "support/FormFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace bf;
+using bf::test::FormTest;
+
+namespace {
+
+// A territory of Ground with a wall in column 1 and a heroes file with one Dealer at (2, 3).
+QByteArray territoryFile() {
+    QByteArray bytes;
+    for (int x = 0; x < 100; ++x)
+        bytes += QByteArray(100, x == 1 ? '1' : '0') + "\r\n";
+    return bytes;
+}
+
+QByteArray heroesFile(const QByteArray& dealerLine = "55,40,90,3,10,20,20,30,30,0,1,2,3,4,5,6") {
+    QByteArray bytes;
+    for (int n = 0; n < 10100; ++n)
+        bytes +=
+            (n == 2 * 101 + 3 ? dealerLine : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
+    return bytes;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class GameMenu : public FormTest {
+protected:
+    void answer(std::initializer_list<std::optional<QString>> names) {
+        for (const auto& n : names)
+            dialogs.fileAnswers.push_back(n);
+    }
+    void expectState(bool menu, bool side, bool clock) {
+        EXPECT_EQ(!form->Panel1->isHidden(), menu);
+        EXPECT_EQ(!form->Panel2->isHidden(), side);
+        EXPECT_EQ(form->Timer1->enabled(), clock);
+    }
+};
+
+TEST_F(GameMenu, CancellingBothDialogsOpensTheGameViewOnTheUnchangedWorld) {
+    form->Button1Click();
+    EXPECT_EQ(dialogs.dialogTitles,
+              (QStringList{"open:Открыть карту территории", "open:Открыть карту героев"}));
+    expectState(false, true, true);
+    EXPECT_EQ(world->Territory[0][0].Kind, 0);
+    EXPECT_EQ(world->Territory[0][0].Amount, 100);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(GameMenu, LoadReadsBothFilesAndLeavesPlayerViewAndSelectionsAlone) {
+    data.writeFile("t.txt", territoryFile());
+    data.writeFile("h.txt", heroesFile());
+    world->Player.Money = 77;
+    world->Player.X = 1; // on what becomes a wall
+    world->Territory[5][5].Selected = 1;
+    world->Heroes[2][3].Facing = 4;
+    form->ViewX = 7;
+    form->MarkY = 33;
+    form->ShowInfo("до загрузки");
+    answer({data.path("t.txt"), data.path("h.txt")});
+    form->Button1Click();
+
+    EXPECT_EQ(world->Territory[1][0].Kind, Wall);
+    EXPECT_EQ(world->Territory[0][0].Kind, Ground);
+    EXPECT_EQ(world->Heroes[2][3].Kind, Dealer);
+    EXPECT_EQ(world->Heroes[2][3].Money, 40);
+    EXPECT_EQ(world->Heroes[2][3].Facing, 4);
+    EXPECT_EQ(world->Player.Money, 77);
+    EXPECT_EQ(world->Player.X, 1);
+    EXPECT_EQ(world->Territory[5][5].Selected, 1);
+    EXPECT_EQ(form->ViewX, 7);
+    EXPECT_EQ(form->MarkY, 33);
+    EXPECT_EQ(form->Game_Info->toPlainText(), "до загрузки");
+    EXPECT_FALSE(form->Info_Panel->isHidden());
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    expectState(false, true, true);
+}
+
+TEST_F(GameMenu, CancellingOnlyTheHeroesKeepsThePreviousCharacters) {
+    world->Heroes[1][0].Kind = Gopnik;
+    data.writeFile("t.txt", territoryFile());
+    answer({data.path("t.txt"), std::nullopt});
+    form->Button1Click();
+    EXPECT_EQ(world->Heroes[1][0].Kind, Gopnik); // now standing on a wall
+}
+
+TEST_F(GameMenu, MenuPausesResumeAndLoadSwitchTheStates) {
+    form->Button1Click();
+    expectState(false, true, true);
+    EXPECT_FALSE(form->SpeedButton4->isEnabled());
+
+    form->SpeedButton1Click();
+    expectState(true, true, false);
+    EXPECT_TRUE(form->SpeedButton4->isEnabled());
+
+    form->Button7Click(); // both save dialogs cancelled: still paused
+    expectState(true, true, false);
+
+    form->SpeedButton4Click();
+    expectState(false, true, true);
+    EXPECT_TRUE(form->SpeedButton4->isEnabled());
+
+    form->SpeedButton1Click();
+    form->Button1Click();
+    expectState(false, true, true);
+}
+
+TEST_F(GameMenu, MenuLeavesAFightAndOtherPanelsAsTheyAre) {
+    form->Button1Click();
+    form->Timer2->setEnabled(true);
+    form->Panel4->show();
+    form->SpeedButton1Click();
+    EXPECT_TRUE(form->Timer2->enabled());
+    EXPECT_FALSE(form->Panel4->isHidden());
+}
+
+TEST_F(GameMenu, OptionsAndMapEditorNeverReact) {
+    form->SpeedButton2Click();
+    form->SpeedButton2->click();
+    form->SpeedButton3->click();
+    expectState(true, false, false);
+    EXPECT_FALSE(form->SpeedButton2->isEnabled());
+    EXPECT_FALSE(form->SpeedButton3->isEnabled());
+}
+
+TEST_F(GameMenu, BadNumberInTheHeroesFileStopsTheLoadWithTheMenuUp) {
+    data.writeFile("t.txt", territoryFile());
+    data.writeFile("h.txt", heroesFile("55,40,abc"));
+    answer({data.path("t.txt"), data.path("h.txt")});
+    form->Button1->click(); // through the application's guard, as a real click
+
+    EXPECT_EQ(dialogs.exceptions, QStringList{"'abc' is not a valid integer value"});
+    expectState(true, false, false);
+    EXPECT_EQ(world->Territory[1][0].Kind, Wall); // the territory was read before
+    EXPECT_EQ(world->Heroes[2][3].Kind, 0);
+    EXPECT_EQ(form->ProgressBar1->value(), 3); // left where the failing column put it
+}
+
+TEST_F(GameMenu, FileThatCannotBeOpenedIsReportedAndTheGameStillOpens) {
+    const QString missing = data.path("no-such-map.txt");
+    answer({missing, std::nullopt});
+    form->Button1Click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(missing));
+    EXPECT_EQ(world->Territory[0][0].Amount, 100);
+    expectState(false, true, true);
+}
+
+TEST_F(GameMenu, SaveBeforeAnyLoadWritesAllZeroTerritoryAndEmptyCells) {
+    answer({data.path("st.txt"), data.path("sh.txt")});
+    form->Button7Click();
+    EXPECT_EQ(dialogs.dialogTitles, (QStringList{"save:", "save:"}));
+    QByteArray territory;
+    for (int x = 0; x < 100; ++x)
+        territory += QByteArray(100, '0') + "\r\n";
+    EXPECT_EQ(readFile(data.path("st.txt")), territory);
+    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    expectState(true, false, false);
+}
+
+TEST_F(GameMenu, SavedGameLoadsBackTheSameWorld) {
+    data.writeFile("t.txt", territoryFile());
+    data.writeFile("h.txt", heroesFile());
+    answer({data.path("t.txt"), data.path("h.txt"), data.path("st.txt"), data.path("sh.txt")});
+    form->Button1Click();
+    form->Button7Click();
+    EXPECT_EQ(readFile(data.path("st.txt")), territoryFile());
+    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile());
+}
+
+TEST_F(GameMenu, FailedSaveIsReportedAndKeepsWhatWasThere) {
+    QDir(data.dataDir()).mkdir("locked");
+    const QString unwritable = data.path("locked"); // a folder cannot be replaced by a file
+    answer({unwritable, data.path("no-such-dir/h.txt")});
+    form->Button7Click();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].contains(unwritable));
+    EXPECT_TRUE(dialogs.messages[1].contains(data.path("no-such-dir/h.txt")));
+    EXPECT_TRUE(QFileInfo(unwritable).isDir());
+}
