@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace bf {
 
@@ -35,10 +36,21 @@ void TForm1::connectEvents() {
         guarded([&] { MiniMapMouseMove(shift, x, y); });
     });
     // The map view is where the window's repaint shows; a paint caused by RedrawAll itself
-    // must not compose again.
+    // must not compose again, and no modal box may open inside a paint.
     PaintBox1->onPaint = [this] {
-        if (!composing_)
-            guarded([&] { FormPaint(); });
+        if (composing_)
+            return;
+        std::optional<QString> failure;
+        inPaint_ = true;
+        try {
+            FormPaint();
+        } catch (...) {
+            failure = messageOf(std::current_exception());
+        }
+        inPaint_ = false;
+        if (failure)
+            QTimer::singleShot(0, this,
+                               [this, message = *failure] { dialogs_.showException(message); });
     };
 }
 

@@ -150,6 +150,7 @@ private:
     QString seamDataDir_;
     FrameFiles frameFiles_;
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
+    bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards
 };
 
 } // namespace bf

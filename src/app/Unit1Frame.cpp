@@ -40,7 +40,8 @@ void TForm1::RedrawAll() {
     struct ShowOnLeaving {
         TForm1* form;
         ~ShowOnLeaving() {
-            form->PaintBox1->repaint();
+            if (!form->inPaint_)
+                form->PaintBox1->repaint();
             form->composing_ = false;
         }
     } show{this};

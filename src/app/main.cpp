@@ -2,6 +2,8 @@
 #include "app/Unit1.h"
 #include "platform/DataDir.h"
 
+#include <QScreen>
+
 namespace {
 
 // The world lives for the whole run, as the game's unit-level storage.
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
         Form1 = &form;
         application.dialogs().setParent(&form);
         form.guarded([&] { form.FormCreate(); });
+        // Without a window manager nothing maximises a window: give it the screen as well.
+        if (const QScreen* screen = form.screen())
+            form.setGeometry(screen->availableGeometry());
         form.showMaximized();
         QApplication::exec();
         application.dialogs().setParent(nullptr);
