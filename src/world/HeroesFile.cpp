@@ -1,0 +1,210 @@
+// Reading and writing the heroes map file.
+#include "world/HeroesFile.h"
+
+#include "platform/IntText.h"
+#include "platform/TextStream.h"
+
+#include <array>
+#include <charconv>
+
+namespace bf {
+
+namespace {
+
+using Slots = std::array<std::int32_t, HeroesSlots>;
+
+// Authority index that kinds '1'..'5' get 100 for; the other four groups get 0.
+constexpr std::array<int, 5> PresetGroup{1, 0, 2, 3, 4};
+
+constexpr QByteArrayView EmptyLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+
+// Line ends count as separators; a NUL byte ends the text as it ends a C string.
+bool isSeparator(char c) {
+    return c == ',' || c == '\n';
+}
+
+// fgets with a buffer of HeroesLineRoom + 1 bytes; the caller's buffer needs no terminator.
+qsizetype readLine(TextReader& in, char (&text)[HeroesLineRoom]) {
+    qsizetype n = 0;
+    while (n < HeroesLineRoom) {
+        const int c = in.getc();
+        if (c == TextReader::Eof)
+            break;
+        text[n++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    return n;
+}
+
+// The values of a line as strtok finds them: runs of separators are one, leading ones skipped.
+// Left uninitialised past count: zeroing them for every line costs more than the split.
+struct Tokens {
+    qsizetype starts[HeroesSlots];
+    qsizetype ends[HeroesSlots];
+    int count = 0;
+    qsizetype ignoredAt = -1;
+
+    QByteArrayView value(QByteArrayView text, int i) const {
+        return text.sliced(starts[i], ends[i] - starts[i]);
+    }
+};
+
+Tokens splitLine(QByteArrayView text) {
+    Tokens t;
+    const qsizetype nul = text.indexOf('\0');
+    const qsizetype end = nul < 0 ? text.size() : nul;
+    qsizetype i = 0;
+    while (true) {
+        while (i < end && isSeparator(text[i]))
+            ++i;
+        if (i == end)
+            break;
+        if (t.count == HeroesSlots) {
+            t.ignoredAt = i;
+            break;
+        }
+        const qsizetype start = i;
+        while (i < end && !isSeparator(text[i]))
+            ++i;
+        t.starts[t.count] = start;
+        t.ends[t.count++] = i;
+    }
+    return t;
+}
+
+void clearElement(Hero& h) {
+    h.Kind = 0;
+    h.Money = 0;
+    h.Health = 0;
+    for (auto& a : h.Authority)
+        a = 0;
+    h.Spare[0] = h.Spare[1] = 0;
+    h.Power = 0;
+}
+
+void storeElement(Hero& h, const Slots& s) {
+    h.Kind = s[0];
+    h.Money = s[1];
+    h.Health = s[2];
+    h.Power = s[3];
+    h.Prices[0] = s[4];
+    h.Prices[1] = s[6];
+    h.Prices[2] = s[8];
+    for (int i = 0; i < 6; ++i)
+        h.Authority[i] = s[10 + i];
+    if (h.Kind >= Gopnik && h.Kind <= Teacher) {
+        for (int i = 0; i < 5; ++i)
+            h.Authority[i] = 0;
+        h.Authority[PresetGroup[h.Kind - Gopnik]] = 100;
+    }
+}
+
+void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
+                  HeroesObserver* observer) {
+    TextReader in(raw);
+    Slots current{};
+    char text[HeroesLineRoom];
+    for (int x = 0; x < MapWidth; ++x) {
+        if (step)
+            step();
+        for (int y = 0; y < GridHeight; ++y) {
+            const qsizetype rawBegin = in.rawPosition();
+            const qsizetype length = readLine(in, text);
+            if (length == 0)
+                continue; // the file has ended: the element keeps what it had
+            const QByteArrayView line(text, length);
+            const Tokens tokens = splitLine(line);
+            const bool ground = world.Territory[x][y].Kind == Ground;
+            const auto notify = [&](qsizetype badValueAt) {
+                observer->lineRead({.x = x,
+                                    .y = y,
+                                    .text = line,
+                                    .rawBegin = rawBegin,
+                                    .rawEnd = in.rawPosition(),
+                                    .valueCount = tokens.count,
+                                    .ignoredAt = tokens.ignoredAt,
+                                    .badValueAt = badValueAt,
+                                    .stored = badValueAt < 0 && ground,
+                                    .slotValues = current});
+            };
+            Slots next = current;
+            if (tokens.count == 0) {
+                // A line without values fails as the conversion of an empty text.
+                if (observer)
+                    notify(0);
+                StrToInt({});
+            }
+            for (int i = 0; i < tokens.count; ++i) {
+                const QByteArrayView value = tokens.value(line, i);
+                if (!TryStrToInt(value, next[i])) {
+                    if (observer)
+                        notify(tokens.starts[i]);
+                    StrToInt(value); // throws the game's message
+                }
+            }
+            current = next;
+            Hero& h = world.Heroes[x][y];
+            if (ground)
+                storeElement(h, current);
+            else
+                clearElement(h);
+            h.X = x;
+            h.Y = y;
+            if (observer)
+                notify(-1);
+        }
+    }
+}
+
+// Appends value and a comma.
+char* putValue(char* out, char* end, std::int32_t value) {
+    out = std::to_chars(out, end, value).ptr;
+    *out++ = ',';
+    return out;
+}
+
+} // namespace
+
+void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step) {
+    readElements(world, raw, step, nullptr);
+}
+
+void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
+                HeroesObserver& observer) {
+    readElements(world, raw, step, &observer);
+}
+
+QByteArray writeHeroes(const World& world, const ProgressStep& step) {
+    TextWriter out;
+    out.reserve(MapWidth * GridHeight * (EmptyLine.size() + 1));
+    for (int x = 0; x < MapWidth; ++x) {
+        for (int y = 0; y < GridHeight; ++y) {
+            if (step)
+                step();
+            const Hero& h = world.Heroes[x][y];
+            if (isEmptyHero(h.Kind)) {
+                out.puts(EmptyLine);
+                continue;
+            }
+            // Column 10 is the Kind of the element on the next line of the file.
+            const std::int32_t nextKind = y + 1 < GridHeight ? world.Heroes[x][y + 1].Kind
+                                          : x + 1 < MapWidth ? world.Heroes[x + 1][0].Kind
+                                                             : 0;
+            const std::array<std::int32_t, HeroesSlots> values{
+                h.Kind,         h.Money,        h.Health,       h.Power,
+                h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
+                h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
+                h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
+            char line[HeroesSlots * 12]; // "-2147483648," is the longest value
+            char* p = line;
+            for (std::int32_t v : values)
+                p = putValue(p, line + sizeof line, v);
+            p[-1] = '\n';
+            out.puts(QByteArrayView(line, p - line));
+        }
+    }
+    return out.bytes();
+}
+
+} // namespace bf

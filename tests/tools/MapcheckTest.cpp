@@ -1,0 +1,199 @@
+// brakkenfold-mapcheck as a map maker runs it: exit status, report lines, dump, writing back.
+#include "world/HeroesFile.h"
+#include "world/TerritoryFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace bf {
+namespace {
+
+constexpr const char* EmptyLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+constexpr const char* GopnikLine = "49,5,100,2,10,20,20,30,30,0,7,7,7,7,7,7";
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class Mapcheck : public testing::Test {
+protected:
+    QString file(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    static Outcome run(const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral(BF_MAPCHECK), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static QByteArray territory(QByteArrayView lineEnd = "\r\n") {
+        QByteArray text;
+        for (int x = 0; x < MapWidth; ++x)
+            text += QByteArray(100, x == 3 ? '1' : '0') + lineEnd.toByteArray();
+        return text;
+    }
+    // Element n gets the line given for it, every other element the empty-cell line.
+    static QByteArray heroes(std::map<int, QByteArray> lines, QByteArrayView lineEnd = "\r\n") {
+        QByteArray text;
+        for (int n = 0; n < MapWidth * GridHeight; ++n)
+            text += (lines.count(n) ? lines[n] : QByteArray(EmptyLine)) + lineEnd.toByteArray();
+        return text;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(Mapcheck, FilesAsTheGameSavesThemExitZeroWithoutReport) {
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--heroes",
+                           file("h.txt", heroes({{5, GopnikLine}}))});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err, QString());
+}
+
+TEST_F(Mapcheck, NonNumberExitsOneWithTheGameMessageAtItsLineAndColumn) {
+    const QString t = file("t.txt", territory());
+    const QString h = file("h.txt", heroes({{2, "49,5,abc"}}));
+    const Outcome r = run({"--territory", t, "--heroes", h});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, h + ":3:6: 'abc' is not a valid integer value\n");
+}
+
+TEST_F(Mapcheck, ReportLinesPointAtLineAndColumn) {
+    QByteArray t = territory("\n");
+    t.remove(0, 1);       // line 1 has 99 characters
+    t[5 * 101 + 6] = 'x'; // line 6, column 8, stream position 5 * 101 + 6
+    QByteArray h = heroes({{0, GopnikLine}, {1, "55,9"}, {7, "50,5" + QByteArray(55, ',') + "51"}});
+    const QString tp = file("t.txt", t);
+    const QString hp = file("h.txt", h);
+    const Outcome r = run({"--territory", tp, "--heroes", hp});
+    EXPECT_EQ(r.exitCode, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(tp + ":1:100: line has 99 characters, not 100: every cell from "
+                                    "(0, 99) on is shifted by -1"))
+        << r.out.toStdString();
+    EXPECT_TRUE(lines.contains(tp + ":6:8: byte 0x78 'x' is not a terrain kind; cell (5, 6) gets "
+                                    "Kind 120"))
+        << r.out.toStdString();
+    EXPECT_TRUE(lines.contains(hp + ":2:1: 2 of 16 values: columns 3 to 16 keep the values of the "
+                                    "line before"))
+        << r.out.toStdString();
+    EXPECT_TRUE(lines.contains(hp + ":8:60: line is longer than 59 characters: the rest is read "
+                                    "as the line of element (0, 8)"))
+        << r.out.toStdString();
+}
+
+TEST_F(Mapcheck, EndMarkAndDroppedCharacterAreReported) {
+    QByteArray t = territory();
+    t[99 * 102 + 50] = '\x1a';
+    const QString tp = file("t.txt", t);
+    const QString hp = file("h.txt", heroes({{3 * GridHeight + 4, GopnikLine}}));
+    const Outcome r = run({"--territory", tp, "--heroes", hp});
+    EXPECT_EQ(r.exitCode, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines,
+              QStringList({tp + ":100:51: byte 0x1A ends the file: every cell from (99, 50) on "
+                                "(51 cells) gets Kind -1",
+                           hp + ":308:1: character of kind 49 '1' at (3, 4) is dropped: its "
+                                "terrain is Kind 49 '1', not Ground"}));
+}
+
+struct UsageCase {
+    QStringList arguments;
+    int exitCode;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << '[' << c.arguments.join(' ').toStdString() << ']';
+}
+
+class Usage : public Mapcheck, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(Usage, BadUsageAndMissingFilesExitTwo) {
+    const Outcome r = run(GetParam().arguments);
+    EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.err.toStdString();
+    EXPECT_EQ(r.err.isEmpty(), GetParam().exitCode == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mapcheck, Usage,
+                         testing::Values(UsageCase{{}, 2}, UsageCase{{"--bogus"}, 2},
+                                         UsageCase{{"--territory"}, 2}, UsageCase{{"stray.txt"}, 2},
+                                         UsageCase{{"--territory", "/nonexistent/t.txt"}, 2},
+                                         UsageCase{{"--heroes", "/nonexistent/h.txt"}, 2},
+                                         UsageCase{{"--write-territory", "/nonexistent/dir/t.txt"},
+                                                   2},
+                                         UsageCase{{"--help"}, 0}));
+
+TEST_F(Mapcheck, DumpPrintsTheWorldAsJsonAndTheReportOnStandardError) {
+    const QString tp = file("t.txt", territory());
+    const QString hp =
+        file("h.txt", heroes({{3 * GridHeight + 4, GopnikLine}, {1, GopnikLine}, {2, "x"}}));
+    const Outcome r = run({"--territory", tp, "--heroes", hp, "--dump"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, hp + ":3:1: 'x' is not a valid integer value\n");
+    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray territory = root["territory"].toArray();
+    ASSERT_EQ(territory.size(), MapWidth);
+    ASSERT_EQ(territory[0].toArray().size(), GridHeight);
+    EXPECT_EQ(territory[3].toArray()[4].toInt(), Wall);
+    EXPECT_EQ(territory[0].toArray()[100].toInt(), 10);
+    EXPECT_EQ(root["error"].toString(), QStringLiteral("'x' is not a valid integer value"));
+    // Element (0, 0) got the empty line; (0, 1) is the only one with a non-zero field.
+    const QJsonArray heroesList = root["heroes"].toArray();
+    ASSERT_EQ(heroesList.size(), 1);
+    const QJsonObject gopnik = heroesList[0].toObject();
+    EXPECT_EQ(gopnik["x"].toInt(), 0);
+    EXPECT_EQ(gopnik["y"].toInt(), 1);
+    EXPECT_EQ(gopnik["fields"].toArray(), QJsonArray({49, 0, 1, 0, 5, 100, 0, 100, 0,  0,  0, 7,
+                                                      0,  0, 0, 0, 2, 0,   0, 0,   10, 20, 30}));
+}
+
+TEST_F(Mapcheck, DumpOfAGoodLoadHasANullError) {
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--dump"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(r.out.toUtf8()).object()["error"].isNull());
+}
+
+TEST_F(Mapcheck, WritingBackGivesTheGameFormOfAHandEditedMap) {
+    QByteArray t = territory("\n");
+    t.remove(10, 1); // a short line
+    const QByteArray h = heroes({{1, ",," + QByteArray(GopnikLine)}, {2, "55,9"}}, "\n");
+    const Outcome r = run({"--territory", file("t.txt", t), "--heroes", file("h.txt", h),
+                           "--write-territory", path("t2.txt"), "--write-heroes", path("h2.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    auto world = std::make_unique<World>();
+    readTerritory(*world, t, {});
+    readHeroes(*world, h, {});
+    QFile t2(path("t2.txt"));
+    QFile h2(path("h2.txt"));
+    ASSERT_TRUE(t2.open(QIODevice::ReadOnly) && h2.open(QIODevice::ReadOnly));
+    const QByteArray writtenTerritory = t2.readAll();
+    const QByteArray writtenHeroes = h2.readAll();
+    EXPECT_EQ(writtenTerritory, writeTerritory(*world));
+    EXPECT_EQ(writtenHeroes, writeHeroes(*world, {}));
+    EXPECT_EQ(writtenHeroes.count("\r\n"), MapWidth * GridHeight);
+    EXPECT_TRUE(writtenHeroes.contains("\r\n55,9,100,2,10,20,20,30,30,0,7,7,7,7,7,7\r\n"));
+}
+
+} // namespace
+} // namespace bf

@@ -1,0 +1,67 @@
+// Text of --help, laid out as a manual page.
+#include "Usage.h"
+
+namespace bf::mapcheck {
+
+QString manualPage() {
+    return QStringLiteral(R"(NAME
+    brakkenfold-mapcheck - check brakkenfold map files the way the game loads them
+
+SYNOPSIS
+    brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--dump]
+                         [--write-territory FILE] [--write-heroes FILE]
+    brakkenfold-mapcheck --help
+
+DESCRIPTION
+    Loads a territory map file and then a heroes map file into a fresh world,
+    with the game's own readers and in the order of "Загрузить карту", and
+    prints one line for each thing that loads differently from how the file
+    looks: a territory line that is not 100 characters long and the cells it
+    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file, a
+    heroes line cut at 59 characters, a line with fewer than sixteen values
+    that keeps the rest from the line before, a character dropped because its
+    cell is not Ground, and the value that stops the heroes load, with the
+    message the game shows. Each line reads FILE:LINE:COLUMN: message, lines
+    and columns counted from 1, columns in bytes.
+
+    Without a territory file every terrain cell keeps Kind 0, so the game
+    drops every character of the heroes file; the checker says so once.
+
+OPTIONS
+    --territory FILE
+        Load FILE as the territory map.
+    --heroes FILE
+        Load FILE as the heroes map, after the territory.
+    --dump
+        Print the loaded world as JSON on standard output and the report
+        lines on standard error:
+        {"territory": [[Kind of (x, y) for y = 0..100] for x = 0..99],
+         "heroes": [{"x": X, "y": Y, "fields": [23 fields in record order]}
+                    for every element with a non-zero field],
+         "error": null or the message of the failed heroes load}
+    --write-territory FILE
+        Save the loaded territory to FILE as the game saves it.
+    --write-heroes FILE
+        Save the loaded heroes to FILE as the game saves them. Like the
+        game, the checker saves what a failed load left in the world.
+    -h, --help
+        Print this page.
+
+EXIT STATUS
+    0   the game would load the files without an error
+    1   the heroes load stops with a conversion error
+    2   bad usage, a file that cannot be opened or one that cannot be written
+
+EXAMPLES
+    Check a map:
+        brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt
+    Turn a hand-written map into the form the game saves:
+        brakkenfold-mapcheck --territory draft.txt --heroes draft-heroes.txt \
+            --write-territory yard.txt --write-heroes yard-heroes.txt
+    Look at the characters a map places:
+        brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt \
+            --dump | jq '.heroes'
+)");
+}
+
+} // namespace bf::mapcheck

@@ -1,0 +1,10 @@
+// The checker's manual page, printed by --help.
+#pragma once
+
+#include <QString>
+
+namespace bf::mapcheck {
+
+QString manualPage();
+
+} // namespace bf::mapcheck
