@@ -1,28 +1,10 @@
 // The game menu: loading and saving the two map files, pausing, resuming and leaving.
 #include "app/Unit1.h"
 
-#include "platform/Cp1251.h"
+#include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace bf {
-
-namespace {
-
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<QByteArray> readWholeFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
 
 void TForm1::Button1Click() {
     if (auto name = dialogs_.openFile(OpenDialog1Title))
@@ -66,19 +48,23 @@ void TForm1::stepProgress() {
 }
 
 void TForm1::LoadTerritory(const QString& fileName) {
-    if (auto bytes = readWholeFile(fileName))
+    if (auto bytes = openMapFile(fileName))
         readTerritory(world, *bytes, [this] { stepProgress(); });
-    else
-        dialogs_.showMessage(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
     ProgressBar1->setValue(0);
 }
 
 void TForm1::LoadHeroes(const QString& fileName) {
-    if (auto bytes = readWholeFile(fileName))
+    if (auto bytes = openMapFile(fileName))
         readHeroes(world, *bytes, [this] { stepProgress(); }); // a conversion error leaves the bar
-    else
-        dialogs_.showMessage(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
     ProgressBar1->setValue(0);
+}
+
+std::optional<QByteArray> TForm1::openMapFile(const QString& fileName) {
+    QString error;
+    auto bytes = readWholeFile(fileName, error);
+    if (!bytes)
+        dialogs_.showMessage(QStringLiteral("Не удалось открыть файл %1: %2").arg(fileName, error));
+    return bytes;
 }
 
 void TForm1::SaveTerritory(const QString& fileName) {
@@ -90,14 +76,11 @@ void TForm1::SaveHeroes(const QString& fileName) {
     ProgressBar1->setValue(0);
 }
 
-// Written to a temporary file beside the target and renamed over it, so a failed save never
-// destroys the file that was there.
 void TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return;
-    dialogs_.showMessage(
-        QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, file.errorString()));
+    QString error;
+    if (!writeWholeFile(fileName, bytes, error))
+        dialogs_.showMessage(
+            QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, error));
 }
 
 } // namespace bf

@@ -142,6 +142,9 @@ private:
     void buildLayout();
     void connectEvents();
     QString dataFile(QStringView relative) const;
+    // A map file's bytes; one that cannot be opened is reported and skipped.
+    std::optional<QByteArray> openMapFile(const QString& fileName);
+    // Saved atomically; a failure is reported naming the file and the reason.
     void saveFile(const QString& fileName, const QByteArray& bytes);
     void stepProgress();
 

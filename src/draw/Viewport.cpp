@@ -9,33 +9,16 @@ namespace bf {
 
 bool scrollView(StepDirection direction, std::int32_t& viewX, std::int32_t& viewY,
                 std::int32_t& markX, std::int32_t& markY) {
-    switch (direction) {
-    case StepDirection::Right:
-        if (viewX >= MaxView)
-            return false;
-        ++viewX;
-        markX -= CellSize;
-        return true;
-    case StepDirection::Left:
-        if (viewX <= 0)
-            return false;
-        --viewX;
-        markX += CellSize;
-        return true;
-    case StepDirection::Down:
-        if (viewY >= MaxView)
-            return false;
-        ++viewY;
-        markY -= CellSize;
-        return true;
-    case StepDirection::Up:
-        if (viewY <= 0)
-            return false;
-        --viewY;
-        markY += CellSize;
-        return true;
-    }
-    return false;
+    const bool horizontal = direction == StepDirection::Right || direction == StepDirection::Left;
+    const int delta =
+        direction == StepDirection::Right || direction == StepDirection::Down ? 1 : -1;
+    std::int32_t& view = horizontal ? viewX : viewY;
+    std::int32_t& mark = horizontal ? markX : markY;
+    if (view + delta < 0 || view + delta > MaxView)
+        return false;
+    view += delta;
+    mark -= delta * CellSize;
+    return true;
 }
 
 EdgeBands edgeBandsAt(int x, int y) {

@@ -30,10 +30,6 @@ public:
         return Eof;
     }
 
-    // Reads a line as fgets does with a buffer of `size` bytes: at most size - 1 characters,
-    // stopping after a line feed, which is kept. False when nothing could be read.
-    bool gets(QByteArray& line, int size);
-
     // Offset in the raw bytes of the next byte to read.
     qsizetype rawPosition() const { return pos_; }
     // True once a byte 0x1A has ended the stream.

@@ -38,20 +38,6 @@ TEST(TextReader, BytesAboveSevenBitsComeBackUnsigned) {
     EXPECT_EQ(reader.getc(), TextReader::Eof);
 }
 
-TEST(TextReader, LinesAreCutAtTheBufferRoom) {
-    TextReader reader("abcdef\r\ngh");
-    QByteArray line;
-    ASSERT_TRUE(reader.gets(line, 4));
-    EXPECT_EQ(line, "abc");
-    ASSERT_TRUE(reader.gets(line, 4));
-    EXPECT_EQ(line, "def");
-    ASSERT_TRUE(reader.gets(line, 4));
-    EXPECT_EQ(line, "\n");
-    ASSERT_TRUE(reader.gets(line, 4));
-    EXPECT_EQ(line, "gh");
-    EXPECT_FALSE(reader.gets(line, 4));
-}
-
 TEST(TextWriter, LineFeedBecomesCrLf) {
     TextWriter writer;
     writer.puts("a\nb");

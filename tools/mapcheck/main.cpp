@@ -6,13 +6,12 @@
 #include "Usage.h"
 
 #include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <memory>
 
@@ -37,20 +36,21 @@ int usageError(const QString& why) {
 }
 
 bool readFile(const QString& name, QByteArray& bytes) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        print(stderr, QStringLiteral("%1: cannot open: %2\n").arg(name, file.errorString()));
+    QString error;
+    auto read = readWholeFile(name, error);
+    if (!read) {
+        print(stderr, QStringLiteral("%1: cannot open: %2\n").arg(name, error));
         return false;
     }
-    bytes = file.readAll();
+    bytes = *read;
     return true;
 }
 
 bool writeFile(const QString& name, const QByteArray& bytes) {
-    QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (writeWholeFile(name, bytes, error))
         return true;
-    print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(name, file.errorString()));
+    print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(name, error));
     return false;
 }
 
