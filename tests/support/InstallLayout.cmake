@@ -1,0 +1,33 @@
+# Installs the build into a scratch prefix and checks that everything lands where the game and
+# the desktop look for it.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "install failed: ${result}")
+endif()
+foreach(path
+        bin/brakkenfold
+        bin/brakkenfold-mapcheck
+        share/brakkenfold/texture1.bmp
+        share/brakkenfold/krestik.bmp
+        share/brakkenfold/menu_t3.txt
+        share/brakkenfold/sounds/step_sound.wav
+        share/brakkenfold/soundtracks/gop-mochim.wav
+        share/brakkenfold/maps/yard-territory.txt
+        share/brakkenfold/maps/town-heroes.txt
+        share/applications/brakkenfold.desktop
+        share/metainfo/io.github.brakkenfold.metainfo.xml
+        share/icons/hicolor/128x128/apps/brakkenfold.png)
+    if(NOT EXISTS "${PREFIX}/${path}")
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+execute_process(COMMAND "${PREFIX}/bin/brakkenfold-mapcheck"
+                        --territory "${PREFIX}/share/brakkenfold/maps/town-territory.txt"
+                        --heroes "${PREFIX}/share/brakkenfold/maps/town-heroes.txt"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the installed checker rejects the installed town: ${result}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
