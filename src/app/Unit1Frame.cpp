@@ -9,18 +9,18 @@
 namespace bf {
 
 void TForm1::LoadTextures() {
-    for (int k = 0; k < 6; ++k) {
+    for (std::size_t k = 0; k < Textures.size(); ++k) {
         Textures[k] = std::make_unique<TBitmap>();
-        Textures[k]->LoadFromFile(dataFile(QStringLiteral("texture%1.bmp").arg(k + 1)));
+        const std::string_view name = TerrainKinds[k].texture;
+        Textures[k]->LoadFromFile(
+            dataFile(QString::fromLatin1(name.data(), qsizetype(name.size()))));
     }
 }
 
 void TForm1::LoadSprites() {
-    static constexpr int kindAndFacing[16] = {11, 12, 13, 14, 21, 22, 23, 24,
-                                              31, 41, 51, 52, 53, 54, 61, 71};
-    for (int k = 0; k < 16; ++k) {
+    for (std::size_t k = 0; k < Sprites.size(); ++k) {
         Sprites[k] = std::make_unique<TBitmap>();
-        Sprites[k]->LoadFromFile(dataFile(QStringLiteral("chuvak%1.bmp").arg(kindAndFacing[k])));
+        Sprites[k]->LoadFromFile(dataFile(spriteFileNames()[k]));
     }
     // Only after all sixteen loads: a missing sprite leaves the earlier ones opaque.
     for (auto& sprite : Sprites)

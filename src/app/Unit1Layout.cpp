@@ -12,6 +12,7 @@ template <class W> W* place(W* widget, int left, int top, int width, int height)
     return widget;
 }
 
+// A label that sizes itself to its text, growing from its left and top.
 Label* label(QWidget* parent, int left, int top, const QString& text, int fontHeight = 11,
              bool bold = false, const QColor& colour = QColor()) {
     auto* l = new Label(parent, text);
@@ -25,7 +26,7 @@ Label* label(QWidget* parent, int left, int top, const QString& text, int fontHe
 
 Label* fixedLabel(QWidget* parent, int left, int top, int width, int height, const QString& text,
                   int fontHeight, bool bold, const QColor& colour) {
-    auto* l = place(new Label(parent, text, false), left, top, width, height);
+    auto* l = place(new Label(parent, text), left, top, width, height);
     l->setFont(layoutFont(fontHeight, bold));
     l->setFontColour(colour);
     return l;

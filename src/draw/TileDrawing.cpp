@@ -14,26 +14,34 @@ template <class Body> void forEachVisibleCell(int viewX, int viewY, Body&& body)
 
 } // namespace
 
+const std::array<QString, 16>& spriteFileNames() {
+    static const std::array<QString, 16> names = [] {
+        std::array<QString, 16> list;
+        std::size_t i = 0;
+        for (const HeroKindInfo& kind : HeroKinds) {
+            if (!kind.drawn)
+                continue;
+            for (int facing = 1; facing <= (kind.drawnByFacing ? 4 : 1); ++facing)
+                list.at(i++) = QStringLiteral("chuvak%1%2.bmp").arg(kind.code - '0').arg(facing);
+        }
+        return list;
+    }();
+    return names;
+}
+
 int spriteIndex(const Hero& hero) {
-    const bool facingKnown = hero.Facing >= 1 && hero.Facing <= 4;
-    switch (hero.Kind) {
-    case Gopnik:
-        return facingKnown ? hero.Facing - 1 : -1;
-    case Nerd:
-        return facingKnown ? 4 + hero.Facing - 1 : -1;
-    case Neformal:
-        return 8;
-    case Rapper:
-        return 9;
-    case Teacher:
-        return facingKnown ? 10 + hero.Facing - 1 : -1;
-    case Junkie:
-        return 14;
-    case Dealer:
-        return 15;
-    default:
-        return -1;
+    int base = 0;
+    for (const HeroKindInfo& kind : HeroKinds) {
+        if (!kind.drawn)
+            continue;
+        if (kind.code == hero.Kind) {
+            if (!kind.drawnByFacing)
+                return base;
+            return hero.Facing >= 1 && hero.Facing <= 4 ? base + hero.Facing - 1 : -1;
+        }
+        base += kind.drawnByFacing ? 4 : 1;
     }
+    return -1;
 }
 
 void drawSelectionFrame(QPainter& painter, int left, int top) {

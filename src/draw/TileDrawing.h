@@ -13,6 +13,10 @@ namespace bf {
 using TextureSet = std::array<std::unique_ptr<TBitmap>, 6>;
 using SpriteSet = std::array<std::unique_ptr<TBitmap>, 16>;
 
+// The sixteen character tiles in Sprites order: kind by kind, one per Facing 1..4 for the kinds
+// drawn by facing ("chuvak11.bmp" .. "chuvak14.bmp"), else one ("chuvak31.bmp").
+const std::array<QString, 16>& spriteFileNames();
+
 // The Sprites index of a character, or -1 when it is not drawn (kind "8", any other value,
 // and the kinds drawn by facing whose Facing is not 1..4).
 int spriteIndex(const Hero& hero);

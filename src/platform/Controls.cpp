@@ -58,16 +58,9 @@ void Panel::paintEvent(QPaintEvent* event) {
     painter.drawText(rect(), Qt::AlignCenter, caption_);
 }
 
-Label::Label(QWidget* parent, const QString& text, bool autoSize)
-    : QLabel(text, parent), autoSize_(autoSize) {
+Label::Label(QWidget* parent, const QString& text) : QLabel(text, parent) {
     setFont(layoutFont());
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void Label::setCaption(const QString& text) {
-    setText(text);
-    if (autoSize_)
-        adjustSize();
 }
 
 void Label::setFontColour(const QColor& colour) {

@@ -53,13 +53,8 @@ private:
 
 class Label : public QLabel {
 public:
-    // An auto-size label grows from its left and top to fit its text.
-    Label(QWidget* parent, const QString& text, bool autoSize = true);
-    void setCaption(const QString& text);
+    Label(QWidget* parent, const QString& text);
     void setFontColour(const QColor& colour);
-
-private:
-    bool autoSize_;
 };
 
 class SpeedButton : public QToolButton {
@@ -74,12 +69,10 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent);
     QImage& canvas();
-    bool hasCanvas() const { return !picture_.isNull(); }
     void setPicture(const QImage& picture) {
         picture_ = picture;
         update();
     }
-    const QImage& picture() const { return picture_; }
     void setStretch(bool stretch) { stretch_ = stretch; }
 
 Q_SIGNALS:
@@ -103,8 +96,6 @@ public:
     PaintBox(QWidget* parent, const QColor& underlying);
     QImage& canvas() { return canvas_; }
     bool onScreen() const { return isVisible(); }
-    const QColor& color() const { return color_; }
-    void setColor(const QColor& colour) { color_ = colour; }
 
     // Called at the start of each paint, before the canvas is shown (the window's repaint
     // handler hangs here).
@@ -121,7 +112,6 @@ protected:
 
 private:
     QImage canvas_;
-    QColor color_ = clr::clBlack;
 };
 
 // A window-message timer: Enabled switches it, and switching it on again while it runs does

@@ -2,18 +2,12 @@
 #include "platform/Cp1251.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace bf {
 
 QString fromCp1251(QByteArrayView bytes) {
     QStringDecoder decoder("windows-1251");
     return decoder(bytes);
-}
-
-QByteArray toCp1251(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    return encoder(text);
 }
 
 } // namespace bf

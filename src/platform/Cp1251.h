@@ -7,6 +7,5 @@
 namespace bf {
 
 QString fromCp1251(QByteArrayView bytes);
-QByteArray toCp1251(const QString& text);
 
 } // namespace bf

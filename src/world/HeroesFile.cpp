@@ -13,9 +13,6 @@ namespace {
 
 using Slots = std::array<std::int32_t, HeroesSlots>;
 
-// Authority index that kinds '1'..'5' get 100 for; the other four groups get 0.
-constexpr std::array<int, 5> PresetGroup{1, 0, 2, 3, 4};
-
 constexpr QByteArrayView EmptyLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
 
 // Line ends count as separators; a NUL byte ends the text as it ends a C string.
@@ -93,10 +90,10 @@ void storeElement(Hero& h, const Slots& s) {
     h.Prices[2] = s[8];
     for (int i = 0; i < 6; ++i)
         h.Authority[i] = s[10 + i];
-    if (h.Kind >= Gopnik && h.Kind <= Teacher) {
+    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0) {
         for (int i = 0; i < 5; ++i)
             h.Authority[i] = 0;
-        h.Authority[PresetGroup[h.Kind - Gopnik]] = 100;
+        h.Authority[kind->presetGroup] = 100;
     }
 }
 

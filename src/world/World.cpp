@@ -5,20 +5,6 @@
 
 namespace bf {
 
-const TerrainKindInfo* terrainKind(std::int32_t code) {
-    for (const auto& k : TerrainKinds)
-        if (k.code == code)
-            return &k;
-    return nullptr;
-}
-
-const HeroKindInfo* heroKind(std::int32_t code) {
-    for (const auto& k : HeroKinds)
-        if (k.code == code)
-            return &k;
-    return nullptr;
-}
-
 int Random::random(int n) {
     if (n == 0)
         return 0;

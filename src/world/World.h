@@ -87,7 +87,8 @@ struct HeroKindInfo {
     bool drawnByFacing;     // map tile "chuvak<kind><Facing>.bmp" for Facing 1..4
     bool drawn;             // false: never drawn on the map
     int menu;               // N of "menu<N>.txt"
-    bool hasPreset;         // loads give 100 for its own group, 0 for the other four
+    int presetGroup;        // a load gives Authority[presetGroup] 100 and the other four of
+                            // [0..4] 0; -1: the file's values stay
 };
 
 inline constexpr std::array<TerrainKindInfo, 6> TerrainKinds{{
@@ -100,19 +101,20 @@ inline constexpr std::array<TerrainKindInfo, 6> TerrainKinds{{
 }};
 
 inline constexpr std::array<HeroKindInfo, 8> HeroKinds{{
-    {Gopnik, "Гоп", "gop.bmp", "gop.wav", true, true, 1, true},
-    {Nerd, "Ботаник", "botan.bmp", "botan.wav", true, true, 2, true},
-    {Neformal, "Неформал", "nefor.bmp", "nefor.wav", false, true, 3, true},
-    {Rapper, "Рэпер", "reper.bmp", "reper.wav", false, true, 4, true},
-    {Teacher, "Училка", "uchilka.bmp", "uchilka.wav", true, true, 5, true},
-    {Junkie, "Нарк", "nark.bmp", "nark.wav", false, true, 6, false},
-    {Dealer, "Барыга", "bariga.bmp", "bariga.wav", false, true, 7, false},
-    {Wanderer, "Странник", "strannik.bmp", "strannik.wav", false, false, 8, false},
+    {Gopnik, "Гоп", "gop.bmp", "gop.wav", true, true, 1, 1},
+    {Nerd, "Ботаник", "botan.bmp", "botan.wav", true, true, 2, 0},
+    {Neformal, "Неформал", "nefor.bmp", "nefor.wav", false, true, 3, 2},
+    {Rapper, "Рэпер", "reper.bmp", "reper.wav", false, true, 4, 3},
+    {Teacher, "Училка", "uchilka.bmp", "uchilka.wav", true, true, 5, 4},
+    {Junkie, "Нарк", "nark.bmp", "nark.wav", false, true, 6, -1},
+    {Dealer, "Барыга", "bariga.bmp", "bariga.wav", false, true, 7, -1},
+    {Wanderer, "Странник", "strannik.bmp", "strannik.wav", false, false, 8, -1},
 }};
 
-// The table entry of a terrain or hero code, or nullptr for any other value.
-const TerrainKindInfo* terrainKind(std::int32_t code);
-const HeroKindInfo* heroKind(std::int32_t code);
+// The table entry of a hero code, or nullptr for any other value.
+inline const HeroKindInfo* heroKind(std::int32_t code) {
+    return code >= Gopnik && code <= Wanderer ? &HeroKinds[code - Gopnik] : nullptr;
+}
 
 // True for 0 and '0': both mean "no character" to drawing, saving, the clock and inspection.
 inline bool isEmptyHero(std::int32_t kind) {
