@@ -11,25 +11,20 @@ bf::World TheWorld;
 
 } // namespace
 
-bf::TForm1* Form1 = nullptr;
-
 int main(int argc, char** argv) {
     bf::TApplication application(argc, argv);
     // Sound is shared by every handler; created once the application exists.
     bf::QtSound sound;
     std::optional<QString> failure;
     try {
-        bf::TForm1 form(TheWorld, {application.dialogs(), sound, bf::defaultDataDir()});
-        Form1 = &form;
-        application.dialogs().setParent(&form);
-        form.guarded([&] { form.FormCreate(); });
+        bf::TForm1 Form1(TheWorld, {application.dialogs(), sound, bf::defaultDataDir()});
+        application.dialogs().setParent(&Form1);
+        Form1.guarded([&] { Form1.FormCreate(); });
         // Without a window manager nothing maximises a window: give it the screen as well.
-        if (const QScreen* screen = form.screen())
-            form.setGeometry(screen->availableGeometry());
-        form.showMaximized();
+        if (const QScreen* screen = Form1.screen())
+            Form1.setGeometry(screen->availableGeometry());
+        Form1.showMaximized();
         QApplication::exec();
-        application.dialogs().setParent(nullptr);
-        Form1 = nullptr;
     } catch (const bf::Exception& e) {
         failure = e.message();
     } catch (...) {

@@ -1,10 +1,10 @@
 // Modal boxes and file dialogs, behind a seam that tests answer and record.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <optional>
-
-class QWidget;
 
 namespace bf {
 
@@ -33,7 +33,7 @@ public:
     void showException(const QString& text) override;
 
 private:
-    QWidget* parent_;
+    QPointer<QWidget> parent_; // the boxes outlive the window when a failure ends the run
 };
 
 } // namespace bf
