@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <QTimer>
 
 namespace bf {
 
@@ -40,17 +39,11 @@ void TForm1::connectEvents() {
     PaintBox1->onPaint = [this] {
         if (composing_)
             return;
-        std::optional<QString> failure;
         inPaint_ = true;
-        try {
-            FormPaint();
-        } catch (...) {
-            failure = messageOf(std::current_exception());
-        }
+        const auto failure = failureOf([&] { FormPaint(); });
         inPaint_ = false;
         if (failure)
-            QTimer::singleShot(0, this,
-                               [this, message = *failure] { dialogs_.showException(message); });
+            showExceptionLater(this, dialogs_, *failure);
     };
 }
 

@@ -22,14 +22,17 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(QStringLiteral("brakkenfold"));
 }
 
+void showExceptionLater(QObject* context, Dialogs& dialogs, const QString& message) {
+    QTimer::singleShot(0, context, [&dialogs, message] { dialogs.showException(message); });
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        const QString message = messageOf(std::current_exception());
-        QTimer::singleShot(0, this, [this, message] { dialogs_.showException(message); });
+    bool handled = false;
+    if (auto failure = failureOf([&] { handled = QApplication::notify(receiver, event); })) {
+        showExceptionLater(this, dialogs_, *failure);
         return false;
     }
+    return handled;
 }
 
 } // namespace bf

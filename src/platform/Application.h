@@ -14,19 +14,27 @@ namespace bf {
 // exceptions and of standard ones; an empty text for anything foreign.
 QString messageOf(std::exception_ptr failure);
 
-// Runs one handler body. Qt's libraries are built without exception support, so nothing may
-// unwind through Qt's frames: every handler that Qt calls runs in this guard. The box is shown
-// after the failure has been left behind.
-template <class Body> void runGuarded(Dialogs& dialogs, Body&& body) {
-    std::optional<QString> failure;
+// Runs body and catches whatever it throws: the error box's message, or nothing when it ran to
+// its end. Qt's libraries are built without exception support, so nothing may unwind through
+// Qt's frames: every handler that Qt calls runs inside this.
+template <class Body> std::optional<QString> failureOf(Body&& body) {
     try {
         body();
+        return std::nullopt;
     } catch (...) {
-        failure = messageOf(std::current_exception());
+        return messageOf(std::current_exception());
     }
-    if (failure)
+}
+
+// Runs one handler body; a failure is shown after it has been left behind.
+template <class Body> void runGuarded(Dialogs& dialogs, Body&& body) {
+    if (auto failure = failureOf(body))
         dialogs.showException(*failure);
 }
+
+// Shows the error box once control is back in the event loop: for failures caught where no
+// modal box may open (inside a paint, or in notify).
+void showExceptionLater(QObject* context, Dialogs& dialogs, const QString& message);
 
 class TApplication : public QApplication {
 public:

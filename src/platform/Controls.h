@@ -18,7 +18,6 @@ namespace bf {
 // Colours of the layout.
 namespace clr {
 inline const QColor clBackground{58, 110, 165}; // the classic desktop blue
-inline const QColor clBlack{0, 0, 0};
 inline const QColor clRed{255, 0, 0};
 inline const QColor clYellow{255, 255, 0};
 inline const QColor clNavy{0, 0, 128};
