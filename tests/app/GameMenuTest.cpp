@@ -36,10 +36,8 @@ QByteArray readFile(const QString& path) {
 
 class GameMenu : public FormTest {
 protected:
-    void answer(std::initializer_list<std::optional<QString>> names) {
-        for (const auto& n : names)
-            dialogs.fileAnswers.push_back(n);
-    }
+    // File names for the next dialogs; an empty one cancels.
+    void answer(const QStringList& names) { dialogs.fileAnswers << names; }
     void expectState(bool menu, bool side, bool clock) {
         EXPECT_EQ(!form->Panel1->isHidden(), menu);
         EXPECT_EQ(!form->Panel2->isHidden(), side);
@@ -89,7 +87,7 @@ TEST_F(GameMenu, LoadReadsBothFilesAndLeavesPlayerViewAndSelectionsAlone) {
 TEST_F(GameMenu, CancellingOnlyTheHeroesKeepsThePreviousCharacters) {
     world->Heroes[1][0].Kind = Gopnik;
     data.writeFile("t.txt", territoryFile());
-    answer({data.path("t.txt"), std::nullopt});
+    answer({data.path("t.txt"), QString()});
     form->Button1Click();
     EXPECT_EQ(world->Heroes[1][0].Kind, Gopnik); // now standing on a wall
 }
@@ -148,7 +146,7 @@ TEST_F(GameMenu, BadNumberInTheHeroesFileStopsTheLoadWithTheMenuUp) {
 
 TEST_F(GameMenu, FileThatCannotBeOpenedIsReportedAndTheGameStillOpens) {
     const QString missing = data.path("no-such-map.txt");
-    answer({missing, std::nullopt});
+    answer({missing, QString()});
     form->Button1Click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(missing));

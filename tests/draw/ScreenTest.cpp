@@ -34,7 +34,8 @@ TEST_F(Screen, EveryStepsFrameIsOnTheScreenWhenRedrawAllReturns) {
         form->RedrawAll();
         const QPoint player = origin + QPoint(col * 30 + 15, 15);
         ASSERT_EQ(onScreen(player), test::heroFrameColour(1)) << "step " << col;
-        if (col > 0)
+        if (col > 0) {
             ASSERT_EQ(onScreen(player - QPoint(30, 0)), test::textureColour(0)) << "step " << col;
+        }
     }
 }

@@ -5,17 +5,14 @@
 #include "platform/Sound.h"
 
 #include <QStringList>
-#include <deque>
-#include <functional>
 
 namespace bf::test {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    // Answers for the next file dialogs, in order; nothing (or an exhausted queue) cancels.
-    std::deque<std::optional<QString>> fileAnswers;
-    // Runs while a modal box is "open", as the nested event loop would run timers.
-    std::function<void()> whileBoxOpen;
+    // Answers for the next file dialogs, in order; an empty name (or an exhausted queue)
+    // cancels, as with the real dialogs.
+    QStringList fileAnswers;
 
     QStringList dialogTitles; // "open:<title>" or "save:<title>"
     QStringList messages;     // ShowMessage texts
@@ -29,19 +26,14 @@ public:
         dialogTitles << QStringLiteral("save:") + title;
         return next();
     }
-    void showMessage(const QString& text) override {
-        messages << text;
-        if (whileBoxOpen)
-            whileBoxOpen();
-    }
+    void showMessage(const QString& text) override { messages << text; }
     void showException(const QString& text) override { exceptions << text; }
 
 private:
     std::optional<QString> next() {
-        if (fileAnswers.empty())
+        const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+        if (answer.isEmpty())
             return std::nullopt;
-        auto answer = fileAnswers.front();
-        fileAnswers.pop_front();
         return answer;
     }
 };
