@@ -10,7 +10,9 @@ namespace bf {
 
 TForm1::TForm1(World& w, FormSeams seams)
     : world(w), Territory(w.Territory), Heroes(w.Heroes), Player(w.Player), dialogs_(seams.dialogs),
-      sound_(seams.sound), seamDataDir_(std::move(seams.dataDir)) {
+      sound_(seams.sound), seamDataDir_(std::move(seams.dataDir)),
+      ownPacer_(seams.pacer ? nullptr : std::make_unique<DisplayPacer>(*this)),
+      pacer_(seams.pacer ? *seams.pacer : *ownPacer_) {
     buildLayout();
     connectEvents();
 }
@@ -31,6 +33,11 @@ void TForm1::connectEvents() {
     connect(PaintBox1, &PaintBox::mouseMoved, this, [this](unsigned shift, int x, int y) {
         guarded([&] { PaintBox1MouseMove(shift, x, y); });
     });
+    connect(PaintBox1, &PaintBox::mouseDown, this,
+            [this](TMouseButton button, unsigned shift, int x, int y) {
+                guarded([&] { PaintBox1MouseDown(button, shift, x, y); });
+            });
+    onTimer(Timer1, &TForm1::Timer1Timer);
     connect(MiniMap, &ImageBox::mouseMoved, this, [this](unsigned shift, int x, int y) {
         guarded([&] { MiniMapMouseMove(shift, x, y); });
     });
@@ -45,6 +52,17 @@ void TForm1::connectEvents() {
         if (failure)
             showExceptionLater(this, dialogs_, *failure);
     };
+}
+
+void TForm1::onTimer(Timer* timer, void (TForm1::*handler)()) {
+    auto running = std::make_shared<bool>(false);
+    connect(timer, &QTimer::timeout, this, [this, handler, running] {
+        if (*running)
+            return;
+        *running = true;
+        guarded([&] { (this->*handler)(); });
+        *running = false;
+    });
 }
 
 QString TForm1::dataFile(QStringView relative) const {

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
+#include "platform/StepPacer.h"
 #include "world/World.h"
 
 #include <QWidget>
@@ -22,6 +23,8 @@ struct FormSeams {
     Dialogs& dialogs;
     Sound& sound;
     QString dataDir;
+    // How long each walking step stays on screen; the display's refresh when not given.
+    StepPacer* pacer = nullptr;
 };
 
 class TForm1 : public QWidget {
@@ -66,6 +69,11 @@ public:
     void ScrollUp();
     void PaintBox1MouseMove(TShiftState Shift, int X, int Y);
     void MiniMapMouseMove(TShiftState Shift, int X, int Y);
+
+    void PaintBox1MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ShowHeroMenu(int N);
+    void ShowTerrainMenu(int N);
+    void Timer1Timer();
 
     // --- the world (unit-level storage, not owned by the window) ---------------------------
     World& world;
@@ -147,10 +155,20 @@ private:
     // Saved atomically; a failure is reported naming the file and the reason.
     void saveFile(const QString& fileName, const QByteArray& bytes);
     void stepProgress();
+    void walkTo(int X, int Y);
+    void arrive();
+    void scrollAfterWalk(int X, int Y);
+    void loadMenu(QListWidget* list, const QString& fileName);
+    void drawMiniMapFrame();
+    // Connects a timer to its handler; a tick that comes while the handler still runs (inside
+    // a box it opened) is dropped, so a failing tick cannot stack boxes without end.
+    void onTimer(Timer* timer, void (TForm1::*handler)());
 
     Dialogs& dialogs_;
     Sound& sound_;
     QString seamDataDir_;
+    std::unique_ptr<StepPacer> ownPacer_;
+    StepPacer& pacer_;
     FrameFiles frameFiles_;
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
     bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards

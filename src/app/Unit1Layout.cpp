@@ -20,7 +20,7 @@ Label* label(QWidget* parent, int left, int top, const QString& text, int fontHe
     if (colour.isValid())
         l->setFontColour(colour);
     l->move(left, top);
-    l->adjustSize();
+    l->setAutoSize(true);
     return l;
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/Exception.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace bf {
@@ -12,8 +11,7 @@ const TBitmap& FrameFiles::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         entries_.remove(path);
-        throw EFOpenError(
-            QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+        throw EFOpenError::forFile(path);
     }
     const QByteArray bytes = file.readAll();
     Entry& entry = entries_[path];

@@ -3,7 +3,6 @@
 
 #include "platform/Exception.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -14,8 +13,7 @@ void TBitmap::LoadFromFile(const QString& path) {
     masked_ = QImage();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+        throw EFOpenError::forFile(path);
     LoadFromData(file.readAll());
 }
 

@@ -63,6 +63,18 @@ Label::Label(QWidget* parent, const QString& text) : QLabel(text, parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void Label::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
 void Label::setFontColour(const QColor& colour) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -2,6 +2,8 @@
 // with the looks and events the game's layout is written for.
 #pragma once
 
+#include "platform/Canvas.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -54,6 +56,12 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, const QString& text);
     void setFontColour(const QColor& colour);
+    // A label that sizes itself grows and shrinks with each new caption, from its left and top.
+    void setAutoSize(bool autoSize);
+    void setCaption(const QString& caption);
+
+private:
+    bool autoSize_ = false;
 };
 
 class SpeedButton : public QToolButton {
@@ -73,6 +81,8 @@ public:
         update();
     }
     void setStretch(bool stretch) { stretch_ = stretch; }
+    // The canvas's pen and brush, kept between drawing calls.
+    CanvasTools tools;
 
 Q_SIGNALS:
     void mouseMoved(unsigned shift, int x, int y);
@@ -95,6 +105,8 @@ public:
     PaintBox(QWidget* parent, const QColor& underlying);
     QImage& canvas() { return canvas_; }
     bool onScreen() const { return isVisible(); }
+    // Pen and brush take the control's colour, black.
+    CanvasTools tools{Qt::black, Qt::black};
 
     // Called at the start of each paint, before the canvas is shown (the window's repaint
     // handler hangs here).

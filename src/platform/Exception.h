@@ -1,6 +1,7 @@
 // The failures the game's handlers raise and the application reports in its error box.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <exception>
 
@@ -25,7 +26,13 @@ class EConvertError : public Exception {
 
 // "Cannot open file %s"
 class EFOpenError : public Exception {
+public:
     using Exception::Exception;
+    // The error for a file that exists or not but cannot be opened, naming it as the OS does.
+    static EFOpenError forFile(const QString& path) {
+        return EFOpenError(
+            QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+    }
 };
 
 // "Bitmap image is not valid"

@@ -1,0 +1,57 @@
+// The world clock: once a second the defeat check, the side panel, the minimap and the
+// characters' wandering, then a new frame.
+#include "app/Unit1.h"
+
+#include "play/SidePanel.h"
+#include "play/Wander.h"
+
+namespace bf {
+
+namespace {
+
+// Marks every character met on the minimap and lets the window tell an accosted player.
+class MiniMapMarks : public WanderObserver {
+public:
+    MiniMapMarks(TForm1& form, QImage& canvas) : form_(form), canvas_(canvas) {}
+    void characterMet(int x, int y) override {
+        Rectangle(canvas_, form_.MiniMap->tools, x, y, x + 2, y + 2);
+    }
+    void playerAccosted() override {
+        form_.ShowInfo(QStringLiteral(
+            "Пацан есть рубль ? А два ? А телефон позвонить ? За пиздеж в рот берешь ?"));
+    }
+
+private:
+    TForm1& form_;
+    QImage& canvas_;
+};
+
+} // namespace
+
+void TForm1::Timer1Timer() {
+    if (isDefeated(Player)) {
+        ShowInfo(QStringLiteral("Ты проиграл по полной беспезды"));
+        Timer1->setEnabled(false);
+    }
+    const auto captions = sidePanelCaptions(Player);
+    Label* const labels[] = {mh_Money, mh_Health, A1, A2, A3, A4, A5, mh_Power, mh_Shit};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        labels[i]->setCaption(captions[i]);
+    drawMiniMapFrame();
+    MiniMapMarks marks(*this, MiniMap->canvas());
+    wanderTick(world, marks);
+    MiniMap->update();
+    RedrawAll();
+}
+
+void TForm1::drawMiniMapFrame() {
+    QImage& canvas = MiniMap->canvas();
+    CanvasTools& tools = MiniMap->tools;
+    Rectangle(canvas, tools, 0, 0, 110, 111);
+    Rectangle(canvas, tools, ViewX, ViewY, ViewX + ViewCells, ViewY + ViewCells);
+    // Never set back: from the second tick on the whole minimap is red.
+    tools.brush = clr::clRed;
+    Rectangle(canvas, tools, Player.X, Player.Y, Player.X + 2, Player.Y + 2);
+}
+
+} // namespace bf

@@ -1,0 +1,34 @@
+// The action menus offered on arrival, filled from the menu files of the data folder.
+#include "app/Unit1.h"
+
+#include "platform/Exception.h"
+#include "platform/System.h"
+#include "play/MenuFile.h"
+
+#include <QFile>
+
+namespace bf {
+
+void TForm1::ShowHeroMenu(int N) {
+    loadMenu(ListBox1, dataFile(QStringLiteral("menu%1.txt").arg(N)));
+}
+
+void TForm1::ShowTerrainMenu(int N) {
+    loadMenu(ListBox2, dataFile(QStringLiteral("menu_t%1.txt").arg(N)));
+}
+
+void TForm1::loadMenu(QListWidget* list, const QString& fileName) {
+    if (FileExists(fileName)) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EFOpenError::forFile(fileName);
+        const QStringList entries = readMenuFile(file.readAll());
+        list->clear();
+        list->addItems(entries);
+    } else {
+        dialogs_.showMessage(QStringLiteral("Файл меню недоступен"));
+    }
+    list->show();
+}
+
+} // namespace bf

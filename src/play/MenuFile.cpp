@@ -1,0 +1,27 @@
+// Splitting a menu file into its entries.
+#include "play/MenuFile.h"
+
+#include "platform/Cp1251.h"
+
+namespace bf {
+
+QStringList readMenuFile(QByteArrayView bytes) {
+    QStringList entries;
+    qsizetype begin = 0;
+    const qsizetype size = bytes.size();
+    while (begin < size) {
+        qsizetype end = begin;
+        while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        entries << fromCp1251(bytes.sliced(begin, end - begin));
+        // One line end: CR LF, a lone CR or LF.
+        if (end < size && bytes[end] == '\r')
+            ++end;
+        if (end < size && bytes[end] == '\n')
+            ++end;
+        begin = end;
+    }
+    return entries;
+}
+
+} // namespace bf

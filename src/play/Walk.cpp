@@ -1,0 +1,59 @@
+// Walk steps, arrival and the scroll after a walk.
+#include "play/Walk.h"
+
+#include <cstdlib>
+
+namespace bf {
+
+namespace {
+
+// One run along an axis; returns where it ended.
+int walkRun(const TerritoryGrid& territory, bool horizontal, int from, int to, int fixed,
+            std::vector<WalkStep>& steps) {
+    const bool forward = to > from;
+    const StepDirection direction = horizontal
+                                        ? (forward ? StepDirection::Right : StepDirection::Left)
+                                        : (forward ? StepDirection::Down : StepDirection::Up);
+    const int delta = forward ? 1 : -1;
+    int at = from;
+    for (int cell = from;; cell += delta) {
+        const TerrainCell& terrain = horizontal ? territory[cell][fixed] : territory[fixed][cell];
+        if (terrain.Kind == Wall)
+            break;
+        at = cell;
+        steps.push_back({horizontal, cell, heroFrameFor(direction, cell)});
+        if (cell == to)
+            break;
+    }
+    return at;
+}
+
+} // namespace
+
+std::vector<WalkStep> planWalk(const TerritoryGrid& territory, int fromX, int fromY, int toX,
+                               int toY) {
+    std::vector<WalkStep> steps;
+    steps.reserve(std::abs(toX - fromX) + std::abs(toY - fromY) + 2);
+    const int x = walkRun(territory, true, fromX, toX, fromY, steps);
+    walkRun(territory, false, fromY, toY, x, steps);
+    return steps;
+}
+
+Arrival arrivalOn(std::int32_t terrainKind) {
+    if (terrainKind == Wall)
+        return {TerrainArrival::WallBox, 0};
+    if (terrainKind == ShopTile)
+        return {TerrainArrival::Shop, 0};
+    if (terrainKind >= Ground && terrainKind <= ShopTile)
+        if (const int menu = TerrainKinds[terrainKind - Ground].menu)
+            return {TerrainArrival::TerrainMenu, menu};
+    return {TerrainArrival::Nothing, 0};
+}
+
+EdgeBands autoScrollBands(int x, int y) {
+    const int column = x / CellSize;
+    const int row = y / CellSize;
+    return {column > 16, column<4, row> 16, row < 4};
+}
+
+} // namespace bf
