@@ -13,6 +13,7 @@ struct WalkStep {
     bool horizontal; // the step sets Player.X (else Player.Y)
     int cell;        // the column or row stepped to
     int heroFrame;   // "hero<N>.bmp" shown for the step
+    bool operator==(const WalkStep&) const = default;
 };
 
 // Every step of the walk from (fromX, fromY) to (toX, toY), both inside the grid. Each run

@@ -18,7 +18,7 @@ protected:
 
     void SetUp() override {
         prepareData();
-        form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, data.dataDir()});
+        form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, data.dataDir(), &pacer});
         form->guarded([&] { form->FormCreate(); });
         form->show(); // as the program does after creating the window
     }
@@ -30,6 +30,7 @@ protected:
     FixtureDataDir data;
     ScriptedDialogs dialogs;
     RecordingSound sound;
+    NoPacing pacer;
     std::unique_ptr<World> world = std::make_unique<World>();
     std::unique_ptr<TForm1> form;
 };

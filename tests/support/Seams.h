@@ -3,8 +3,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
+#include "platform/StepPacer.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace bf::test {
 
@@ -18,6 +20,10 @@ public:
     QStringList messages;     // ShowMessage texts
     QStringList exceptions;   // texts of the error box
 
+    // Runs while a ShowMessage box or the error box is "open", as the real boxes run the event
+    // loop: a test fires timer ticks here.
+    std::function<void(const QString&)> whileOpen;
+
     std::optional<QString> openFile(const QString& title) override {
         dialogTitles << QStringLiteral("open:") + title;
         return next();
@@ -26,8 +32,16 @@ public:
         dialogTitles << QStringLiteral("save:") + title;
         return next();
     }
-    void showMessage(const QString& text) override { messages << text; }
-    void showException(const QString& text) override { exceptions << text; }
+    void showMessage(const QString& text) override {
+        messages << text;
+        if (whileOpen)
+            whileOpen(text);
+    }
+    void showException(const QString& text) override {
+        exceptions << text;
+        if (whileOpen)
+            whileOpen(text);
+    }
 
 private:
     std::optional<QString> next() {
@@ -42,6 +56,13 @@ class RecordingSound : public Sound {
 public:
     QStringList played;
     void PlaySound(const QString& path) override { played << path; }
+};
+
+// Walks at full speed: no step waits for the display.
+class NoPacing : public StepPacer {
+public:
+    int frames = 0;
+    void frameShown() override { ++frames; }
 };
 
 } // namespace bf::test

@@ -1,0 +1,40 @@
+// A menu file is split into entries at every line end; empty lines are entries, a final line
+// end adds none, and the text is Windows-1251.
+#include "play/MenuFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace bf;
+
+namespace {
+
+struct MenuCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList entries;
+};
+
+class MenuFileCases : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuFileCases, SplitsIntoEntries) {
+    EXPECT_EQ(readMenuFile(GetParam().bytes), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, MenuFileCases,
+    ::testing::Values(MenuCase{"Empty", "", {}}, MenuCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      MenuCase{"LfNoFinalEnd", "a\nb", {"a", "b"}},
+                      MenuCase{"EmptyLineIsAnEntry", "a\n\nb\n", {"a", "", "b"}},
+                      MenuCase{"OnlyALineEnd", "\r\n", {""}},
+                      MenuCase{"TwoFinalLineEnds", "a\r\n\r\n", {"a", ""}},
+                      MenuCase{"LoneCr", "a\rb", {"a", "b"}},
+                      MenuCase{"BlanksKept", " a \r\n", {" a "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuFile, DecodesWindows1251) {
+    // "Зашмонать" and "Купить" in Windows-1251.
+    const QByteArray bytes = "\xC7\xE0\xF8\xEC\xEE\xED\xE0\xF2\xFC\r\n\xCA\xF3\xEF\xE8\xF2\xFC";
+    EXPECT_EQ(readMenuFile(bytes), (QStringList{"Зашмонать", "Купить"}));
+}
+
+} // namespace
