@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 namespace bf::test {
@@ -67,6 +68,7 @@ void FixtureDataDir::writeSolidTile(const QString& name, const QColor& colour, i
 }
 
 void FixtureDataDir::writeFile(const QString& name, const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(path(name)).path());
     QFile file(path(name));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);

@@ -61,8 +61,11 @@ public:
 // Walks at full speed: no step waits for the display.
 class NoPacing : public StepPacer {
 public:
-    int frames = 0;
-    void frameShown() override { ++frames; }
+    std::function<void()> onFrame; // sees the window after each step's frame
+    void frameShown() override {
+        if (onFrame)
+            onFrame();
+    }
 };
 
 } // namespace bf::test

@@ -1,0 +1,243 @@
+// A right click walks the player cell by cell with a sound, a picture and a frame per step,
+// then the cell arrived on offers its menus, the shop or the wall message, and the view
+// follows a click near its edge.
+#include "app/PlayFixture.h"
+
+using namespace bf;
+using bf::test::PlayTest;
+
+namespace {
+
+class Walking : public PlayTest {};
+
+TEST_F(Walking, EachStepMovesPlaysAndIsShownBeforeTheNext) {
+    placePlayer(4, 6);
+    rightClickCell(7, 6);
+    ASSERT_EQ(frames.size(), 5u);
+    const int expected[5][4] = {
+        {4, 6, 5, 1}, {5, 6, 1, 2}, {6, 6, 5, 3}, {7, 6, 1, 4}, {7, 6, 8, 5}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(frames[i].x, expected[i][0]) << i;
+        EXPECT_EQ(frames[i].y, expected[i][1]) << i;
+        EXPECT_EQ(frames[i].heroFrame, expected[i][2]) << i;
+        EXPECT_EQ(frames[i].sounds, expected[i][3]) << i;
+        EXPECT_TRUE(frames[i].onScreen) << i;
+    }
+    EXPECT_EQ(sound.played, QStringList(5, stepSound()));
+    EXPECT_EQ(form->MarkX, 7 * 30 + 15);
+    EXPECT_EQ(form->MarkY, 6 * 30 + 15);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.exceptions.isEmpty());
+}
+
+TEST_F(Walking, AMissingStepSoundIsSkippedSilently) {
+    data.remove(QStringLiteral("sounds/step_sound.wav"));
+    placePlayer(4, 6);
+    rightClickCell(4, 8);
+    EXPECT_EQ(frames.size(), 4u);
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Walking, StandingOnAWallMovesNeitherWayAndShowsTheWallBoxThenTheText) {
+    placePlayer(4, 6);
+    world->Territory[4][6].Kind = Wall;
+    bool infoShownWhileBoxOpen = true;
+    dialogs.whileOpen = [&](const QString&) {
+        infoShownWhileBoxOpen = form->Info_Panel->isVisible();
+    };
+    rightClickCell(9, 9);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(world->Player.X, 4);
+    EXPECT_EQ(world->Player.Y, 6);
+    EXPECT_EQ(dialogs.messages, QStringList{"Ты правда хочешь расхуярить стенку ???"});
+    EXPECT_FALSE(infoShownWhileBoxOpen);
+    EXPECT_TRUE(form->Info_Panel->isVisible());
+    EXPECT_EQ(form->Game_Info->toPlainText(), "Пока что ты хуевый каратист ...");
+}
+
+TEST_F(Walking, AClockTickCanRunInsideTheWallBoxAndTheWalkGoesOnAfterIt) {
+    placePlayer(4, 6);
+    world->Territory[4][6].Kind = Wall;
+    world->Player.Money = 33;
+    dialogs.whileOpen = [&](const QString&) { form->Timer1Timer(); };
+    rightClickCell(4, 6);
+    EXPECT_EQ(form->mh_Money->text(), "Деньги: 33");
+    EXPECT_EQ(form->Game_Info->toPlainText(), "Пока что ты хуевый каратист ...");
+}
+
+struct ArrivalCase {
+    const char* name;
+    std::int32_t terrain;
+    std::int32_t hero;
+    bool heroMenu, terrainMenu, shop;
+};
+
+class Arrivals : public PlayTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(Arrivals, TheCellArrivedOnOffersWhatItHolds) {
+    const ArrivalCase& c = GetParam();
+    writeMenu("menu7.txt", "Зашмонать\r\nКупить\r\n");
+    writeMenu("menu_t1.txt", "Покурить\r\n");
+    writeMenu("menu_t2.txt", "Выпить кровь !!!\r\n");
+    writeMenu("menu_t3.txt", "Съесть каку\nПоложить в вещмешок\n");
+    world->Territory[6][7].Kind = c.terrain;
+    world->Heroes[6][7].Kind = c.hero;
+    placePlayer(2, 2);
+    rightClickCell(6, 7);
+    EXPECT_EQ(world->Player.X, 6);
+    EXPECT_EQ(world->Player.Y, 7);
+    EXPECT_EQ(form->ListBox1->isVisible(), c.heroMenu);
+    EXPECT_EQ(form->ListBox2->isVisible(), c.terrainMenu);
+    EXPECT_EQ(form->Magazin->isVisible(), c.shop);
+    if (c.heroMenu) {
+        EXPECT_EQ(entries(form->ListBox1), (QStringList{"Зашмонать", "Купить"}));
+        EXPECT_EQ(form->ListBox1->currentRow(), -1);
+    }
+    if (c.terrainMenu) {
+        const QStringList expected = c.terrain == Cannabis ? QStringList{"Покурить"}
+                                     : c.terrain == BloodPuddle
+                                         ? QStringList{"Выпить кровь !!!"}
+                                         : QStringList{"Съесть каку", "Положить в вещмешок"};
+        EXPECT_EQ(entries(form->ListBox2), expected);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, Arrivals,
+    ::testing::Values(ArrivalCase{"Ground", Ground, 0, false, false, false},
+                      ArrivalCase{"Cannabis", Cannabis, 0, false, true, false},
+                      ArrivalCase{"BloodPuddle", BloodPuddle, 0, false, true, false},
+                      ArrivalCase{"Poop", Poop, 0, false, true, false},
+                      ArrivalCase{"Shop", ShopTile, 0, false, false, true},
+                      ArrivalCase{"Dealer", Ground, Dealer, true, false, false},
+                      ArrivalCase{"DealerOnCannabis", Cannabis, Dealer, true, true, false},
+                      ArrivalCase{"EmptyZeroRecord", Ground, EmptyHero, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Walking, AWalkHidesBothMenusFirstAndNoOtherPanel) {
+    form->ListBox1->show();
+    form->ListBox2->show();
+    form->Panel4->show();
+    form->Magazin->show();
+    bool menusHiddenAtFirstStep = false;
+    pacer.onFrame = [&] {
+        if (frames.empty())
+            menusHiddenAtFirstStep = form->ListBox1->isHidden() && form->ListBox2->isHidden();
+        frames.push_back({});
+    };
+    rightClickCell(1, 1);
+    EXPECT_TRUE(menusHiddenAtFirstStep);
+    EXPECT_TRUE(form->Panel4->isVisible());
+    EXPECT_TRUE(form->Magazin->isVisible());
+}
+
+TEST_F(Walking, ArrivingAgainOnTheOwnCellReopensItsMenu) {
+    writeMenu("menu5.txt", "Выебать\r\n");
+    placePlayer(3, 3);
+    placeHero(3, 3, Teacher);
+    rightClickCell(3, 3);
+    EXPECT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].heroFrame, 2); // in place, "left", odd column
+    EXPECT_EQ(frames[1].heroFrame, 4); // in place, "up", odd row
+    EXPECT_TRUE(form->ListBox1->isVisible());
+}
+
+TEST_F(Walking, TheTerrainMenuLoadsBeforeTheHeroMenu) {
+    writeMenu("menu1.txt", "Зашмонать\r\n");
+    world->Territory[3][3].Kind = Poop;
+    placeHero(3, 3, Gopnik);
+    bool heroMenuShownAtTheBox = true;
+    dialogs.whileOpen = [&](const QString&) {
+        heroMenuShownAtTheBox = form->ListBox1->isVisible();
+    };
+    rightClickCell(3, 3);
+    EXPECT_EQ(dialogs.messages, QStringList{"Файл меню недоступен"}); // menu_t3.txt is missing
+    EXPECT_FALSE(heroMenuShownAtTheBox);
+    EXPECT_TRUE(form->ListBox1->isVisible());
+    EXPECT_TRUE(form->ListBox2->isVisible());
+}
+
+struct ScrollCase {
+    const char* name;
+    int viewX, viewY, playerX, playerY;
+    std::vector<std::pair<int, int>> walls;
+    int column, row; // clicked cell of the view
+    int expectViewX, expectViewY;
+};
+
+class AutoScroll : public PlayTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(AutoScroll, TheViewFollowsAClickNearItsEdge) {
+    const ScrollCase& c = GetParam();
+    form->ViewX = c.viewX;
+    form->ViewY = c.viewY;
+    placePlayer(c.playerX, c.playerY);
+    for (auto [x, y] : c.walls)
+        world->Territory[x][y].Kind = Wall;
+    rightClickCell(c.column, c.row);
+    EXPECT_EQ(form->ViewX, c.expectViewX);
+    EXPECT_EQ(form->ViewY, c.expectViewY);
+    // The marker moves with the map, so it still marks the clicked cell.
+    EXPECT_EQ(form->MarkX, (c.column - (c.expectViewX - c.viewX)) * 30 + 15);
+    EXPECT_EQ(form->MarkY, (c.row - (c.expectViewY - c.viewY)) * 30 + 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, AutoScroll,
+    ::testing::Values(
+        ScrollCase{"RightFully", 0, 0, 5, 5, {}, 17, 5, 5, 0},
+        ScrollCase{"NoRightOnceViewXPlusPlayerXReaches94", 60, 0, 70, 5, {}, 18, 5, 60, 0},
+        // A wall stops the walk at column 57: 35 + 57 and 36 + 57 are below 94, 37 + 57 is not.
+        ScrollCase{"RightTwoCells", 35, 0, 60, 5, {{56, 5}}, 19, 5, 37, 0},
+        ScrollCase{"LeftStopsAtTheEdge", 2, 0, 5, 5, {}, 1, 5, 0, 0},
+        ScrollCase{"DownFully", 0, 10, 5, 12, {}, 5, 17, 0, 15},
+        ScrollCase{"UpStopsAtTheEdge", 0, 3, 5, 5, {}, 5, 2, 0, 0},
+        ScrollCase{"CornerScrollsBothWays", 10, 10, 12, 12, {}, 0, 0, 5, 5},
+        ScrollCase{"MiddleDoesNotScroll", 10, 10, 12, 12, {}, 4, 16, 10, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Walking, TheMiddleButtonDoesNothing) {
+    placePlayer(4, 6);
+    form->ListBox1->show();
+    click(TMouseButton::mbMiddle, 300, 300);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(world->Player.X, 4);
+    EXPECT_EQ(form->MarkX, 0);
+    EXPECT_TRUE(form->ListBox1->isVisible());
+}
+
+TEST_F(Walking, AFailingFrameEndsTheWalkAtThatStep) {
+    data.remove(QStringLiteral("hero1.bmp")); // the picture of a step right onto an odd column
+    world->Territory[5][6].Kind = Cannabis;
+    writeMenu("menu_t1.txt", "Покурить\r\n");
+    placePlayer(4, 6);
+    rightClickCell(17, 9);
+    EXPECT_EQ(world->Player.X, 5);
+    EXPECT_EQ(world->Player.Y, 6);
+    EXPECT_EQ(frames.size(), 1u); // only the step in place was shown
+    EXPECT_EQ(dialogs.exceptions,
+              QStringList{"Cannot open file " + QDir::toNativeSeparators(data.path("hero1.bmp"))});
+    EXPECT_TRUE(form->ListBox2->isHidden());
+    EXPECT_EQ(form->ViewX, 0);
+}
+
+TEST_F(Walking, PositionsPastTheViewCountAsItsNearestPixel) {
+    struct Row {
+        int x, y;
+        int expectX, expectY;
+    };
+    const Row rows[] = {{600, 15, 19, 0}, {-3, 640, 0, 19}, {10000, -10000, 19, 0}};
+    for (const Row& row : rows) {
+        placePlayer(10, 10);
+        form->ViewX = 0;
+        form->ViewY = 0;
+        click(TMouseButton::mbRight, row.x, row.y);
+        EXPECT_EQ(world->Player.X, row.expectX) << row.x;
+        EXPECT_EQ(world->Player.Y, row.expectY) << row.y;
+    }
+    EXPECT_TRUE(dialogs.exceptions.isEmpty());
+}
+
+} // namespace
