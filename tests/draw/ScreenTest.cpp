@@ -2,9 +2,11 @@
 // in between, so a walk is seen cell by cell.
 #include "support/FormFixture.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <vector>
 
 using namespace bf;
 using bf::test::FormTest;
@@ -36,6 +38,47 @@ TEST_F(Screen, EveryStepsFrameIsOnTheScreenWhenRedrawAllReturns) {
         ASSERT_EQ(onScreen(player), test::heroFrameColour(1)) << "step " << col;
         if (col > 0) {
             ASSERT_EQ(onScreen(player - QPoint(30, 0)), test::textureColour(0)) << "step " << col;
+        }
+    }
+}
+
+TEST_F(Screen, AWalkShowsEveryStepOnTheScreenForAtLeastOneRefresh) {
+    form->move(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Panel1->hide();
+    for (auto& column : world->Territory)
+        for (auto& cell : column)
+            cell.Kind = Ground;
+    const QPoint origin = form->PaintBox1->mapToGlobal(QPoint(0, 0));
+    qreal hertz = form->screen()->refreshRate();
+    if (!(hertz >= 1))
+        hertz = 60;
+    const qint64 refreshNs = qint64(1e9 / hertz);
+
+    struct Seen {
+        int x;
+        bool playerShown;
+        qint64 at;
+    };
+    std::vector<Seen> seen;
+    QElapsedTimer clock;
+    clock.start();
+    DisplayPacer display(*form);
+    pacer.onFrame = [&] {
+        const qint64 at = clock.nsecsElapsed();
+        const QPoint cell = origin + QPoint(world->Player.X * 30 + 11, 11);
+        seen.push_back(
+            {world->Player.X, onScreen(cell) == test::heroFrameColour(form->HeroFrame), at});
+        display.frameShown();
+    };
+    QTest::mouseClick(form->PaintBox1, Qt::RightButton, {}, QPoint(6 * 30 + 15, 15));
+
+    ASSERT_EQ(seen.size(), 8u); // seven cells along the row, one step in place down the column
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].x, std::min<int>(i, 6)) << "step " << i;
+        EXPECT_TRUE(seen[i].playerShown) << "step " << i;
+        if (i > 0) {
+            EXPECT_GE(seen[i].at - seen[i - 1].at, refreshNs) << "step " << i;
         }
     }
 }
