@@ -30,6 +30,14 @@ void TForm1::connectEvents() {
     on(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
     on(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
     on(SpeedButton9, &QToolButton::clicked, &TForm1::SpeedButton9Click);
+    on(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
+    on(SpeedButton8, &QToolButton::clicked, &TForm1::SpeedButton8Click);
+    on(SpeedButton5, &QToolButton::clicked, &TForm1::SpeedButton5Click);
+    on(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
+    on(SpeedButton10, &QToolButton::clicked, &TForm1::SpeedButton10Click);
+    on(ListBox1, &ListBox::DblClick, &TForm1::ListBox1DblClick);
+    on(ListBox2, &ListBox::DblClick, &TForm1::ListBox2DblClick);
+    on(ListBox3, &ListBox::Click, &TForm1::ListBox3Click);
     connect(PaintBox1, &PaintBox::mouseMoved, this, [this](unsigned shift, int x, int y) {
         guarded([&] { PaintBox1MouseMove(shift, x, y); });
     });
@@ -38,6 +46,7 @@ void TForm1::connectEvents() {
                 guarded([&] { PaintBox1MouseDown(button, shift, x, y); });
             });
     onTimer(Timer1, &TForm1::Timer1Timer);
+    onTimer(Timer2, &TForm1::Timer2Timer);
     connect(MiniMap, &ImageBox::mouseMoved, this, [this](unsigned shift, int x, int y) {
         guarded([&] { MiniMapMouseMove(shift, x, y); });
     });

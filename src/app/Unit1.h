@@ -75,6 +75,16 @@ public:
     void ShowTerrainMenu(int N);
     void Timer1Timer();
 
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void ListBox1DblClick();
+    void ListBox2DblClick();
+    void ListBox3Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton10Click();
+    void Timer2Timer();
+
     // --- the world (unit-level storage, not owned by the window) ---------------------------
     World& world;
     TerritoryGrid& Territory;
@@ -88,15 +98,15 @@ public:
     ImageBox* MiniMap;
     SpeedButton* SpeedButton1;
     Label* Information;
-    QListWidget* ListBox2;
-    QListWidget* ListBox1;
+    ListBox* ListBox2;
+    ListBox* ListBox1;
     Panel* Panel3;
     Label *mh_Money, *mh_Health, *mh_Power, *mh_Autority, *A1, *A2, *A3, *A4, *A5, *mh_Shit;
     Panel* Buy_Panel;
     SpeedButton* SpeedButton5;
     SpeedButton* SpeedButton6;
     QPlainTextEdit* Memo1;
-    QListWidget* ListBox3;
+    ListBox* ListBox3;
     Panel* Panel1;
     ImageBox* Image1;
     QPushButton* Button1;
@@ -155,11 +165,25 @@ private:
     // Saved atomically; a failure is reported naming the file and the reason.
     void saveFile(const QString& fileName, const QByteArray& bytes);
     void stepProgress();
+    void goTo(int X, int Y);
     void walkTo(int X, int Y);
     void arrive();
     void scrollAfterWalk(int X, int Y);
-    void loadMenu(QListWidget* list, const QString& fileName);
+    void loadMenu(ListBox* list, const QString& fileName);
     void drawMiniMapFrame();
+    void inspect(int X, int Y);
+    void describeTerrain(const TerrainCell& terrain);
+    QString describeHero(const Hero& hero);
+    void showValues(const Hero& hero);
+    void robCharacter();
+    void openBuyPanel();
+    void startFight();
+    void answerRudely();
+    // Plays an action's sound from the data folder, or shows `missing` when the file is not there.
+    void playActionSound(QStringView relative, const QString& missing);
+    // Told when the buying or the fighting soundtrack is missing.
+    static inline const QString LostSoundtrack =
+        QStringLiteral("Ты проебал кудато самый главный саундтрек :(");
     // Connects a timer to its handler; a tick that comes while the handler still runs (inside
     // a box it opened) is dropped, so a failing tick cannot stack boxes without end.
     void onTimer(Timer* timer, void (TForm1::*handler)());

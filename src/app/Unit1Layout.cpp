@@ -44,9 +44,9 @@ QPushButton* button(QWidget* parent, int left, int top, int width, int height,
     return b;
 }
 
-QListWidget* listBox(QWidget* parent, int left, int top, int width, int height,
-                     const QStringList& items = {}) {
-    auto* l = place(new QListWidget(parent), left, top, width, height);
+ListBox* listBox(QWidget* parent, int left, int top, int width, int height,
+                 const QStringList& items = {}) {
+    auto* l = place(new ListBox(parent), left, top, width, height);
     l->setFont(layoutFont());
     l->addItems(items);
     return l;

@@ -17,7 +17,7 @@ void TForm1::ShowTerrainMenu(int N) {
     loadMenu(ListBox2, dataFile(QStringLiteral("menu_t%1.txt").arg(N)));
 }
 
-void TForm1::loadMenu(QListWidget* list, const QString& fileName) {
+void TForm1::loadMenu(ListBox* list, const QString& fileName) {
     if (FileExists(fileName)) {
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))

@@ -1,5 +1,6 @@
-// The map view's mouse-down: a right click walks the player there cell by cell, then the cell
-// he arrives on offers what it holds and the view follows a click near its edge.
+// The map view's mouse-down: a left click inspects a cell; a right click walks the player there
+// cell by cell, then the cell he arrives on offers what it holds and the view follows a click
+// near its edge.
 #include "app/Unit1.h"
 
 #include "platform/System.h"
@@ -14,8 +15,13 @@ void TForm1::PaintBox1MouseDown(TMouseButton Button, TShiftState, int X, int Y) 
     // counts as the nearest pixel of the view, so no cell outside the grid is ever read.
     X = std::clamp(X, 0, ViewCells * CellSize - 1);
     Y = std::clamp(Y, 0, ViewCells * CellSize - 1);
-    if (Button != TMouseButton::mbRight)
-        return;
+    if (Button == TMouseButton::mbLeft)
+        inspect(X, Y);
+    else if (Button == TMouseButton::mbRight)
+        goTo(X, Y);
+}
+
+void TForm1::goTo(int X, int Y) {
     ListBox1->hide();
     ListBox2->hide();
     MarkX = X;

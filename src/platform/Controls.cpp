@@ -1,6 +1,11 @@
 // Control classes of the window.
 #include "platform/Controls.h"
 
+#include "platform/Bitmap.h"
+#include "platform/Exception.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -81,6 +86,29 @@ void Label::setFontColour(const QColor& colour) {
     setPalette(palette);
 }
 
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT Click(); });
+}
+
+QString ListBox::selectedText() const {
+    const int index = currentRow();
+    if (index < 0 || index >= count())
+        throw EStringListError::outOfBounds(index);
+    return item(index)->text();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before)
+        Q_EMIT Click();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    Q_EMIT DblClick();
+}
+
 SpeedButton::SpeedButton(QWidget* parent, const QString& text) : QToolButton(parent) {
     setText(text);
     setFont(layoutFont());
@@ -98,6 +126,16 @@ QImage& ImageBox::canvas() {
         picture_.fill(Qt::white);
     }
     return picture_;
+}
+
+void ImageBox::LoadPictureFromFile(const QString& path) {
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.compare(u"bmp", Qt::CaseInsensitive) != 0)
+        throw EInvalidGraphic(
+            QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+    TBitmap bitmap;
+    bitmap.LoadFromFile(path);
+    setPicture(bitmap.image());
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

@@ -64,6 +64,24 @@ private:
     bool autoSize_ = false;
 };
 
+// A list box: Click on a mouse click on an entry or a selection by keyboard, DblClick on a double
+// click anywhere on the list.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent);
+    // The selected entry's text; throws EStringListError when none is selected.
+    QString selectedText() const;
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
 class SpeedButton : public QToolButton {
 public:
     SpeedButton(QWidget* parent, const QString& text);
@@ -81,6 +99,9 @@ public:
         update();
     }
     void setStretch(bool stretch) { stretch_ = stretch; }
+    // Loads the picture from a file by its extension (".bmp": the bitmap reader); throws as the
+    // reader does and then keeps the picture it had.
+    void LoadPictureFromFile(const QString& path);
     // The canvas's pen and brush, kept between drawing calls.
     CanvasTools tools;
 

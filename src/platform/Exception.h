@@ -35,6 +35,15 @@ public:
     }
 };
 
+// "List index out of bounds (%d)"
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+    static EStringListError outOfBounds(int index) {
+        return EStringListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    }
+};
+
 // "Bitmap image is not valid"
 class EInvalidGraphic : public Exception {
     using Exception::Exception;

@@ -1,0 +1,90 @@
+// A left click on the map: the terrain panel and the character panel describe the cell, the
+// character speaks, and the selection frames switch.
+#include "app/Unit1.h"
+
+#include "play/Inspection.h"
+
+namespace bf {
+
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
+void TForm1::inspect(int X, int Y) {
+    const int cx = ViewX + X / CellSize;
+    const int cy = ViewY + Y / CellSize;
+    TerrainCell& terrain = Territory[cx][cy];
+    Hero& hero = Heroes[cx][cy];
+    describeTerrain(terrain);
+    Label6->setText(QString::number(terrain.Amount));
+    const QString name = describeHero(hero);
+    if (inspectionShowsValues(terrain.Kind, hero.Kind))
+        showValues(hero);
+    Chuvak->setText(name);
+    if (terrain.Kind != Ground)
+        toggleSelection(Territory, cx, cy, SelX, SelY);
+    if (!isEmptyHero(hero.Kind))
+        toggleSelection(Heroes, cx, cy, SelX, SelY);
+    RedrawAll();
+}
+
+// Only a cell already selected opens the panel: the first click frames the object, the second
+// shows the panel and takes the frame away.
+void TForm1::describeTerrain(const TerrainCell& terrain) {
+    if (terrain.Kind < Wall || terrain.Kind > Poop)
+        return;
+    const TerrainKindInfo& kind = TerrainKinds[terrain.Kind - Ground];
+    const QString picture = dataFile(text(kind.picture));
+    Label5->setText(text(kind.name));
+    if (terrain.Kind == Wall) {
+        if (terrain.Selected == 1)
+            Panel5->show();
+        Photo_Terr->LoadPictureFromFile(picture);
+    } else {
+        Photo_Terr->LoadPictureFromFile(picture);
+        if (terrain.Selected == 1)
+            Panel5->show();
+    }
+}
+
+// The kind's name, or an empty one when no character stands there. The gopnik shows his face
+// before he speaks; everyone else speaks first.
+QString TForm1::describeHero(const Hero& hero) {
+    const HeroKindInfo* kind = heroKind(hero.Kind);
+    if (!kind)
+        return QString();
+    const QString face = dataFile(text(kind->face));
+    const QString voice = dataFile(text(kind->voice));
+    if (hero.Kind == Gopnik) {
+        Face_Hero->LoadPictureFromFile(face);
+        sound_.PlaySound(voice);
+    } else {
+        sound_.PlaySound(voice);
+        Face_Hero->LoadPictureFromFile(face);
+    }
+    Panel4->show();
+    return text(kind->name);
+}
+
+void TForm1::showValues(const Hero& hero) {
+    const std::pair<Label*, std::int32_t> values[] = {
+        {Health, hero.Health},    {Power, hero.Power},      {Money, hero.Money},
+        {AA1, hero.Authority[0]}, {AA2, hero.Authority[1]}, {AA3, hero.Authority[2]},
+        {AA4, hero.Authority[3]}, {AA5, hero.Authority[4]}};
+    for (const auto& [label, value] : values)
+        label->setCaption(QString::number(value));
+}
+
+void TForm1::SpeedButton7Click() {
+    Panel4->hide();
+}
+
+void TForm1::SpeedButton8Click() {
+    Panel5->hide();
+}
+
+} // namespace bf

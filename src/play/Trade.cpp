@@ -1,0 +1,25 @@
+// Purchases and the goods' descriptions.
+#include "play/Trade.h"
+
+#include "play/Wrap.h"
+
+namespace bf {
+
+void buy(World& world) {
+    Hero& seller = world.Heroes[world.Player.X][world.Player.Y];
+    seller.Prices[0] = 0;
+    seller.Money = wrapAdd(seller.Money, seller.Prices[1]);
+    world.Player.Money = wrapSub(world.Player.Money, seller.Prices[1]);
+}
+
+std::optional<QString> goodsOfPrice(const QString& entry) {
+    if (entry == u"10")
+        return QStringLiteral("гавномет обыкновенный");
+    if (entry == u"20")
+        return QStringLiteral("рогатка (для метания говна)");
+    if (entry == u"30")
+        return QStringLiteral("говномет продвинутый");
+    return std::nullopt;
+}
+
+} // namespace bf
