@@ -1,0 +1,72 @@
+// A fight runs on Timer2 against whoever stands under the player at each tick, without
+// redrawing, until the opponent's death leaves a blood puddle.
+#include "app/PlayFixture.h"
+
+using namespace bf;
+using bf::test::PlayTest;
+
+namespace {
+
+class Fights : public PlayTest {
+protected:
+    void fightTick() {
+        form->guarded([&] { form->Timer2Timer(); });
+    }
+};
+
+TEST_F(Fights, ThreeBlowsThenTheDeathTickWithoutARedraw) {
+    placePlayer(6, 6);
+    world->Player.Health = 100;
+    world->Player.Power = 1;
+    Hero& opponent = placeHero(6, 6, Gopnik);
+    opponent.Health = 3;
+    opponent.Power = 7;
+    world->Territory[6][6].Kind = Cannabis;
+    form->guarded([&] { form->RedrawAll(); });
+    form->Timer2->setEnabled(true);
+    for (int blow = 0; blow < 3; ++blow)
+        fightTick();
+    EXPECT_EQ(opponent.Health, 0);
+    EXPECT_EQ(world->Player.Health, 79);
+    EXPECT_TRUE(form->Timer2->enabled());
+    EXPECT_TRUE(form->Info_Panel->isHidden());
+    fightTick();
+    EXPECT_EQ(opponent.Kind, 0);
+    EXPECT_EQ(world->Territory[6][6].Kind, BloodPuddle);
+    EXPECT_EQ(form->Game_Info->toPlainText(), "Дааа .. пизды получат все :)");
+    EXPECT_FALSE(form->Timer2->enabled());
+    // The puddle shows only at the next frame.
+    EXPECT_EQ(screenPixel(6 * 30 + 1, 6 * 30 + 1), test::textureColour(2));
+    form->guarded([&] { form->RedrawAll(); });
+    EXPECT_EQ(screenPixel(6 * 30 + 1, 6 * 30 + 1), test::textureColour(3));
+}
+
+TEST_F(Fights, TheFightFollowsThePlayerOntoAnEmptyCell) {
+    placePlayer(6, 6);
+    world->Player.Health = 100;
+    world->Player.Power = 1;
+    placeHero(6, 6, Gopnik).Health = 50;
+    form->Timer2->setEnabled(true);
+    fightTick();
+    rightClickCell(8, 6); // two cells away onto a never occupied cell
+    fightTick();
+    EXPECT_EQ(world->Territory[8][6].Kind, BloodPuddle);
+    EXPECT_EQ(world->Heroes[6][6].Health, 49);
+    EXPECT_EQ(form->Game_Info->toPlainText(), "Дааа .. пизды получат все :)");
+    EXPECT_FALSE(form->Timer2->enabled());
+}
+
+TEST_F(Fights, Timer2TicksRunTheFightAndNothingElseStopsIt) {
+    placePlayer(6, 6);
+    world->Player.Health = 100;
+    world->Player.Power = 1;
+    placeHero(6, 6, Gopnik).Health = 2;
+    form->Timer2->setEnabled(true);
+    form->guarded([&] { form->SpeedButton1Click(); }); // the game menu pauses only the clock
+    QMetaObject::invokeMethod(form->Timer2, "timeout");
+    EXPECT_EQ(world->Heroes[6][6].Health, 1);
+    EXPECT_TRUE(form->Timer2->enabled());
+    form->Timer2->setEnabled(false);
+}
+
+} // namespace

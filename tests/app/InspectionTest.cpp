@@ -1,0 +1,174 @@
+// A left click describes the cell in the terrain and character panels, plays the character's
+// voice, and switches the selection frames; a missing picture ends it where it fails.
+#include "app/PlayFixture.h"
+
+using namespace bf;
+using bf::test::PlayTest;
+
+namespace {
+
+const QColor wallColour(90, 90, 90), cannabisColour(0, 160, 0), poopColour(120, 80, 20);
+const QColor gopColour(200, 0, 0), nerdColour(0, 0, 200);
+
+class Inspection : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        data.writeSolidTile("stena.bmp", wallColour, 40);
+        data.writeSolidTile("konoplya.bmp", cannabisColour, 40);
+        data.writeSolidTile("kaka.bmp", poopColour, 40);
+        data.writeSolidTile("gop.bmp", gopColour, 40);
+        data.writeSolidTile("botan.bmp", nerdColour, 40);
+        for (const char* voice : {"gop.wav", "botan.wav"})
+            data.writeFile(voice, "RIFF");
+    }
+    void leftClickCell(int column, int row) {
+        click(TMouseButton::mbLeft, column * 30 + 15, row * 30 + 15);
+    }
+    // The picture of an image control as the player sees it.
+    QColor shown(ImageBox* image) { return image->grab().toImage().pixelColor(20, 20); }
+};
+
+TEST_F(Inspection, AnObjectsFirstClickFramesItAndTheSecondOpensThePanel) {
+    world->Territory[3][4].Kind = Cannabis;
+    world->Territory[3][4].Amount = 57;
+    leftClickCell(3, 4);
+    EXPECT_EQ(form->Label5->text(), "Дикорастущий канабис");
+    EXPECT_EQ(form->Label6->text(), "57");
+    EXPECT_EQ(shown(form->Photo_Terr), cannabisColour);
+    EXPECT_TRUE(form->Panel5->isHidden());
+    EXPECT_EQ(world->Territory[3][4].Selected, 1);
+    EXPECT_EQ(form->SelX, 3);
+    EXPECT_EQ(form->SelY, 4);
+    EXPECT_EQ(screenPixel(3 * 30, 4 * 30 + 15), QColor(255, 255, 0)); // the yellow frame
+
+    leftClickCell(3, 4);
+    EXPECT_TRUE(form->Panel5->isVisible());
+    EXPECT_EQ(world->Territory[3][4].Selected, 0);
+    EXPECT_EQ(form->Chuvak->text(), "");
+    EXPECT_TRUE(form->Panel4->isHidden());
+}
+
+TEST_F(Inspection, GroundKeepsTheOldNameAndPictureButShowsItsNumber) {
+    world->Territory[3][4].Kind = Wall;
+    leftClickCell(3, 4);
+    world->Territory[5][5].Amount = 12;
+    leftClickCell(5, 5);
+    EXPECT_EQ(form->Label5->text(), "Стена");
+    EXPECT_EQ(shown(form->Photo_Terr), wallColour);
+    EXPECT_EQ(form->Label6->text(), "12");
+    EXPECT_EQ(world->Territory[5][5].Selected, 0); // Ground takes no frame
+    EXPECT_EQ(form->SelX, 3);
+}
+
+TEST_F(Inspection, AShopTileIsLikeGroundForThePanelButTakesAFrame) {
+    world->Territory[6][6].Kind = ShopTile;
+    leftClickCell(6, 6);
+    EXPECT_EQ(form->Label5->text(), "/");
+    EXPECT_EQ(world->Territory[6][6].Selected, 1);
+}
+
+TEST_F(Inspection, ACharacterOnGroundShowsItsPanelValuesPortraitAndVoice) {
+    Hero& gop = placeHero(8, 9, Gopnik);
+    gop.Money = 12345;
+    gop.Health = -3;
+    gop.Power = 7;
+    for (int i = 0; i < 5; ++i)
+        gop.Authority[i] = 10 + i;
+    leftClickCell(8, 9);
+    EXPECT_TRUE(form->Panel4->isVisible());
+    EXPECT_EQ(form->Chuvak->text(), "Гоп");
+    EXPECT_EQ(shown(form->Face_Hero), gopColour);
+    EXPECT_EQ(sound.played, QStringList{data.path("gop.wav")});
+    const std::pair<Label*, const char*> values[] = {
+        {form->Money, "12345"}, {form->Health, "-3"}, {form->Power, "7"}, {form->AA1, "10"},
+        {form->AA2, "11"},      {form->AA3, "12"},    {form->AA4, "13"},  {form->AA5, "14"}};
+    for (const auto& [label, text] : values) {
+        EXPECT_EQ(label->text(), text);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << text; // shown whole
+    }
+    EXPECT_EQ(world->Heroes[8][9].Selected, 1);
+}
+
+TEST_F(Inspection, ACharacterOffGroundKeepsThePreviousValuesAndBothFramesSwitch) {
+    placeHero(2, 2, Nerd).Money = 70;
+    leftClickCell(2, 2);
+    world->Territory[4][4].Kind = Poop;
+    placeHero(4, 4, Nerd).Money = 5;
+    leftClickCell(4, 4);
+    EXPECT_EQ(form->Money->text(), "70");
+    EXPECT_EQ(form->Chuvak->text(), "Ботаник");
+    EXPECT_EQ(world->Territory[4][4].Selected, 1);
+    EXPECT_EQ(world->Heroes[4][4].Selected, 1);
+    // The object's frame cleared the terrain layer at (2, 2), so the character there keeps its.
+    EXPECT_EQ(world->Heroes[2][2].Selected, 1);
+}
+
+TEST_F(Inspection, AnEmptyGroundCellWritesItsRecordsValuesAndBlanksTheName) {
+    placeHero(2, 2, Nerd).Money = 70;
+    leftClickCell(2, 2);
+    world->Heroes[7][7].Money = 3; // a record a character left behind
+    leftClickCell(7, 7);
+    EXPECT_EQ(form->Money->text(), "3");
+    EXPECT_EQ(form->Chuvak->text(), "");
+    EXPECT_EQ(shown(form->Face_Hero), nerdColour);
+    EXPECT_TRUE(form->Panel4->isVisible());
+}
+
+TEST_F(Inspection, TheGopniksPortraitLoadsBeforeHisVoiceAndEveryoneElsesAfter) {
+    data.remove("gop.bmp");
+    data.remove("botan.bmp");
+    placeHero(1, 1, Gopnik);
+    placeHero(2, 2, Nerd);
+    leftClickCell(1, 1);
+    EXPECT_TRUE(sound.played.isEmpty());
+    leftClickCell(2, 2);
+    EXPECT_EQ(sound.played, QStringList{data.path("botan.wav")});
+    ASSERT_EQ(dialogs.exceptions.size(), 2);
+    EXPECT_EQ(dialogs.exceptions[1],
+              "Cannot open file " + QDir::toNativeSeparators(data.path("botan.bmp")));
+    // The click ended at the portrait: no panel, name, values or frame.
+    EXPECT_TRUE(form->Panel4->isHidden());
+    EXPECT_EQ(form->Chuvak->text(), "Chuvak");
+    EXPECT_EQ(world->Heroes[2][2].Selected, 0);
+}
+
+TEST_F(Inspection, AMissingObjectPictureKeepsTheOldOneAndWhatWasDoneBefore) {
+    world->Territory[3][3].Kind = Cannabis;
+    leftClickCell(3, 3);
+    data.remove("stena.bmp");
+    world->Territory[5][5].Kind = Wall;
+    world->Territory[5][5].Selected = 1;
+    leftClickCell(5, 5);
+    EXPECT_EQ(form->Label5->text(), "Стена");
+    EXPECT_TRUE(form->Panel5->isVisible()); // shown before the picture failed
+    EXPECT_EQ(shown(form->Photo_Terr), cannabisColour);
+    EXPECT_EQ(world->Territory[5][5].Selected, 1);
+    EXPECT_EQ(dialogs.exceptions.size(), 1);
+}
+
+TEST_F(Inspection, TheCloseButtonsOnlyHideTheirPanels) {
+    placeHero(2, 2, Nerd);
+    leftClickCell(2, 2);
+    form->Panel5->show();
+    form->guarded([&] { form->SpeedButton7Click(); });
+    EXPECT_TRUE(form->Panel4->isHidden());
+    EXPECT_TRUE(form->Panel5->isVisible());
+    form->guarded([&] { form->SpeedButton8Click(); });
+    EXPECT_TRUE(form->Panel5->isHidden());
+    EXPECT_EQ(world->Heroes[2][2].Selected, 1);
+}
+
+TEST_F(Inspection, BeforeAnyLoadAClickFramesTheBlackCellAndShowsItsNumber) {
+    for (auto& column : world->Territory)
+        for (auto& cell : column)
+            cell.Kind = 0;
+    leftClickCell(4, 4);
+    EXPECT_EQ(form->Label6->text(), "100");
+    EXPECT_EQ(world->Territory[4][4].Selected, 1);
+    EXPECT_TRUE(form->Panel5->isHidden());
+    leftClickCell(4, 4);
+    EXPECT_EQ(world->Territory[4][4].Selected, 0);
+}
+
+} // namespace
