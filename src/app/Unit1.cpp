@@ -4,7 +4,6 @@
 #include "platform/DataDir.h"
 
 #include <QCloseEvent>
-#include <QResizeEvent>
 
 namespace bf {
 
@@ -107,12 +106,6 @@ void TForm1::ShowInfo(const QString& text) {
 
 void TForm1::SpeedButton9Click() {
     Info_Panel->hide();
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The side panel keeps to the right edge at the full client height.
-    Panel2->setGeometry(width() - Panel2->width(), 0, Panel2->width(), height());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

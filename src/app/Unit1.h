@@ -136,11 +136,12 @@ public:
     Timer* Timer1;
     Timer* Timer2;
 
-    // Dialog titles; an empty title is the system's default.
+    // Dialog titles. The save dialogs say which of the two files each one writes, so that
+    // neither is saved over the other.
     static inline const QString OpenDialog1Title = QStringLiteral("Открыть карту территории");
     static inline const QString OpenDialog2Title = QStringLiteral("Открыть карту героев");
-    static inline const QString SaveDialog1Title;
-    static inline const QString SaveDialog2Title;
+    static inline const QString SaveDialog1Title = QStringLiteral("Сохранить карту территории");
+    static inline const QString SaveDialog2Title = QStringLiteral("Сохранить карту героев");
 
     // --- view fields -----------------------------------------------------------------------
     std::int32_t ViewX = 0, ViewY = 0;
@@ -153,11 +154,11 @@ public:
     std::array<std::unique_ptr<TBitmap>, 16> Sprites;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();
+    void setTabOrders();
     void connectEvents();
     QString dataFile(QStringView relative) const;
     // A map file's bytes; one that cannot be opened is reported and skipped.

@@ -2,6 +2,7 @@
 // and enabled state, created in the designed order so that later windows lie above earlier.
 #include "app/Unit1.h"
 #include "app/WoodGrain.h"
+#include "platform/AutoScroll.h"
 
 namespace bf {
 
@@ -15,8 +16,7 @@ template <class W> W* place(W* widget, int left, int top, int width, int height)
 // A label that sizes itself to its text, growing from its left and top.
 Label* label(QWidget* parent, int left, int top, const QString& text, int fontHeight = 11,
              bool bold = false, const QColor& colour = QColor()) {
-    auto* l = new Label(parent, text);
-    l->setFont(layoutFont(fontHeight, bold));
+    auto* l = new Label(parent, text, fontHeight, bold);
     if (colour.isValid())
         l->setFontColour(colour);
     l->move(left, top);
@@ -26,8 +26,7 @@ Label* label(QWidget* parent, int left, int top, const QString& text, int fontHe
 
 Label* fixedLabel(QWidget* parent, int left, int top, int width, int height, const QString& text,
                   int fontHeight, bool bold, const QColor& colour) {
-    auto* l = place(new Label(parent, text), left, top, width, height);
-    l->setFont(layoutFont(fontHeight, bold));
+    auto* l = place(new Label(parent, text, fontHeight, bold), left, top, width, height);
     l->setFontColour(colour);
     return l;
 }
@@ -56,6 +55,7 @@ QPlainTextEdit* memo(QWidget* parent, int left, int top, int width, int height,
                      const QString& text) {
     auto* m = place(new QPlainTextEdit(text, parent), left, top, width, height);
     m->setFont(layoutFont());
+    m->setTabChangesFocus(true); // Tab moves on, as in every other control
     return m;
 }
 
@@ -196,6 +196,23 @@ void TForm1::buildLayout() {
                             static_cast<QWidget*>(Magazin), static_cast<QWidget*>(Panel5),
                             static_cast<QWidget*>(Info_Panel), static_cast<QWidget*>(Panel4)})
         stackGraphicControlsBelow(parent);
+    setTabOrders();
+
+    // The controls need the map view with the side panel beside it; the panels that open over
+    // the map lie within that (the terrain panel reaching over the side panel is designed).
+    // The side panel keeps to the right edge at the full client height.
+    const QRect map = PaintBox1->geometry();
+    new AutoScroll(this, QSize(map.right() + 1 + Panel2->width(), map.bottom() + 1), Panel2);
+}
+
+void TForm1::setTabOrders() {
+    // Each container's windowed controls in their designed tab order, the containers in
+    // theirs (Panel1, Panel2, Buy_Panel, Panel4, Panel5, Info_Panel, Magazin); the panels
+    // themselves, the progress bar and the speed buttons take no focus.
+    const QWidgetList chain = {Button1,  Button2,   Button7,  ListBox1, ListBox2, Memo1,
+                               ListBox3, Game_Info, ListBox4, ListBox5, ListBox6, ListBox7};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace bf

@@ -1,7 +1,10 @@
 // Error reporting of the application object.
 #include "platform/Application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 namespace bf {
 
@@ -17,9 +20,30 @@ QString messageOf(std::exception_ptr failure) {
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// QApplication keeps a reference to its argument count for its whole life.
+int qtArgc = 1;
+char* qtArgv[] = {nullptr, nullptr};
+
+int& programNameOnly(int argc, char** argv) {
+    qtArgc = argc > 0 ? 1 : 0;
+    qtArgv[0] = argc > 0 ? argv[0] : nullptr;
+    return qtArgc;
+}
+
+} // namespace
+
+TApplication::TApplication(int argc, char** argv)
+    : QApplication(programNameOnly(argc, argv), qtArgv) {
+    // No display name: Qt would append it to every window title, where the window is "Form1".
     setApplicationName(QStringLiteral("brakkenfold"));
-    setApplicationDisplayName(QStringLiteral("brakkenfold"));
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    auto* translator = new QTranslator(this);
+    if (translator->load(russian, QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 void showExceptionLater(QObject* context, Dialogs& dialogs, const QString& message) {

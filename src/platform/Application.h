@@ -38,7 +38,10 @@ void showExceptionLater(QObject* context, Dialogs& dialogs, const QString& messa
 
 class TApplication : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    // The game has no command line: Qt sees only the program name, so options such as
+    // -reverse or -style change nothing (Qt's environment variables still apply). Qt's own
+    // texts (dialogs, buttons, questions) are Russian, as the game's are.
+    TApplication(int argc, char** argv);
     // Last resort for a failure that escaped a guard: reported once the event is left.
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -4,10 +4,13 @@
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 
 namespace bf {
 
@@ -24,7 +27,6 @@ TShiftState shiftOf(Qt::MouseButtons buttons) {
 
 QFont layoutFont(int pixelHeight, bool bold) {
     QFont font;
-    // Liberation Sans has the metrics the designed captions were measured with.
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
@@ -63,21 +65,100 @@ void Panel::paintEvent(QPaintEvent* event) {
     painter.drawText(rect(), Qt::AlignCenter, caption_);
 }
 
-Label::Label(QWidget* parent, const QString& text) : QLabel(text, parent) {
-    setFont(layoutFont());
+namespace {
+
+// MS Sans Serif's bitmaps by the layout's font height; an invalid font where there are none.
+const QRawFont& designFaceFor(int fontHeight) {
+    static const QString file = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    auto load = [](int cellHeight) {
+        return QFile::exists(file) ? QRawFont(file, cellHeight) : QRawFont();
+    };
+    static const QRawFont eightPoint = load(13);
+    static const QRawFont twelvePoint = load(20);
+    static const QRawFont none;
+    if (fontHeight == 11)
+        return eightPoint;
+    if (fontHeight == 16)
+        return twelvePoint;
+    return none;
+}
+
+// The pen positions of a text's glyphs in a bitmap face, bold adding a pixel to each.
+QList<QPointF> glyphPositions(const QRawFont& face, const QList<quint32>& glyphs, bool bold) {
+    QList<QPointF> positions;
+    qreal x = 0;
+    for (const QPointF& advance : face.advancesForGlyphIndexes(glyphs)) {
+        positions << QPointF(x, face.ascent());
+        x += advance.x() + (bold ? 1 : 0);
+    }
+    positions << QPointF(x, face.ascent());
+    return positions;
+}
+
+} // namespace
+
+Label::Label(QWidget* parent, const QString& text, int fontHeight, bool bold)
+    : QLabel(text, parent), fontHeight_(fontHeight), bold_(bold) {
+    setFont(layoutFont(fontHeight, bold));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool Label::designFace() const {
+    return designFaceFor(fontHeight_).isValid();
+}
+
+QSize Label::textExtent(const QString& text) const {
+    const QRawFont& face = designFaceFor(fontHeight_);
+    if (!face.isValid()) {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text), metrics.height()};
+    }
+    const int height = qRound(face.ascent() + face.descent());
+    if (text.isEmpty())
+        return {0, height};
+    const auto positions = glyphPositions(face, face.glyphIndexesForString(text), bold_);
+    return {qRound(positions.constLast().x()) + (bold_ ? 1 : 0), height};
 }
 
 void Label::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_)
-        adjustSize();
+        resize(textExtent(text()));
 }
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
     if (autoSize_)
-        adjustSize();
+        resize(textExtent(caption));
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    const QRawFont& face = designFaceFor(fontHeight_);
+    if (!face.isValid() || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    const auto glyphs = face.glyphIndexesForString(text());
+    auto positions = glyphPositions(face, glyphs, bold_);
+    positions.removeLast();
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    const int left =
+        (alignment() & Qt::AlignHCenter) ? (width() - textExtent(text()).width()) / 2 : 0;
+    // Bitmap glyphs are drawn at one pixel per pixel and then scaled with the window, since
+    // Qt draws them at their own size whatever the screen's scale.
+    QImage caption(size(), QImage::Format_ARGB32_Premultiplied);
+    caption.fill(Qt::transparent);
+    {
+        QPainter painter(&caption);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawGlyphRun(QPointF(left, 0), run);
+        if (bold_)
+            painter.drawGlyphRun(QPointF(left + 1, 0), run);
+    }
+    QPainter(this).drawImage(0, 0, caption);
 }
 
 void Label::setFontColour(const QColor& colour) {

@@ -37,7 +37,10 @@ using TShiftState = unsigned;
 
 TShiftState shiftOf(Qt::MouseButtons buttons);
 
-// The layout's font: the platform's sans font at a pixel height (11 for the designed 8 points).
+// The scalable font of the controls whose texts Qt draws (buttons, lists, memos), and of the
+// labels when MS Sans Serif is missing: Liberation Sans at the layout's font height in pixels
+// (11 for the designed 8 points at 96 dots per inch). Its Cyrillic comes within 3 pixels of
+// MS Sans Serif's widths for regular captions and runs up to 15 % narrower for bold ones.
 QFont layoutFont(int pixelHeight = 11, bool bold = false);
 
 class Panel : public QFrame {
@@ -52,15 +55,31 @@ private:
     QString caption_;
 };
 
+// A label in MS Sans Serif, the face the layout was designed with. Wine's clone of it
+// (/usr/share/wine/fonts/ms_sans_serif.ttf from Debian's fonts-wine) has its bitmaps at
+// 8 points (font height 11, cells 13 pixels high) and 12 points (height 16, cells 20 high),
+// so each caption measures what it measured in the designer, to the pixel. Bold is made as
+// Windows makes it for a bitmap face: every glyph drawn twice a pixel apart and one pixel
+// wider, with one pixel more at the end. Other heights, or a system without that file, draw
+// with layoutFont instead.
 class Label : public QLabel {
 public:
-    Label(QWidget* parent, const QString& text);
+    Label(QWidget* parent, const QString& text, int fontHeight = 11, bool bold = false);
     void setFontColour(const QColor& colour);
     // A label that sizes itself grows and shrinks with each new caption, from its left and top.
     void setAutoSize(bool autoSize);
     void setCaption(const QString& caption);
+    // The size of a text in the label's font, as the designer measured it.
+    QSize textExtent(const QString& text) const;
+    // Whether the label draws with MS Sans Serif's own bitmaps.
+    bool designFace() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    int fontHeight_;
+    bool bold_;
     bool autoSize_ = false;
 };
 

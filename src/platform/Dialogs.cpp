@@ -2,14 +2,15 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
 
 namespace bf {
 
 namespace {
 
-std::optional<QString> picked(const QString& name) {
+std::optional<QString> run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty())
         return std::nullopt;
     return name;
@@ -17,24 +18,38 @@ std::optional<QString> picked(const QString& name) {
 
 } // namespace
 
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title,
+                                            QFileDialog::AcceptMode mode) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title);
+    // Qt's own dialog, not the desktop's: it speaks the game's Russian wherever it runs.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                            const QString& text) {
+    // Titled with the application's name, as the game's boxes have always been.
+    return std::make_unique<QMessageBox>(icon, QApplication::applicationName(), text,
+                                         QMessageBox::Ok, parent);
+}
+
 std::optional<QString> QtDialogs::openFile(const QString& title) {
-    return picked(QFileDialog::getOpenFileName(parent_, title));
+    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptOpen));
 }
 
 std::optional<QString> QtDialogs::saveFile(const QString& title) {
-    return picked(QFileDialog::getSaveFileName(parent_, title));
+    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptSave));
 }
 
 void QtDialogs::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent_);
-    box.exec();
+    makeMessageBox(parent_, QMessageBox::NoIcon, text)->exec();
 }
 
 void QtDialogs::showException(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent_);
-    box.exec();
+    makeMessageBox(parent_, QMessageBox::Critical, text)->exec();
 }
 
 } // namespace bf

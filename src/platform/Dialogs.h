@@ -1,9 +1,12 @@
 // Modal boxes and file dialogs, behind a seam that tests answer and record.
 #pragma once
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 namespace bf {
@@ -20,6 +23,13 @@ public:
     // The application's standard error box for a failure that ended a handler.
     virtual void showException(const QString& text) = 0;
 };
+
+// The real dialogs and boxes as QtDialogs runs them, made apart so that their texts can be
+// looked at without running them. A save dialog asks before it replaces a file.
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title,
+                                            QFileDialog::AcceptMode mode);
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                            const QString& text);
 
 // The real boxes. Each runs its own event loop, so timers keep firing while it is open.
 class QtDialogs : public Dialogs {

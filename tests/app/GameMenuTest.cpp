@@ -157,7 +157,8 @@ TEST_F(GameMenu, FileThatCannotBeOpenedIsReportedAndTheGameStillOpens) {
 TEST_F(GameMenu, SaveBeforeAnyLoadWritesAllZeroTerritoryAndEmptyCells) {
     answer({data.path("st.txt"), data.path("sh.txt")});
     form->Button7Click();
-    EXPECT_EQ(dialogs.dialogTitles, (QStringList{"save:", "save:"}));
+    EXPECT_EQ(dialogs.dialogTitles,
+              (QStringList{"save:Сохранить карту территории", "save:Сохранить карту героев"}));
     QByteArray territory;
     for (int x = 0; x < 100; ++x)
         territory += QByteArray(100, '0') + "\r\n";
