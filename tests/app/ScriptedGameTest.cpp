@@ -3,6 +3,9 @@
 #include "app/PlayFixture.h"
 
 #include "play/Wander.h"
+#include "world/HeroesFile.h"
+
+#include <QFile>
 
 using namespace bf;
 using bf::test::PlayTest;
@@ -76,6 +79,97 @@ TEST_F(ScriptedGame, LoadWalkOntoADealerAndLetTheClockRun) {
     EXPECT_EQ(world->Heroes[6][4].Kind, Dealer); // the one the player stands on stays
     EXPECT_EQ(form->mh_Money->text(), "Деньги: 10");
     EXPECT_TRUE(dialogs.exceptions.isEmpty());
+}
+
+// A world of Ground with a weak nerd at (5, 2) and a dealer at (8, 2).
+QByteArray roundHeroes() {
+    QByteArray bytes;
+    for (int n = 0; n < 10100; ++n) {
+        if (n == 5 * 101 + 2)
+            bytes += "50,40,30,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+        else if (n == 8 * 101 + 2)
+            bytes += "55,0,90,0,10,0,20,0,30,0,0,0,0,0,0,0\r\n";
+        else
+            bytes += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    }
+    return bytes;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+TEST_F(ScriptedGame, AWholeRoundFromLoadToSaveAndTheSavedWorldLoadsBack) {
+    QByteArray ground;
+    for (int x = 0; x < 100; ++x)
+        ground += QByteArray(100, '0') + "\r\n";
+    data.writeFile("round-t.txt", ground);
+    data.writeFile("round-h.txt", roundHeroes());
+    writeMenu("menu2.txt", "Зашмонать\r\nИспиздить до смерти\r\n");
+    writeMenu("menu7.txt", "Купить\r\nЗашмонать\r\n");
+    writeMenu("menu_t3.txt", "Съесть каку\r\n");
+    data.writeSolidTile("botan.bmp", Qt::blue, 40);
+    data.writeFile("sounds/postoi.wav", "RIFF");
+    data.writeFile("soundtracks/gop-mochim.wav", "RIFF");
+    auto choose = [&](ListBox* list, int row, void (TForm1::*handler)()) {
+        list->setCurrentRow(row);
+        form->guarded([&] { (form.get()->*handler)(); });
+    };
+
+    form->Panel1->show();
+    dialogs.fileAnswers << data.path("round-t.txt") << data.path("round-h.txt");
+    form->guarded([&] { form->Button1Click(); });
+    ASSERT_EQ(world->Heroes[5][2].Kind, Nerd);
+
+    rightClickCell(5, 2); // walk
+    ASSERT_FALSE(form->ListBox1->isHidden());
+    click(TMouseButton::mbLeft, 5 * 30 + 15, 2 * 30 + 15); // inspect
+    EXPECT_EQ(form->Chuvak->text(), "Ботаник");
+    EXPECT_EQ(form->Health->text(), "30");
+
+    choose(form->ListBox1, 0, &TForm1::ListBox1DblClick); // rob
+    EXPECT_EQ(world->Player.Money, 50);
+    EXPECT_EQ(world->Territory[5][2].Kind, Poop);
+
+    choose(form->ListBox1, 1, &TForm1::ListBox1DblClick); // fight
+    int ticks = 0;
+    while (form->Timer2->enabled() && ticks < 100) {
+        form->guarded([&] { form->Timer2Timer(); });
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 31); // thirty blows of 1, then the death
+    EXPECT_EQ(world->Heroes[5][2].Kind, 0);
+    EXPECT_EQ(world->Territory[5][2].Kind, BloodPuddle);
+
+    rightClickCell(8, 2);
+    choose(form->ListBox1, 0, &TForm1::ListBox1DblClick); // buy
+    ASSERT_TRUE(form->Buy_Panel->isVisible());
+    form->guarded([&] { form->SpeedButton5Click(); });
+    EXPECT_EQ(world->Player.Money, 30);
+
+    choose(form->ListBox1, 1, &TForm1::ListBox1DblClick); // rob the dealer: poop to eat
+    EXPECT_EQ(world->Player.Money, 50);
+    rightClickCell(8, 2);                                 // arrive again on the poop
+    ASSERT_FALSE(form->ListBox2->isHidden());
+    choose(form->ListBox2, 0, &TForm1::ListBox2DblClick); // eat
+    EXPECT_EQ(world->Player.Power, 6);
+    EXPECT_EQ(world->Territory[8][2].Kind, Ground);
+
+    dialogs.fileAnswers << data.path("saved-t.txt") << data.path("saved-h.txt");
+    form->guarded([&] { form->Button7Click(); });
+    EXPECT_TRUE(dialogs.exceptions.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    auto reloaded = std::make_unique<World>();
+    readTerritory(*reloaded, fileBytes(data.path("saved-t.txt")), {});
+    readHeroes(*reloaded, fileBytes(data.path("saved-h.txt")), {});
+    EXPECT_EQ(reloaded->Territory[5][2].Kind, BloodPuddle);
+    EXPECT_EQ(reloaded->Heroes[8][2].Prices[0], 0);
+    EXPECT_EQ(reloaded->Heroes[8][2].Prices[1], 20);
+    EXPECT_EQ(writeTerritory(*reloaded), writeTerritory(*world));
+    EXPECT_EQ(writeHeroes(*reloaded, {}), writeHeroes(*world, {}));
 }
 
 } // namespace
