@@ -2,17 +2,10 @@
 // characters and a new frame, in that order, once a second.
 #include "app/PlayFixture.h"
 
-#include "play/Wander.h"
-
 using namespace bf;
 using bf::test::PlayTest;
 
 namespace {
-
-struct NoMarks : WanderObserver {
-    void characterMet(int, int) override {}
-    void playerAccosted() override {}
-};
 
 class Clock : public PlayTest {
 protected:
@@ -45,8 +38,7 @@ TEST_F(Clock, DefeatBelowZeroStopsTheClockButTheTickGoesOn) {
     world->Player.Health = -1;
     placeHero(30, 30, Gopnik);
     auto expected = std::make_unique<World>(*world);
-    NoMarks none;
-    wanderTick(*expected, none);
+    predictTick(*expected);
     tick();
     EXPECT_EQ(form->Game_Info->toPlainText(), "Ты проиграл по полной беспезды");
     EXPECT_FALSE(form->Timer1->enabled());
@@ -87,9 +79,8 @@ TEST_F(Clock, ATickMovesTheCharactersAsTheRandomSourcePredicts) {
         placeHero(3 + i, 5 + i % 7, static_cast<std::int32_t>(Gopnik + i % 8));
     world->Territory[20][8].Kind = Wall;
     auto expected = std::make_unique<World>(*world);
-    NoMarks none;
     for (int t = 0; t < 3; ++t) {
-        wanderTick(*expected, none);
+        predictTick(*expected);
         tick();
         ASSERT_EQ(std::memcmp(expected->Heroes, world->Heroes, sizeof world->Heroes), 0) << t;
     }

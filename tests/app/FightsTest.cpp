@@ -9,29 +9,34 @@ namespace {
 
 class Fights : public PlayTest {
 protected:
+    // The player at (6, 6) with health 100 and power 1, facing a gopnik there.
+    Hero& opponent(std::int32_t health) {
+        placePlayer(6, 6);
+        world->Player.Health = 100;
+        world->Player.Power = 1;
+        Hero& hero = placeHero(6, 6, Gopnik);
+        hero.Health = health;
+        return hero;
+    }
     void fightTick() {
         form->guarded([&] { form->Timer2Timer(); });
     }
 };
 
 TEST_F(Fights, ThreeBlowsThenTheDeathTickWithoutARedraw) {
-    placePlayer(6, 6);
-    world->Player.Health = 100;
-    world->Player.Power = 1;
-    Hero& opponent = placeHero(6, 6, Gopnik);
-    opponent.Health = 3;
-    opponent.Power = 7;
+    Hero& gopnik = opponent(3);
+    gopnik.Power = 7;
     world->Territory[6][6].Kind = Cannabis;
     form->guarded([&] { form->RedrawAll(); });
     form->Timer2->setEnabled(true);
     for (int blow = 0; blow < 3; ++blow)
         fightTick();
-    EXPECT_EQ(opponent.Health, 0);
+    EXPECT_EQ(gopnik.Health, 0);
     EXPECT_EQ(world->Player.Health, 79);
     EXPECT_TRUE(form->Timer2->enabled());
     EXPECT_TRUE(form->Info_Panel->isHidden());
     fightTick();
-    EXPECT_EQ(opponent.Kind, 0);
+    EXPECT_EQ(gopnik.Kind, 0);
     EXPECT_EQ(world->Territory[6][6].Kind, BloodPuddle);
     EXPECT_EQ(form->Game_Info->toPlainText(), "Дааа .. пизды получат все :)");
     EXPECT_FALSE(form->Timer2->enabled());
@@ -42,10 +47,7 @@ TEST_F(Fights, ThreeBlowsThenTheDeathTickWithoutARedraw) {
 }
 
 TEST_F(Fights, TheFightFollowsThePlayerOntoAnEmptyCell) {
-    placePlayer(6, 6);
-    world->Player.Health = 100;
-    world->Player.Power = 1;
-    placeHero(6, 6, Gopnik).Health = 50;
+    opponent(50);
     form->Timer2->setEnabled(true);
     fightTick();
     rightClickCell(8, 6); // two cells away onto a never occupied cell
@@ -57,10 +59,7 @@ TEST_F(Fights, TheFightFollowsThePlayerOntoAnEmptyCell) {
 }
 
 TEST_F(Fights, Timer2TicksRunTheFightAndNothingElseStopsIt) {
-    placePlayer(6, 6);
-    world->Player.Health = 100;
-    world->Player.Power = 1;
-    placeHero(6, 6, Gopnik).Health = 2;
+    opponent(2);
     form->Timer2->setEnabled(true);
     form->guarded([&] { form->SpeedButton1Click(); }); // the game menu pauses only the clock
     QMetaObject::invokeMethod(form->Timer2, "timeout");

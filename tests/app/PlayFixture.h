@@ -2,6 +2,7 @@
 // see each walking step as it is shown.
 #pragma once
 
+#include "play/Wander.h"
 #include "support/FormFixture.h"
 
 #include <QStringEncoder>
@@ -64,6 +65,16 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             texts << list->item(i)->text();
         return texts;
+    }
+
+    // What a clock tick will make of the characters: the same wandering on a copy of the world,
+    // random source included.
+    static void predictTick(World& copy) {
+        struct : WanderObserver {
+            void characterMet(int, int) override {}
+            void playerAccosted() override {}
+        } unseen;
+        wanderTick(copy, unseen);
     }
 
     std::vector<Frame> frames;

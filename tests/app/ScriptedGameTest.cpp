@@ -2,7 +2,6 @@
 // dealer, see its menu, and let the clock move the characters as the random source says.
 #include "app/PlayFixture.h"
 
-#include "play/Wander.h"
 #include "world/HeroesFile.h"
 
 #include <QFile>
@@ -11,11 +10,6 @@ using namespace bf;
 using bf::test::PlayTest;
 
 namespace {
-
-struct NoMarks : WanderObserver {
-    void characterMet(int, int) override {}
-    void playerAccosted() override {}
-};
 
 // Ground everywhere but a wall across column 3 above row 8; a dealer at (6, 4) and a few
 // wandering gopniks.
@@ -70,9 +64,8 @@ TEST_F(ScriptedGame, LoadWalkOntoADealerAndLetTheClockRun) {
     EXPECT_EQ(entries(form->ListBox1), (QStringList{"Купить", "Зашмонать"}));
 
     auto expected = std::make_unique<World>(*world);
-    NoMarks none;
     for (int t = 0; t < 5; ++t) {
-        wanderTick(*expected, none);
+        predictTick(*expected);
         form->guarded([&] { form->Timer1Timer(); });
         ASSERT_EQ(std::memcmp(expected->Heroes, world->Heroes, sizeof world->Heroes), 0) << t;
     }
@@ -151,7 +144,7 @@ TEST_F(ScriptedGame, AWholeRoundFromLoadToSaveAndTheSavedWorldLoadsBack) {
 
     choose(form->ListBox1, 1, &TForm1::ListBox1DblClick); // rob the dealer: poop to eat
     EXPECT_EQ(world->Player.Money, 50);
-    rightClickCell(8, 2);                                 // arrive again on the poop
+    rightClickCell(8, 2); // arrive again on the poop
     ASSERT_FALSE(form->ListBox2->isHidden());
     choose(form->ListBox2, 0, &TForm1::ListBox2DblClick); // eat
     EXPECT_EQ(world->Player.Power, 6);

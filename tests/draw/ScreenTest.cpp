@@ -21,16 +21,23 @@ QColor onScreen(QPoint p) {
 
 } // namespace
 
-class Screen : public FormTest {};
+class Screen : public FormTest {
+protected:
+    // The window shown at the screen's corner on a world of Ground, the game menu put away;
+    // returns where the map view's top-left pixel lies on the screen.
+    QPoint showGround() {
+        form->move(0, 0);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->Panel1->hide();
+        for (auto& column : world->Territory)
+            for (auto& cell : column)
+                cell.Kind = Ground;
+        return form->PaintBox1->mapToGlobal(QPoint(0, 0));
+    }
+};
 
 TEST_F(Screen, EveryStepsFrameIsOnTheScreenWhenRedrawAllReturns) {
-    form->move(0, 0);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->Panel1->hide();
-    for (auto& column : world->Territory)
-        for (auto& cell : column)
-            cell.Kind = Ground;
-    const QPoint origin = form->PaintBox1->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = showGround();
     for (int col = 0; col < 8; ++col) {
         world->Player.X = col;
         form->RedrawAll();
@@ -43,13 +50,7 @@ TEST_F(Screen, EveryStepsFrameIsOnTheScreenWhenRedrawAllReturns) {
 }
 
 TEST_F(Screen, AWalkShowsEveryStepOnTheScreenForAtLeastOneRefresh) {
-    form->move(0, 0);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->Panel1->hide();
-    for (auto& column : world->Territory)
-        for (auto& cell : column)
-            cell.Kind = Ground;
-    const QPoint origin = form->PaintBox1->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = showGround();
     qreal hertz = form->screen()->refreshRate();
     if (!(hertz >= 1))
         hertz = 60;
