@@ -43,19 +43,19 @@ void TForm1::SpeedButton4Click() {
     Timer1->setEnabled(true);
 }
 
-void TForm1::stepProgress() {
-    ProgressBar1->setValue(ProgressBar1->value() + 1);
-}
-
 void TForm1::LoadTerritory(const QString& fileName) {
-    if (auto bytes = openMapFile(fileName))
-        readTerritory(world, *bytes, [this] { stepProgress(); });
+    if (auto bytes = openMapFile(fileName)) {
+        PacedProgress progress(*ProgressBar1, frameClock_);
+        readTerritory(world, *bytes, [&] { progress.step(); });
+    }
     ProgressBar1->setValue(0);
 }
 
 void TForm1::LoadHeroes(const QString& fileName) {
-    if (auto bytes = openMapFile(fileName))
-        readHeroes(world, *bytes, [this] { stepProgress(); }); // a conversion error leaves the bar
+    if (auto bytes = openMapFile(fileName)) {
+        PacedProgress progress(*ProgressBar1, frameClock_);
+        readHeroes(world, *bytes, [&] { progress.step(); }); // a conversion error leaves the bar
+    }
     ProgressBar1->setValue(0);
 }
 
@@ -72,7 +72,12 @@ void TForm1::SaveTerritory(const QString& fileName) {
 }
 
 void TForm1::SaveHeroes(const QString& fileName) {
-    saveFile(fileName, writeHeroes(world, [this] { stepProgress(); }));
+    QByteArray bytes;
+    {
+        PacedProgress progress(*ProgressBar1, frameClock_);
+        bytes = writeHeroes(world, [&] { progress.step(); });
+    }
+    saveFile(fileName, bytes);
     ProgressBar1->setValue(0);
 }
 

@@ -11,7 +11,8 @@ TForm1::TForm1(World& w, FormSeams seams)
     : world(w), Territory(w.Territory), Heroes(w.Heroes), Player(w.Player), dialogs_(seams.dialogs),
       sound_(seams.sound), seamDataDir_(std::move(seams.dataDir)),
       ownPacer_(seams.pacer ? nullptr : std::make_unique<DisplayPacer>(*this)),
-      pacer_(seams.pacer ? *seams.pacer : *ownPacer_) {
+      pacer_(seams.pacer ? *seams.pacer : *ownPacer_),
+      frameClock_(seams.frameClock ? *seams.frameClock : steadyClock_) {
     buildLayout();
     connectEvents();
 }

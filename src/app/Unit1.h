@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/PacedProgress.h"
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
 #include "world/World.h"
@@ -18,13 +19,15 @@
 namespace bf {
 
 // What the window is wired to: the boxes and dialogs, sound, and the data folder that
-// FormCreate takes (tests point it at a fixture folder).
+// FormCreate takes (tests point it at a fixture folder), and the clock that paces painting
+// (the steady clock when none is given).
 struct FormSeams {
     Dialogs& dialogs;
     Sound& sound;
     QString dataDir;
     // How long each walking step stays on screen; the display's refresh when not given.
     StepPacer* pacer = nullptr;
+    const FrameClock* frameClock = nullptr;
 };
 
 class TForm1 : public QWidget {
@@ -165,7 +168,6 @@ private:
     std::optional<QByteArray> openMapFile(const QString& fileName);
     // Saved atomically; a failure is reported naming the file and the reason.
     void saveFile(const QString& fileName, const QByteArray& bytes);
-    void stepProgress();
     void goTo(int X, int Y);
     void walkTo(int X, int Y);
     void arrive();
@@ -194,6 +196,8 @@ private:
     QString seamDataDir_;
     std::unique_ptr<StepPacer> ownPacer_;
     StepPacer& pacer_;
+    SteadyFrameClock steadyClock_;
+    const FrameClock& frameClock_;
     FrameFiles frameFiles_;
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
     bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards

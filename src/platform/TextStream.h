@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
+#include <cstring>
 
 namespace bf {
 
@@ -41,22 +43,59 @@ private:
     bool sawEndMark_ = false;
 };
 
+// Writes into one buffer that grows seldom; a text goes in as runs between its line feeds.
 class TextWriter {
 public:
     void putc(char c) {
+        char* p = room(2);
         if (c == '\n')
-            out_.append('\r');
-        out_.append(c);
+            *p++ = '\r';
+        *p++ = c;
+        used_ = p - data_;
     }
     void puts(QByteArrayView text) {
-        for (char c : text)
-            putc(c);
+        const char* from = text.data();
+        const char* const end = from + text.size();
+        char* p = room(2 * text.size()); // as if every byte were a line feed
+        while (const void* found = std::memchr(from, '\n', std::size_t(end - from))) {
+            const char* lf = static_cast<const char*>(found);
+            p = std::copy(from, lf, p);
+            *p++ = '\r';
+            *p++ = '\n';
+            from = lf + 1;
+        }
+        p = std::copy(from, end, p);
+        used_ = p - data_;
     }
-    void reserve(qsizetype bytes) { out_.reserve(bytes); }
-    const QByteArray& bytes() const { return out_; }
+    void reserve(qsizetype bytes) {
+        if (bytes > out_.size())
+            resize(bytes);
+    }
+    // The bytes written; the writer is left empty.
+    QByteArray take() {
+        out_.truncate(used_);
+        QByteArray bytes = std::move(out_);
+        out_ = QByteArray();
+        data_ = nullptr;
+        used_ = 0;
+        return bytes;
+    }
 
 private:
-    QByteArray out_;
+    // Room for n more bytes at the end of what is written.
+    char* room(qsizetype n) {
+        if (out_.size() - used_ < n)
+            resize(std::max(2 * out_.size(), used_ + n));
+        return data_ + used_;
+    }
+    void resize(qsizetype bytes) {
+        out_.resize(bytes);
+        data_ = out_.data();
+    }
+
+    QByteArray out_; // its size is the room; the first used_ bytes are written
+    char* data_ = nullptr;
+    qsizetype used_ = 0;
 };
 
 } // namespace bf

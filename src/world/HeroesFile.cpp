@@ -201,7 +201,7 @@ QByteArray writeHeroes(const World& world, const ProgressStep& step) {
             out.puts(QByteArrayView(line, p - line));
         }
     }
-    return out.bytes();
+    return out.take();
 }
 
 } // namespace bf

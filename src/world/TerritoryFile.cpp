@@ -48,7 +48,7 @@ QByteArray writeTerritory(const World& world) {
         }
         out.putc('\n');
     }
-    return out.bytes();
+    return out.take();
 }
 
 } // namespace bf

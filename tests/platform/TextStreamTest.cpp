@@ -42,5 +42,5 @@ TEST(TextWriter, LineFeedBecomesCrLf) {
     TextWriter writer;
     writer.puts("a\nb");
     writer.putc('\n');
-    EXPECT_EQ(writer.bytes(), "a\r\nb\r\n");
+    EXPECT_EQ(writer.take(), "a\r\nb\r\n");
 }

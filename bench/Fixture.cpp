@@ -1,0 +1,86 @@
+// The benchmarks' window, files and bare file helpers.
+#include "Fixture.h"
+
+#include "world/HeroesFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace bf::bench {
+
+GameWindow::GameWindow() {
+    form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, dataDir()});
+    form->FormCreate();
+    form->show();
+}
+
+QString sourcePath(const QString& relative) {
+    return QStringLiteral(BF_SOURCE_DIR "/") + relative;
+}
+
+QString dataDir() {
+    return sourcePath(QStringLiteral("data/"));
+}
+
+const QTemporaryDir& scratch() {
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+QByteArray worstTerritory() {
+    QByteArray bytes;
+    for (int x = 0; x < MapWidth; ++x) {
+        for (int y = 0; y < MapHeight; ++y)
+            bytes += char('0' + (x * 7 + y * 3) % 6);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray worstHeroes() {
+    // 16 values and 15 commas in 58 characters: the longest line the reader takes whole.
+    const QByteArray line = "55,-12345,12345,-1234,1234,-12,12,-12,12,55,-1,2,-3,4,-5,6\r\n";
+    static_assert(HeroesLineRoom == 59);
+    QByteArray bytes;
+    bytes.reserve(MapWidth * GridHeight * line.size());
+    for (int n = 0; n < MapWidth * GridHeight; ++n)
+        bytes += line;
+    return bytes;
+}
+
+QString writeScratch(const QString& name, const QByteArray& bytes) {
+    const QString path = scratch().filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+std::vector<char> readBare(const char* path) {
+    std::vector<char> bytes;
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0)
+        return bytes;
+    char chunk[1 << 16];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    ::close(fd);
+    return bytes;
+}
+
+void writeAtomicBare(const std::string& path, const char* data, std::size_t size) {
+    const std::string temporary = path + ".bare-tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot write " + temporary);
+    const bool ok = ::write(fd, data, size) == ssize_t(size) && ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot replace " + path);
+}
+
+} // namespace bf::bench

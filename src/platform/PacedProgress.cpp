@@ -1,0 +1,21 @@
+// Handing the position to the bar.
+#include "platform/PacedProgress.h"
+
+#include <QProgressBar>
+
+namespace bf {
+
+PacedProgress::PacedProgress(QProgressBar& bar, const FrameClock& clock)
+    : bar_(bar), clock_(clock), position_(bar.value()), maximum_(bar.maximum()),
+      shownAt_(clock.elapsedMs()) {}
+
+PacedProgress::~PacedProgress() {
+    bar_.setValue(position_);
+}
+
+void PacedProgress::show() {
+    bar_.setValue(position_);
+    shownAt_ = clock_.elapsedMs();
+}
+
+} // namespace bf
