@@ -3,8 +3,10 @@
 
 #include "world/HeroesFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QWindow>
 #include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
@@ -16,6 +18,9 @@ GameWindow::GameWindow() {
     form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, dataDir()});
     form->FormCreate();
     form->show();
+    // Painting needs a window the platform has exposed, as the game's is.
+    while (!form->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QString sourcePath(const QString& relative) {

@@ -48,7 +48,7 @@ void TForm1::LoadTerritory(const QString& fileName) {
         PacedProgress progress(*ProgressBar1, frameClock_);
         readTerritory(world, *bytes, [&] { progress.step(); });
     }
-    ProgressBar1->setValue(0);
+    PacedProgress::setLater(*ProgressBar1, 0);
 }
 
 void TForm1::LoadHeroes(const QString& fileName) {
@@ -56,7 +56,7 @@ void TForm1::LoadHeroes(const QString& fileName) {
         PacedProgress progress(*ProgressBar1, frameClock_);
         readHeroes(world, *bytes, [&] { progress.step(); }); // a conversion error leaves the bar
     }
-    ProgressBar1->setValue(0);
+    PacedProgress::setLater(*ProgressBar1, 0);
 }
 
 std::optional<QByteArray> TForm1::openMapFile(const QString& fileName) {
@@ -78,7 +78,7 @@ void TForm1::SaveHeroes(const QString& fileName) {
         bytes = writeHeroes(world, [&] { progress.step(); });
     }
     saveFile(fileName, bytes);
-    ProgressBar1->setValue(0);
+    PacedProgress::setLater(*ProgressBar1, 0);
 }
 
 void TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {

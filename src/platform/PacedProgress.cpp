@@ -10,7 +10,17 @@ PacedProgress::PacedProgress(QProgressBar& bar, const FrameClock& clock)
       shownAt_(clock.elapsedMs()) {}
 
 PacedProgress::~PacedProgress() {
-    bar_.setValue(position_);
+    setLater(bar_, position_);
+}
+
+void PacedProgress::setLater(QProgressBar& bar, int value) {
+    if (!bar.updatesEnabled()) {
+        bar.setValue(value);
+        return;
+    }
+    bar.setUpdatesEnabled(false);
+    bar.setValue(value);
+    bar.setUpdatesEnabled(true); // schedules the paint
 }
 
 void PacedProgress::show() {

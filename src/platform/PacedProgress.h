@@ -25,10 +25,12 @@ private:
     QElapsedTimer timer_;
 };
 
-// Takes over the bar's position: every step moves it by one (a full bar stays full), and the
-// bar is given the position when a frame's time has passed since it was last given one, and
-// when the operation ends, also by a failure. Setting a bar's value repaints it at once, so a
-// hundred steps in a few milliseconds would otherwise paint it a hundred times.
+// Takes over the bar's position: every step moves it by one (a full bar stays full). The bar is
+// given the position and painted at once when a frame's time has passed since it was last
+// given one; when the operation ends, also by a failure, it is given the position reached and
+// painted at the next pass of the event loop. Setting a bar's value paints it at once, which
+// costs more than reading a whole map, so a hundred steps would otherwise cost a hundred
+// paints.
 class PacedProgress {
 public:
     static constexpr std::int64_t FrameMs = 16;
@@ -37,6 +39,9 @@ public:
     ~PacedProgress();
     PacedProgress(const PacedProgress&) = delete;
     PacedProgress& operator=(const PacedProgress&) = delete;
+
+    // Sets the bar's value and leaves its painting to the next pass of the event loop.
+    static void setLater(QProgressBar& bar, int value);
 
     void step() {
         if (position_ >= maximum_)

@@ -39,8 +39,38 @@ TEST(TextReader, BytesAboveSevenBitsComeBackUnsigned) {
 }
 
 TEST(TextWriter, LineFeedBecomesCrLf) {
+    struct Case {
+        QByteArray text, written;
+    } cases[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"\n", "\r\n"},
+        {"\n\n\n", "\r\n\r\n\r\n"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"\r\n", "\r\r\n"}, // a CR of its own is written as it is
+        {QByteArray("a\0b\n", 4), QByteArray("a\0b\r\n", 5)},
+    };
+    for (const Case& c : cases) {
+        TextWriter puts;
+        puts.puts(c.text);
+        EXPECT_EQ(puts.take(), c.written) << c.text.toStdString();
+        TextWriter putc;
+        for (char ch : c.text)
+            putc.putc(ch);
+        EXPECT_EQ(putc.take(), c.written) << c.text.toStdString();
+    }
+}
+
+TEST(TextWriter, GrowsPastWhatWasReservedAndKeepsEveryByte) {
     TextWriter writer;
-    writer.puts("a\nb");
-    writer.putc('\n');
-    EXPECT_EQ(writer.take(), "a\r\nb\r\n");
+    writer.reserve(3);
+    QByteArray expected;
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray line = QByteArray::number(i * 7919) + '\n';
+        writer.puts(line);
+        writer.putc(char('a' + i % 26));
+        expected += line.chopped(1) + "\r\n" + char('a' + i % 26);
+    }
+    EXPECT_EQ(writer.take(), expected);
+    EXPECT_EQ(writer.take(), QByteArray()); // taking leaves the writer empty
 }

@@ -18,7 +18,8 @@ protected:
 
     void SetUp() override {
         prepareData();
-        form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, data.dataDir(), &pacer});
+        form = std::make_unique<TForm1>(*world,
+                                        FormSeams{dialogs, sound, data.dataDir(), &pacer, &clock});
         form->guarded([&] { form->FormCreate(); });
         form->show(); // as the program does after creating the window
     }
@@ -31,6 +32,7 @@ protected:
     ScriptedDialogs dialogs;
     RecordingSound sound;
     NoPacing pacer;
+    ManualFrameClock clock;
     std::unique_ptr<World> world = std::make_unique<World>();
     std::unique_ptr<TForm1> form;
 };

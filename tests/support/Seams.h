@@ -1,7 +1,9 @@
-// Scripted dialogs and a recording sound player: the window's seams as tests drive them.
+// Scripted dialogs, a recording sound player and a hand-run clock: the window's seams as tests
+// drive them.
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/PacedProgress.h"
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
 
@@ -66,6 +68,14 @@ public:
         if (onFrame)
             onFrame();
     }
+};
+
+// Stands still unless a test moves it; with `perRead` set, every reading moves it on first.
+class ManualFrameClock : public FrameClock {
+public:
+    mutable std::int64_t now = 0;
+    std::int64_t perRead = 0;
+    std::int64_t elapsedMs() const override { return now += perRead; }
 };
 
 } // namespace bf::test
