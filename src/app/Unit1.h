@@ -198,7 +198,12 @@ private:
     StepPacer& pacer_;
     SteadyFrameClock steadyClock_;
     const FrameClock& frameClock_;
-    FrameFiles frameFiles_;
+    FramePicture heroPicture_{QStringLiteral("hero"), QStringLiteral(".bmp")};
+    FramePicture gunPicture_{QStringLiteral("gun"), QStringLiteral(".bmp")};
+    FramePicture markerPicture_{QStringLiteral("krestik.bmp")};
+    // The player's pictures as RedrawAll read them before composing, for DrawPlayer.
+    const TBitmap* frameHero_ = nullptr;
+    const TBitmap* frameGun_ = nullptr;
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
     bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards
 };

@@ -4,6 +4,8 @@
 
 #include "draw/TileDrawing.h"
 
+#include "platform/Exception.h"
+
 #include <QPainter>
 
 namespace bf {
@@ -40,11 +42,23 @@ void TForm1::RedrawAll() {
     struct ShowOnLeaving {
         TForm1* form;
         ~ShowOnLeaving() {
+            form->frameHero_ = form->frameGun_ = nullptr;
             if (!form->inPaint_)
                 form->PaintBox1->repaint();
             form->composing_ = false;
         }
     } show{this};
+    // With both of the player's pictures at hand this frame will reach the screen, so the
+    // screen lets go of the last one and the back buffer is drawn without being copied first.
+    // Without them DrawPlayer fails as it should, and the screen keeps the last frame.
+    try {
+        frameHero_ = &heroPicture_.load(DataDir, HeroFrame);
+        frameGun_ = &gunPicture_.load(DataDir, Player.Weapon);
+    } catch (const Exception&) {
+        frameHero_ = frameGun_ = nullptr;
+    }
+    if (frameHero_ && frameGun_ && PaintBox1->onScreen())
+        PaintBox1->releaseFrame();
     DrawTerritory();
     DrawHeroes();
     DrawPlayer();
@@ -63,8 +77,8 @@ void TForm1::DrawHeroes() {
 }
 
 void TForm1::DrawPlayer() {
-    const TBitmap& hero = frameFiles_.load(dataFile(QStringLiteral("hero%1.bmp").arg(HeroFrame)));
-    const TBitmap& gun = frameFiles_.load(dataFile(QStringLiteral("gun%1.bmp").arg(Player.Weapon)));
+    const TBitmap& hero = frameHero_ ? *frameHero_ : heroPicture_.load(DataDir, HeroFrame);
+    const TBitmap& gun = frameGun_ ? *frameGun_ : gunPicture_.load(DataDir, Player.Weapon);
     QPainter painter(&DrawBox->canvas());
     const int left = (Player.X - ViewX) * CellSize;
     const int top = (Player.Y - ViewY) * CellSize;
@@ -72,20 +86,16 @@ void TForm1::DrawPlayer() {
     hero.Draw(painter, left, top);
 }
 
+// A plain copy of the whole back buffer, made by sharing its pixels with the screen.
 void TForm1::PresentFrame() {
-    if (!PaintBox1->onScreen())
-        return;
-    QPainter painter(&PaintBox1->canvas());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, DrawBox->canvas(), 0, 0, 600, 600);
+    if (PaintBox1->onScreen())
+        PaintBox1->showFrame(DrawBox->canvas());
 }
 
 void TForm1::DrawMarker() {
-    const TBitmap& marker = frameFiles_.load(dataFile(QStringLiteral("krestik.bmp")));
-    if (!PaintBox1->onScreen())
-        return;
-    QPainter painter(&PaintBox1->canvas());
-    marker.Draw(painter, MarkX, MarkY);
+    const TBitmap& marker = markerPicture_.load(DataDir);
+    if (PaintBox1->onScreen())
+        PaintBox1->drawOver(marker, MarkX, MarkY);
 }
 
 } // namespace bf

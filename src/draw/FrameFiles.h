@@ -1,24 +1,35 @@
 // The pictures read anew for every frame (player, weapon, marker). The file is read each time,
-// as the frame requires, but decoded again only when its bytes changed.
+// so a replaced or removed file shows in the very next frame, but its path is built once per
+// number and the picture decoded again only when the file's bytes changed.
 #pragma once
 
 #include "platform/Bitmap.h"
 
-#include <QHash>
+#include <QFile>
+#include <memory>
+#include <unordered_map>
 
 namespace bf {
 
-class FrameFiles {
+class FramePicture {
 public:
-    // The transparent bitmap of the file at path; throws as TBitmap::LoadFromFile does.
-    const TBitmap& load(const QString& path);
+    // The file is prefix + number + suffix in the data folder; without a suffix it is the
+    // prefix alone, whatever the number.
+    explicit FramePicture(QString prefix, QString suffix = {});
+
+    // The transparent bitmap of the file; throws as TBitmap::LoadFromFile does.
+    const TBitmap& load(const QString& dataDir, int number = 0);
 
 private:
     struct Entry {
+        QFile file;
         QByteArray bytes;
         TBitmap bitmap;
     };
-    QHash<QString, Entry> entries_;
+
+    QString prefix_, suffix_;
+    QString dataDir_;
+    std::unordered_map<int, std::unique_ptr<Entry>> entries_;
 };
 
 } // namespace bf

@@ -237,15 +237,37 @@ void ImageBox::mouseMoveEvent(QMouseEvent* event) {
 PaintBox::PaintBox(QWidget* parent, const QColor& underlying) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_ = QImage(600, 600, QImage::Format_RGB32);
-    canvas_.fill(underlying);
+    frame_ = QImage(600, 600, QImage::Format_RGB32);
+    frame_.fill(underlying);
+}
+
+QImage& PaintBox::canvas() {
+    if (!over_.empty()) {
+        QPainter painter(&frame_); // the frame's own copy, apart from the back buffer
+        for (const Over& over : over_)
+            over.bitmap.Draw(painter, over.x, over.y);
+        over_.clear();
+    }
+    return frame_;
+}
+
+void PaintBox::showFrame(const QImage& frame) {
+    frame_ = frame;
+    over_.clear();
+}
+
+void PaintBox::drawOver(const TBitmap& bitmap, int x, int y) {
+    over_.push_back({bitmap, x, y});
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     if (onPaint)
         onPaint();
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_, event->rect());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(event->rect(), frame_, event->rect());
+    for (const Over& over : over_)
+        over.bitmap.Draw(painter, over.x, over.y);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

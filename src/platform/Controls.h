@@ -2,6 +2,7 @@
 // with the looks and events the game's layout is written for.
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 namespace bf {
 
@@ -136,19 +138,30 @@ private:
     bool stretch_ = false;
 };
 
-// The map view: shows what was last drawn on its canvas and paints no background of its own;
-// before anything is drawn the canvas holds the colour of the form beneath it. As on a real
-// screen, what is drawn while the control is not shown is lost.
+// The map view: shows the last frame it was given, with what was drawn over it since, and
+// paints no background of its own; before any frame it shows the colour of the form beneath
+// it. As on a real screen, what is drawn while the control is not shown is lost.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
     PaintBox(QWidget* parent, const QColor& underlying);
-    QImage& canvas() { return canvas_; }
+    // The screen's pixels, to look at or to draw on straight away; what was drawn over the
+    // frame becomes part of them first.
+    QImage& canvas();
     bool onScreen() const { return isVisible(); }
     // Pen and brush take the control's colour, black.
     CanvasTools tools{Qt::black, Qt::black};
 
-    // Called at the start of each paint, before the canvas is shown (the window's repaint
+    // Shows a whole frame. The screen shares the frame's pixels, so showing it copies nothing;
+    // drawing into the frame afterwards leaves the screen as it was.
+    void showFrame(const QImage& frame);
+    // Lets go of the frame's pixels, so that the next frame is drawn into them without a copy;
+    // only for a caller about to show a new frame.
+    void releaseFrame() { frame_ = QImage(); }
+    // Draws a bitmap over the frame on the screen alone; gone with the next frame.
+    void drawOver(const TBitmap& bitmap, int x, int y);
+
+    // Called at the start of each paint, before the screen is shown (the window's repaint
     // handler hangs here).
     std::function<void()> onPaint;
 
@@ -162,7 +175,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QImage canvas_;
+    struct Over {
+        TBitmap bitmap;
+        int x, y;
+    };
+    QImage frame_;
+    std::vector<Over> over_;
 };
 
 // A window-message timer: Enabled switches it, and switching it on again while it runs does
