@@ -38,11 +38,10 @@ public:
         state_.SetIterationTime(p);
     }
 
-    // One pair measured elsewhere (in child processes).
+    // One pair measured elsewhere (in child processes); the caller reports iteration times.
     void add(double project, double baseline) {
         project_.push_back(project);
         baseline_.push_back(baseline);
-        state_.SetIterationTime(measure_ == Measure::Seconds ? project : 1e-6);
     }
 
 private:

@@ -132,16 +132,24 @@ TEST_F(Frame, ViewOutsideItsRangeReadsNoCellOutsideTheGrid) {
     EXPECT_EQ(screenAt(squareOf(6, 3)), White); // beyond column 99 nothing is drawn
 }
 
-TEST_F(Frame, MissingPlayerPictureKeepsThePreviousFrameOnScreen) {
-    fillGround();
-    form->RedrawAll();
-    data.remove("hero1.bmp");
-    world->Territory[7][7].Kind = Wall;
-    form->guarded([&] { form->RedrawAll(); });
-    EXPECT_EQ(dialogs.exceptions,
-              QStringList{"Cannot open file " + QDir::toNativeSeparators(data.path("hero1.bmp"))});
-    EXPECT_EQ(screenAt(squareOf(7, 7)), textureColour(0));
-    EXPECT_EQ(bufferAt(squareOf(7, 7)), textureColour(1)); // the layers before it were drawn
+TEST_F(Frame, MissingPlayerOrWeaponPictureKeepsThePreviousFrameOnScreen) {
+    for (const char* name : {"hero1.bmp", "gun0.bmp"}) {
+        fillGround();
+        form->RedrawAll();
+        data.remove(name);
+        world->Territory[7][7].Kind = Wall;
+        dialogs.exceptions.clear();
+        form->guarded([&] { form->RedrawAll(); });
+        EXPECT_EQ(dialogs.exceptions,
+                  QStringList{"Cannot open file " + QDir::toNativeSeparators(data.path(name))});
+        EXPECT_EQ(screenAt(squareOf(7, 7)), textureColour(0)) << name;
+        EXPECT_EQ(bufferAt(squareOf(7, 7)), textureColour(1)) << name; // the layers were drawn
+        // Back again, the next frame shows.
+        data.writeSquareTile(name,
+                             QByteArray(name) == "hero1.bmp" ? heroFrameColour(1) : gunColour);
+        form->RedrawAll();
+        EXPECT_EQ(screenAt(squareOf(7, 7)), textureColour(1)) << name;
+    }
 }
 
 TEST_F(Frame, MissingMarkerShowsTheNewFrameWithoutIt) {
@@ -152,12 +160,24 @@ TEST_F(Frame, MissingMarkerShowsTheNewFrameWithoutIt) {
     EXPECT_EQ(screenPixel(2, 2), textureColour(0));
 }
 
-TEST_F(Frame, ReplacedPerFramePictureShowsInTheNextFrame) {
-    form->RedrawAll();
-    const QColor replaced(10, 250, 10);
-    data.writeSquareTile("hero1.bmp", replaced);
-    form->RedrawAll();
-    EXPECT_EQ(screenAt(squareOf(0, 0)), replaced);
+TEST_F(Frame, EveryReplacementOfAPerFramePictureShowsInTheNextFrame) {
+    // Rewritten in place, at the same size, many times within a moment.
+    for (int i = 0; i < 6; ++i) {
+        const QColor replaced(10 + i, 250 - i, 10);
+        data.writeSquareTile("hero1.bmp", replaced);
+        data.writeSquareTile("krestik.bmp", replaced.darker());
+        form->RedrawAll();
+        EXPECT_EQ(bufferAt(squareOf(0, 0)), replaced) << i;
+        EXPECT_EQ(screenAt(squareOf(0, 0)), replaced.darker()) << i; // the marker over him
+    }
+}
+
+TEST_F(Frame, EachHeroFrameShowsItsOwnPicture) {
+    for (int frame : {1, 6, 1, 3}) {
+        form->HeroFrame = frame;
+        form->RedrawAll();
+        EXPECT_EQ(screenAt(squareOf(0, 0)), heroFrameColour(frame)) << frame;
+    }
 }
 
 TEST_F(Frame, LargerSpriteSpillsIntoTheNextCells) {

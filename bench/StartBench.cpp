@@ -1,0 +1,151 @@
+// Start-up under Xvfb: the game's start to its first paint and its peak memory, at the menu and
+// with the town loaded, against a minimal Qt window that shows one maximised widget. Each
+// sample starts both programs afresh, one after the other.
+#include "Fixture.h"
+#include "Paired.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <optional>
+
+namespace bf::bench {
+
+namespace {
+
+constexpr int Samples = 15;
+
+// An X server of our own for the whole run, stopped at exit.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        for (int display = 140; display < 180 && !running(); ++display) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+                continue;
+            server_.start(QStringLiteral("Xvfb"),
+                          {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+            for (int wait = 0; wait < 100 && server_.state() != QProcess::NotRunning; ++wait) {
+                if (QFileInfo::exists(socket)) {
+                    display_ = QStringLiteral(":%1").arg(display);
+                    return;
+                }
+                QThread::msleep(50);
+            }
+            server_.kill();
+            server_.waitForFinished();
+        }
+    }
+    ~VirtualScreen() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    bool running() const { return !display_.isEmpty(); }
+    const QString& display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+VirtualScreen& screen() {
+    static VirtualScreen server;
+    return server;
+}
+
+struct Start {
+    double toFirstPaint = 0; // seconds
+    double menuBytes = 0, townBytes = 0;
+};
+
+// Starts a program beside this one and reads what its probe prints.
+std::optional<Start> startProgram(const QString& name, bool loadTown) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), screen().display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (loadTown)
+        env.insert(QStringLiteral("BF_PROBE_TOWN"), sourcePath(QStringLiteral("maps")));
+    child.setProcessEnvironment(env);
+    const auto started = std::chrono::steady_clock::now().time_since_epoch();
+    child.start(QCoreApplication::applicationDirPath() + u'/' + name, {});
+    if (!child.waitForFinished(20000))
+        return std::nullopt;
+    Start start;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() != 2)
+            continue;
+        const double value = words[1].toDouble();
+        if (words[0] == "paint")
+            start.toFirstPaint = (value - std::chrono::nanoseconds(started).count()) * 1e-9;
+        else if (words[0] == "menu")
+            start.menuBytes = value * 1024;
+        else if (words[0] == "town")
+            start.townBytes = value * 1024;
+    }
+    if (start.toFirstPaint <= 0)
+        return std::nullopt;
+    return start;
+}
+
+struct StartSamples {
+    std::vector<Start> game, minimal;
+};
+
+// Measured once for the three rows.
+const StartSamples* samples() {
+    static const std::optional<StartSamples> measured = []() -> std::optional<StartSamples> {
+        if (!screen().running())
+            return std::nullopt;
+        StartSamples s;
+        for (int i = 0; i < Samples; ++i) {
+            const auto minimal = startProgram(QStringLiteral("bench_minimal_window"), false);
+            const auto game = startProgram(QStringLiteral("bench_game_start"), true);
+            if (!minimal || !game)
+                return std::nullopt;
+            s.minimal.push_back(*minimal);
+            s.game.push_back(*game);
+        }
+        return s;
+    }();
+    return measured ? &*measured : nullptr;
+}
+
+template <class Value> void startRow(benchmark::State& state, Measure measure, Value value) {
+    const StartSamples* s = samples();
+    if (!s) {
+        state.SkipWithError("Xvfb could not start, or a program did not reach its first paint");
+        return;
+    }
+    Paired pair(state, 1.25, measure);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < s->game.size(); ++i)
+            pair.add(value(s->game[i], false), value(s->minimal[i], true));
+        state.SetIterationTime(s->game.front().toFirstPaint);
+    }
+}
+
+void StartToFirstPaint(benchmark::State& state) {
+    startRow(state, Measure::Seconds, [](const Start& s, bool) { return s.toFirstPaint; });
+}
+void PeakMemory_menu(benchmark::State& state) {
+    startRow(state, Measure::Bytes, [](const Start& s, bool) { return s.menuBytes; });
+}
+void PeakMemory_town(benchmark::State& state) {
+    // The minimal window has no town to load: its peak is the same.
+    startRow(state, Measure::Bytes,
+             [](const Start& s, bool minimal) { return minimal ? s.menuBytes : s.townBytes; });
+}
+
+} // namespace
+
+BENCHMARK(StartToFirstPaint)->UseManualTime()->Iterations(1);
+BENCHMARK(PeakMemory_menu)->UseManualTime()->Iterations(1);
+BENCHMARK(PeakMemory_town)->UseManualTime()->Iterations(1);
+
+} // namespace bf::bench
