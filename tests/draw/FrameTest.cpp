@@ -165,10 +165,11 @@ TEST_F(Frame, EveryReplacementOfAPerFramePictureShowsInTheNextFrame) {
     for (int i = 0; i < 6; ++i) {
         const QColor replaced(10 + i, 250 - i, 10);
         data.writeSquareTile("hero1.bmp", replaced);
-        data.writeSquareTile("krestik.bmp", replaced.darker());
+        const QColor marker(200, 10 + i, 10);
+        data.writeSquareTile("krestik.bmp", marker);
         form->RedrawAll();
         EXPECT_EQ(bufferAt(squareOf(0, 0)), replaced) << i;
-        EXPECT_EQ(screenAt(squareOf(0, 0)), replaced.darker()) << i; // the marker over him
+        EXPECT_EQ(screenAt(squareOf(0, 0)), marker) << i; // the marker over him
     }
 }
 
