@@ -1,32 +1,27 @@
-// One sound effect object, so that each new sound replaces the one playing.
+// The GUI thread only queues requests; the sound thread decodes and plays them in order.
 #include "platform/Sound.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/SoundPlayer.h"
 
 namespace bf {
 
-QtSound::QtSound() : effect_(std::make_unique<QSoundEffect>()) {
-    // Start as soon as the new file has been decoded; play() before that would be lost.
-    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
-        if (pending_ && effect_->status() == QSoundEffect::Ready) {
-            pending_ = false;
-            effect_->play();
-        }
-    });
+QtSound::QtSound() : player_(new SoundPlayer) {
+    thread_.setObjectName(QStringLiteral("sound"));
+    player_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
+    thread_.start();
+    QMetaObject::invokeMethod(
+        player_, [player = player_] { player->prepare(); }, Qt::QueuedConnection);
 }
 
-QtSound::~QtSound() = default;
+QtSound::~QtSound() {
+    thread_.quit();
+    thread_.wait();
+}
 
 void QtSound::PlaySound(const QString& path) {
-    effect_->stop();
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (effect_->source() == source && effect_->status() == QSoundEffect::Ready) {
-        effect_->play();
-        return;
-    }
-    pending_ = true;
-    effect_->setSource(source);
+    QMetaObject::invokeMethod(
+        player_, [player = player_, path] { player->play(path); }, Qt::QueuedConnection);
 }
 
 } // namespace bf

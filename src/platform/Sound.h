@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QSoundEffect;
+#include <QThread>
 
 namespace bf {
+
+class SoundPlayer;
 
 class Sound {
 public:
@@ -16,7 +16,9 @@ public:
     virtual void PlaySound(const QString& path) = 0;
 };
 
-// Qt Multimedia's sound effect; a machine without an audio device stays silent.
+// Plays on a thread of its own, so sounds start while the GUI thread is busy (a walk runs inside
+// one mouse event). A file that is missing or cannot be decoded plays the desktop's alert sound
+// instead; a machine without an audio device stays silent.
 class QtSound : public Sound {
 public:
     QtSound();
@@ -24,8 +26,8 @@ public:
     void PlaySound(const QString& path) override;
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
-    bool pending_ = false; // play once the new source has been decoded
+    QThread thread_;
+    SoundPlayer* player_; // lives on thread_ and is deleted there when it finishes
 };
 
 } // namespace bf
