@@ -1,0 +1,186 @@
+// The real QtSound heard on a private PulseAudio server's null sink, played from a GUI thread that
+// stays busy and never returns to its event loop, as during a walk.
+#include "platform/Sound.h"
+#include "support/PulseRecorder.h"
+#include "support/ToneWav.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace bf::test;
+using namespace std::chrono_literals;
+using std::chrono::duration_cast;
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+constexpr microseconds kLengthSlack = 3ms;
+constexpr microseconds kMaxLatency = 100ms;
+
+// The GUI thread's part: it sleeps through the handler and processes no events.
+void busyUntil(SteadyClock::time_point when) {
+    std::this_thread::sleep_until(when);
+}
+
+double ms(SteadyClock::duration d) {
+    return double(duration_cast<microseconds>(d).count()) / 1000.0;
+}
+
+// Each sound heard: its start after the call it answers (when there is one) and its length.
+std::string figures(const std::vector<HeardSound>& heard,
+                    const std::vector<SteadyClock::time_point>& calls) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        out << "  sound " << i + 1 << ": ";
+        if (i < calls.size())
+            out << "starts " << ms(heard[i].start - calls[i]) << " ms after its call, ";
+        out << "lasts " << ms(heard[i].length) << " ms\n";
+    }
+    return out.str();
+}
+
+class SoundOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const PulseServer& server = PulseServer::shared();
+        if (!server.running())
+            GTEST_SKIP() << "no PulseAudio daemon to listen to: " << server.failure().toStdString();
+        ASSERT_TRUE(dir_.isValid());
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString path = dir_.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    }
+    QString tone(const QString& name, milliseconds length) const {
+        return write(name, toneWav(length, 1000));
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SoundOutput, EveryCallIsHeardAtOnceAndWholeWhileTheGuiThreadIsBusy) {
+    const QString path = tone(QStringLiteral("tone.wav"), 150ms);
+    bf::QtSound sound;
+    PulseRecorder recorder(PulseServer::shared());
+    ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
+
+    std::vector<SteadyClock::time_point> calls;
+    auto next = SteadyClock::now() + 100ms;
+    for (int i = 0; i < 10; ++i, next += 300ms) {
+        busyUntil(next);
+        calls.push_back(SteadyClock::now());
+        sound.PlaySound(path);
+    }
+    busyUntil(next + 200ms);
+    const std::vector<HeardSound> heard = recorder.stop();
+
+    const std::string report = figures(heard, calls);
+    std::cout << report;
+    ASSERT_EQ(heard.size(), calls.size()) << report;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_GE(heard[i].start, calls[i]);
+        EXPECT_LE(heard[i].start - calls[i], kMaxLatency);
+        EXPECT_NEAR(heard[i].length.count(), microseconds(150ms).count(), kLengthSlack.count());
+    }
+}
+
+TEST_F(SoundOutput, ANewSoundCutsOffTheOnePlaying) {
+    const QString longTone = tone(QStringLiteral("long.wav"), 1000ms);
+    const QString shortTone = tone(QStringLiteral("short.wav"), 100ms);
+    bf::QtSound sound;
+    PulseRecorder recorder(PulseServer::shared());
+    ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
+
+    busyUntil(SteadyClock::now() + 100ms);
+    const auto first = SteadyClock::now();
+    sound.PlaySound(longTone);
+    busyUntil(first + 300ms);
+    const auto second = SteadyClock::now();
+    sound.PlaySound(shortTone);
+    busyUntil(second + 1200ms);
+    const std::vector<HeardSound> heard = recorder.stop();
+
+    const std::string report = figures(heard, {first, second});
+    std::cout << report;
+    // The cut and the new start may run together into one stretch of sound.
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LE(heard.front().start - first, kMaxLatency) << report;
+    const auto end = heard.back().start + heard.back().length;
+    EXPECT_GE(end - second, 100ms - kLengthSlack) << report;
+    EXPECT_LE(end - second, 100ms + kMaxLatency) << report;
+}
+
+// A file that cannot be played sounds the desktop's alert: the sound theme's bell where one is
+// installed, a beep of the game's own where none is.
+struct AlertCase {
+    const char* name;
+    bool themeInstalled;
+    bool fileHoldsNoSound; // else the file is missing
+    milliseconds heard;
+};
+
+class Alert : public SoundOutput, public ::testing::WithParamInterface<AlertCase> {
+protected:
+    void SetUp() override {
+        SoundOutput::SetUp();
+        if (IsSkipped())
+            return;
+        dataHome_ = qgetenv("XDG_DATA_HOME");
+        dataDirs_ = qgetenv("XDG_DATA_DIRS");
+        // Only the test's own data folders, so the machine's sound theme stays out of it.
+        QDir().mkpath(dir_.filePath(QStringLiteral("xdg-home")));
+        QDir().mkpath(dir_.filePath(QStringLiteral("xdg")));
+        qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("xdg-home")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dir_.filePath(QStringLiteral("xdg")).toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", dataHome_);
+        qputenv("XDG_DATA_DIRS", dataDirs_);
+    }
+
+    QByteArray dataHome_, dataDirs_;
+};
+
+TEST_P(Alert, IsHeardInPlaceOfAFileThatCannotBePlayed) {
+    const AlertCase& c = GetParam();
+    if (c.themeInstalled)
+        tone(QStringLiteral("xdg/sounds/freedesktop/stereo/bell.wav"), 200ms);
+    const QString path = dir_.filePath(QStringLiteral("voice.wav"));
+    if (c.fileHoldsNoSound)
+        write(QStringLiteral("voice.wav"), QByteArrayLiteral("RIFF not a sound at all"));
+    bf::QtSound sound;
+    PulseRecorder recorder(PulseServer::shared());
+    ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
+
+    busyUntil(SteadyClock::now() + 100ms);
+    const auto call = SteadyClock::now();
+    sound.PlaySound(path);
+    busyUntil(call + 600ms);
+    const std::vector<HeardSound> heard = recorder.stop();
+
+    const std::string report = figures(heard, {call});
+    std::cout << report;
+    ASSERT_EQ(heard.size(), 1u) << report;
+    EXPECT_LE(heard[0].start - call, kMaxLatency) << report;
+    EXPECT_NEAR(heard[0].length.count(), microseconds(c.heard).count(), kLengthSlack.count())
+        << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, Alert,
+    ::testing::Values(AlertCase{"MissingFileWithATheme", true, false, 200ms},
+                      AlertCase{"FileWithNoSoundWithATheme", true, true, 200ms},
+                      AlertCase{"MissingFileWithoutATheme", false, false, 125ms}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
