@@ -15,7 +15,9 @@ QtSound::QtSound() : player_(new SoundPlayer) {
 }
 
 QtSound::~QtSound() {
-    thread_.quit();
+    // Queued behind the requests already made, so that each is handled before the thread ends.
+    QMetaObject::invokeMethod(
+        player_, [thread = &thread_] { thread->quit(); }, Qt::QueuedConnection);
     thread_.wait();
 }
 

@@ -52,7 +52,8 @@ QByteArray floats(std::initializer_list<float> values) {
 
 std::vector<qint16> decoded(const bf::Pcm& pcm) {
     std::vector<qint16> out(std::size_t(pcm.samples.size()) / 2);
-    std::memcpy(out.data(), pcm.samples.constData(), out.size() * 2);
+    if (!out.empty())
+        std::memcpy(out.data(), pcm.samples.constData(), out.size() * 2);
     return out;
 }
 
