@@ -1,5 +1,8 @@
-// One audio sink, restarted for every sound, with its buffer size set before each start and stop:
-// Qt 6.4's PulseAudio sink otherwise negotiates a smaller buffer on every restart and falls silent.
+// One audio sink, restarted for every sound. The samples are pushed into it at once and topped up
+// as it plays: a sink that pulls them itself waits for its first period (20 ms) before it starts,
+// and a sound cut off sooner than that is never heard, as happens to every step of a walk. Its
+// buffer size is set before each start and stop: Qt 6.4's PulseAudio sink otherwise negotiates a
+// smaller buffer on every restart and soon falls silent.
 #include "platform/SoundPlayer.h"
 
 #include "platform/AlertSound.h"
@@ -12,16 +15,20 @@ namespace bf {
 namespace {
 
 constexpr qint64 kBufferMicroseconds = 100'000;
+// Well inside the buffer, so the sink never runs dry while a sound still has samples to come.
+constexpr int kFeedMilliseconds = 10;
 
 } // namespace
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer() {
+    feeder_.setTimerType(Qt::PreciseTimer);
+    feeder_.setInterval(kFeedMilliseconds);
+    QObject::connect(&feeder_, &QTimer::timeout, this, [this] { feed(); });
+}
 
 SoundPlayer::~SoundPlayer() {
-    // The sink reads from source_, a member that goes before the children do.
     if (sink_)
         stopSink();
-    delete sink_;
 }
 
 void SoundPlayer::prepare() {
@@ -33,9 +40,11 @@ void SoundPlayer::play(const QString& path) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (sink_) {
         stopSink();
-        // A new device or format needs a new sink; a sink that failed is not trusted again.
+        // A new device or format needs a new sink; one that failed is not trusted again. Running
+        // out of samples at the end of the last sound is no failure.
+        const QAudio::Error error = sink_->error();
         if (device != device_ || sink_->format() != pcm.format ||
-            sink_->error() != QAudio::NoError) {
+            (error != QAudio::NoError && error != QAudio::UnderrunError)) {
             delete sink_;
             sink_ = nullptr;
         }
@@ -46,11 +55,17 @@ void SoundPlayer::play(const QString& path) {
     if (!sink_)
         sink_ = new QAudioSink(device_, pcm.format, this);
 
-    source_.close();
-    source_.setData(pcm.samples);
-    source_.open(QIODevice::ReadOnly);
+    written_ = 0;
     sink_->setBufferSize(pcm.format.bytesForDuration(kBufferMicroseconds));
-    sink_->start(&source_);
+    output_ = sink_->start();
+    playing_ = pcm.samples;
+    // The sink starts playing only once its buffer is full: a shorter sound is followed by
+    // silence that fills it.
+    if (const qsizetype fill = sink_->bufferSize(); playing_.size() < fill)
+        playing_.append(QByteArray(fill - playing_.size(), '\0'));
+    feed();
+    if (output_ && written_ < playing_.size())
+        feeder_.start();
 }
 
 const Pcm& SoundPlayer::decoded(const QString& path) {
@@ -64,7 +79,24 @@ const Pcm& SoundPlayer::decoded(const QString& path) {
     return *alert_;
 }
 
+void SoundPlayer::feed() {
+    if (!output_)
+        return;
+    const qint64 frame = sink_->format().bytesPerFrame();
+    qint64 room = qMin<qint64>(sink_->bytesFree(), playing_.size() - written_);
+    room -= room % frame;
+    if (room > 0) {
+        const qint64 done = output_->write(playing_.constData() + written_, room);
+        if (done > 0)
+            written_ += done;
+    }
+    if (written_ >= playing_.size())
+        feeder_.stop();
+}
+
 void SoundPlayer::stopSink() {
+    feeder_.stop();
+    output_ = nullptr;
     sink_->setBufferSize(sink_->format().bytesForDuration(kBufferMicroseconds));
     sink_->stop();
 }

@@ -4,12 +4,13 @@
 #include "platform/PcmFile.h"
 
 #include <QAudioDevice>
-#include <QBuffer>
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <optional>
 
 class QAudioSink;
+class QIODevice;
 
 namespace bf {
 
@@ -18,20 +19,25 @@ public:
     SoundPlayer();
     ~SoundPlayer() override;
 
-    // Loads the audio backend, so that the first sound is not late.
+    // Connects to the audio output, so that the first sound is not late.
     void prepare();
     // Cuts off the sound playing and starts this file, or the alert when it cannot be decoded.
     void play(const QString& path);
 
 private:
     const Pcm& decoded(const QString& path);
+    void feed();
     void stopSink();
 
     QHash<QString, Pcm> cache_; // each file is decoded once
     std::optional<Pcm> alert_;
-    QBuffer source_{this};
+
     QAudioDevice device_;
     QAudioSink* sink_ = nullptr;
+    QIODevice* output_ = nullptr; // the sink's input while a sound plays
+    QByteArray playing_;          // shares the cached samples
+    qsizetype written_ = 0;       // bytes of playing_ handed to the sink
+    QTimer feeder_{this};
 };
 
 } // namespace bf

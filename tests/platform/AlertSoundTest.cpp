@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 
 struct AlertCase {
     const char* name;
-    QStringList files;     // written under the test's folder, each a tone of its own length
-    int expectedFrames;    // of the alert at 44.1 kHz
+    QStringList files;  // written under the test's folder, each a tone of its own length
+    int expectedFrames; // of the alert at 44.1 kHz
 };
 
 class Alert : public ::testing::TestWithParam<AlertCase> {
@@ -60,23 +60,23 @@ constexpr int kFrames10ms = 441;
 
 INSTANTIATE_TEST_SUITE_P(
     AlertSound, Alert,
-    ::testing::Values(
-        AlertCase{"GeneratedWithoutATheme", {}, 44100 / 8},
-        AlertCase{"Bell", {"system/sounds/freedesktop/stereo/bell.wav"}, kFrames10ms},
-        AlertCase{"BellBeforeWarning",
-                  {"system/sounds/freedesktop/stereo/dialog-warning.wav",
-                   "system/sounds/freedesktop/stereo/bell.wav"},
-                  kFrames10ms + 44},
-        AlertCase{"WarningWithoutBell",
-                  {"system/sounds/freedesktop/stereo/dialog-warning.wav"}, kFrames10ms},
-        AlertCase{"UsersThemeBeforeTheSystems",
-                  {"home/sounds/freedesktop/stereo/bell.wav",
-                   "system/sounds/freedesktop/stereo/bell.wav"},
-                  kFrames10ms},
-        AlertCase{"UndecodableFileSkipped",
-                  {"system/sounds/freedesktop/stereo/bell.oga",
-                   "system/sounds/freedesktop/stereo/bell.wav"},
-                  kFrames10ms + 44}),
+    ::testing::Values(AlertCase{"GeneratedWithoutATheme", {}, 44100 / 8},
+                      AlertCase{"Bell", {"system/sounds/freedesktop/stereo/bell.wav"}, kFrames10ms},
+                      AlertCase{"BellBeforeWarning",
+                                {"system/sounds/freedesktop/stereo/dialog-warning.wav",
+                                 "system/sounds/freedesktop/stereo/bell.wav"},
+                                kFrames10ms + 44},
+                      AlertCase{"WarningWithoutBell",
+                                {"system/sounds/freedesktop/stereo/dialog-warning.wav"},
+                                kFrames10ms},
+                      AlertCase{"UsersThemeBeforeTheSystems",
+                                {"home/sounds/freedesktop/stereo/bell.wav",
+                                 "system/sounds/freedesktop/stereo/bell.wav"},
+                                kFrames10ms},
+                      AlertCase{"UndecodableFileSkipped",
+                                {"system/sounds/freedesktop/stereo/bell.oga",
+                                 "system/sounds/freedesktop/stereo/bell.wav"},
+                                kFrames10ms + 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

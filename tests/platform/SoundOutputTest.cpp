@@ -21,6 +21,9 @@ using std::chrono::milliseconds;
 
 constexpr microseconds kLengthSlack = 3ms;
 constexpr microseconds kMaxLatency = 100ms;
+// The null sink renders a few milliseconds ahead of the clock and its monitor hands them over
+// at once, so a sound can seem to start a little before its call.
+constexpr microseconds kRenderAhead = 10ms;
 
 // The GUI thread's part: it sleeps through the handler and processes no events.
 void busyUntil(SteadyClock::time_point when) {
@@ -88,9 +91,39 @@ TEST_F(SoundOutput, EveryCallIsHeardAtOnceAndWholeWhileTheGuiThreadIsBusy) {
     ASSERT_EQ(heard.size(), calls.size()) << report;
     for (std::size_t i = 0; i < heard.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_GE(heard[i].start, calls[i]);
+        EXPECT_GE(heard[i].start - calls[i], -kRenderAhead);
         EXPECT_LE(heard[i].start - calls[i], kMaxLatency);
         EXPECT_NEAR(heard[i].length.count(), microseconds(150ms).count(), kLengthSlack.count());
+    }
+}
+
+// Restarting the sink many times in a row neither shrinks its buffer into silence nor loses the
+// short sounds between.
+TEST_F(SoundOutput, QuickRestartsAreEachHeardWhole) {
+    const QString path = tone(QStringLiteral("click.wav"), 25ms);
+    bf::QtSound sound;
+    PulseRecorder recorder(PulseServer::shared());
+    ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
+
+    std::vector<SteadyClock::time_point> calls;
+    auto next = SteadyClock::now() + 100ms;
+    for (int i = 0; i < 40; ++i, next += 60ms) {
+        busyUntil(next);
+        calls.push_back(SteadyClock::now());
+        sound.PlaySound(path);
+    }
+    busyUntil(next + 200ms);
+    const std::vector<HeardSound> heard = recorder.stop();
+
+    const std::string report = figures(heard, calls);
+    std::cout << report;
+    ASSERT_EQ(heard.size(), calls.size()) << report;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_GE(heard[i].start - calls[i], -kRenderAhead) << report;
+        EXPECT_LE(heard[i].start - calls[i], kMaxLatency) << report;
+        EXPECT_NEAR(heard[i].length.count(), microseconds(25ms).count(), kLengthSlack.count())
+            << report;
     }
 }
 

@@ -117,7 +117,7 @@ PulseRecorder::PulseRecorder(const PulseServer& server) {
         return;
     }
     const bool started = silence_.start(QStringList{QStringLiteral("pacat")} + kFormat +
-                                            QStringList{QStringLiteral("--latency-msec=20"),
+                                            QStringList{QStringLiteral("--latency-msec=5"),
                                                         QStringLiteral("/dev/zero")},
                                         environment) &&
                          parec_.start(QStringList{QStringLiteral("parec")} + kFormat +
