@@ -1,7 +1,7 @@
 // One audio sink, restarted for every sound. The samples are pushed into it at once and topped up
-// as it plays: a sink that pulls them itself waits for its first period (20 ms) before it starts,
-// and a sound cut off sooner than that is never heard, as happens to every step of a walk. Its
-// buffer size is set before each start and stop: Qt 6.4's PulseAudio sink otherwise negotiates a
+// as it plays: with Qt 6.4 on PulseAudio a sink left to pull them from a device is heard only
+// about 20 ms after its start, so a sound cut off sooner, as every step of a walk is, is never
+// heard. Its buffer size is set before each start and stop: the sink otherwise negotiates a
 // smaller buffer on every restart and soon falls silent.
 #include "platform/SoundPlayer.h"
 

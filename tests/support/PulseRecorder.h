@@ -27,7 +27,8 @@ struct LoudSpan {
 std::vector<LoudSpan> loudSpans(const std::vector<qint16>& samples, int threshold,
                                 qsizetype minGap);
 
-// A sound as the sink played it.
+// A sound as the sink played it, timed to a few milliseconds: the null sink renders that far ahead
+// of the clock, and its monitor hands each block over at once.
 struct HeardSound {
     SteadyClock::time_point start;
     std::chrono::microseconds length;
