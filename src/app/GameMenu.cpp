@@ -44,27 +44,27 @@ void TForm1::SpeedButton4Click() {
 }
 
 void TForm1::LoadTerritory(const QString& fileName) {
-    if (auto bytes = openMapFile(fileName)) {
+    if (auto text = openMapFile(fileName, TerritoryChars)) {
         PacedProgress progress(*ProgressBar1, frameClock_);
-        readTerritory(world, *bytes, [&] { progress.step(); });
+        readTerritory(world, *text, [&] { progress.step(); });
     }
     PacedProgress::setLater(*ProgressBar1, 0);
 }
 
 void TForm1::LoadHeroes(const QString& fileName) {
-    if (auto bytes = openMapFile(fileName)) {
+    if (auto text = openMapFile(fileName, HeroesChars)) {
         PacedProgress progress(*ProgressBar1, frameClock_);
-        readHeroes(world, *bytes, [&] { progress.step(); }); // a conversion error leaves the bar
+        readHeroes(world, *text, [&] { progress.step(); }); // a conversion error leaves the bar
     }
     PacedProgress::setLater(*ProgressBar1, 0);
 }
 
-std::optional<QByteArray> TForm1::openMapFile(const QString& fileName) {
+std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype maxChars) {
     QString error;
-    auto bytes = readWholeFile(fileName, error);
-    if (!bytes)
+    auto text = readText(fileName, maxChars, error);
+    if (!text)
         dialogs_.showMessage(QStringLiteral("Не удалось открыть файл %1: %2").arg(fileName, error));
-    return bytes;
+    return text;
 }
 
 void TForm1::SaveTerritory(const QString& fileName) {

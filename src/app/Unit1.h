@@ -164,9 +164,10 @@ private:
     void setTabOrders();
     void connectEvents();
     QString dataFile(QStringView relative) const;
-    // A map file's bytes; one that cannot be opened is reported and skipped.
-    std::optional<QByteArray> openMapFile(const QString& fileName);
-    // Saved atomically; a failure is reported naming the file and the reason.
+    // The text of a map file, as much as its reader takes; a file that cannot be opened or is
+    // not a regular file is reported and skipped.
+    std::optional<QByteArray> openMapFile(const QString& fileName, qsizetype maxChars);
+    // Saved safely (see SaveFile); a failure is reported naming the file and the reason.
     void saveFile(const QString& fileName, const QByteArray& bytes);
     void goTo(int X, int Y);
     void walkTo(int X, int Y);

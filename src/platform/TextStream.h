@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <algorithm>
 #include <cstring>
 
@@ -41,6 +42,72 @@ private:
     QByteArrayView raw_;
     qsizetype pos_ = 0;
     bool sawEndMark_ = false;
+};
+
+// The same reading from a device, a chunk at a time, so a file of any size takes bounded memory.
+class TextInput {
+public:
+    static constexpr int Eof = -1;
+
+    explicit TextInput(QIODevice& device) : device_(device) {}
+
+    // The next character as 0..255, or Eof; a read error ends the stream as well (see failed).
+    int getc() {
+        while (pos_ < chunk_.size() || refill()) {
+            const char c = chunk_[pos_++];
+            if (c == '\r')
+                continue;
+            if (c == '\x1a') {
+                end(true);
+                break;
+            }
+            return static_cast<unsigned char>(c);
+        }
+        return Eof;
+    }
+
+    // Offset in the file of the byte the last character came from; before the first, -1.
+    qint64 lastOffset() const { return base_ + pos_ - 1; }
+    // Once getc has given Eof: offset of the byte 0x1A or of the physical end.
+    qint64 endOffset() const { return endOffset_; }
+    bool sawEndMark() const { return sawEndMark_; }
+    bool failed() const { return failed_; }
+
+private:
+    static constexpr qint64 ChunkSize = 64 * 1024;
+
+    bool refill() {
+        if (ended_)
+            return false;
+        base_ += chunk_.size();
+        chunk_.resize(ChunkSize);
+        pos_ = 0;
+        const qint64 n = device_.read(chunk_.data(), ChunkSize);
+        if (n <= 0) {
+            failed_ = n < 0;
+            chunk_.clear();
+            end(false);
+            return false;
+        }
+        chunk_.resize(n);
+        return true;
+    }
+    void end(bool mark) {
+        endOffset_ = mark ? lastOffset() : base_ + chunk_.size();
+        sawEndMark_ = mark;
+        ended_ = true;
+        chunk_.clear();
+        pos_ = 0;
+    }
+
+    QIODevice& device_;
+    QByteArray chunk_;
+    qint64 base_ = 0; // file offset of chunk_[0]
+    qsizetype pos_ = 0;
+    qint64 endOffset_ = -1;
+    bool ended_ = false;
+    bool sawEndMark_ = false;
+    bool failed_ = false;
 };
 
 // Writes into one buffer that grows seldom; a text goes in as runs between its line feeds.

@@ -1,30 +1,124 @@
-// QFile for reading, QSaveFile for atomic writing.
+// Regular-file reads through the text-mode stream; saves through QSaveFile, checked at every step.
 #include "platform/WholeFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/TextStream.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bf {
 
-std::optional<QByteArray> readWholeFile(const QString& fileName, QString& error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+namespace {
+
+const QString NotRegular = QStringLiteral("Not a regular file");
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString kindReason(mode_t mode) {
+    return S_ISDIR(mode) ? systemReason(EISDIR) : NotRegular;
+}
+
+} // namespace
+
+bool openForReading(QFile& file, const QString& fileName, QString& error) {
+    const QByteArray path = QFile::encodeName(fileName);
+    // Looked at before opening: opening some devices already does something.
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        error = systemReason(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = kindReason(st.st_mode);
+        return false;
+    }
+    // Non-blocking, and looked at again, in case a FIFO took the name's place meanwhile.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemReason(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = kindReason(st.st_mode);
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, QString& error) {
+    QFile file;
+    if (!openForReading(file, fileName, error))
+        return std::nullopt;
+    TextInput in(file);
+    QByteArray text;
+    text.reserve(std::min<qsizetype>(maxChars, 1 << 20));
+    for (int c; text.size() < maxChars && (c = in.getc()) != TextInput::Eof;)
+        text.append(static_cast<char>(c));
+    if (in.failed()) {
         error = file.errorString();
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
+    return text;
+}
+
+SaveFile::SaveFile(const QString& fileName) : file_(fileName) {
+    file_.setDirectWriteFallback(true);
+}
+
+bool SaveFile::write(const QByteArray& bytes) {
+    const QFileInfo target(file_.fileName());
+    if (target.exists() && !target.isFile())
+        return fail(target.isDir() ? systemReason(EISDIR) : NotRegular);
+    // Unbuffered, so each failing write says so at once, with its reason.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file_.errorString());
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file_.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return fail(file_.errorString());
+        done += n;
     }
-    return bytes;
+    if (!file_.flush())
+        return fail(file_.errorString());
+    // Some file systems tell a full disk only here; one that cannot sync has nothing to tell.
+    if (::fsync(file_.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return fail(systemReason(errno));
+    return true;
+}
+
+bool SaveFile::commit() {
+    if (!file_.isOpen())
+        return false;
+    if (!file_.commit())
+        return fail(file_.errorString());
+    return true;
+}
+
+bool SaveFile::fail(const QString& reason) {
+    error_ = reason;
+    if (file_.isOpen())
+        file_.cancelWriting();
+    return false;
 }
 
 bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString& error) {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    SaveFile file(fileName);
+    if (file.write(bytes) && file.commit())
         return true;
-    error = file.errorString();
+    error = file.error();
     return false;
 }
 

@@ -1,17 +1,46 @@
-// Whole-file reads and atomic whole-file writes, with the reason when they fail.
+// Bounded reads of regular files and safe whole-file writes, with the system's reason when they
+// fail.
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <optional>
 
 namespace bf {
 
-// The file's bytes, or nothing with the reason in `error`.
-std::optional<QByteArray> readWholeFile(const QString& fileName, QString& error);
+// Opens fileName for reading if it is a regular file. A FIFO, a device or a socket is refused
+// without being opened for reading, so it can neither block nor stream without end.
+bool openForReading(QFile& file, const QString& fileName, QString& error);
 
-// Writes to a temporary file beside the target and renames it over the target, so a failed or
-// interrupted write never destroys the file that was there. False with the reason in `error`.
+// The first maxChars characters of the file as text mode reads them (CR bytes dropped, a byte
+// 0x1A ends the file); the rest of the file is never read. Nothing, with the reason, when the
+// file cannot be opened or read.
+std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, QString& error);
+
+// A save in two steps, so that several files can be written first and put in place together:
+// write() fills a temporary file beside the target and makes sure its bytes are on the disk;
+// commit() renames it over the target. Until commit() the target keeps its old bytes. A target
+// that exists and is not a regular file is never replaced. Where the folder takes no temporary
+// file but the target itself is writable, the bytes are written straight into the target.
+class SaveFile {
+public:
+    explicit SaveFile(const QString& fileName);
+
+    bool write(const QByteArray& bytes);
+    bool commit();
+    // The system's reason for the last failure.
+    const QString& error() const { return error_; }
+
+private:
+    bool fail(const QString& reason);
+
+    QSaveFile file_;
+    QString error_;
+};
+
+// write() and commit() of one SaveFile. False with the reason in `error`.
 bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString& error);
 
 } // namespace bf

@@ -12,6 +12,8 @@ namespace bf {
 inline constexpr int HeroesSlots = 16;
 // Room of the reader's line buffer: longer lines are cut and the rest read as the next line.
 inline constexpr int HeroesLineRoom = 59;
+// The most characters the reader takes from a file: 10 100 lines, each within its room.
+inline constexpr qsizetype HeroesChars = qsizetype{MapWidth} * GridHeight * HeroesLineRoom;
 
 // What the heroes reader made of one line, for tools that explain a load to a map maker.
 struct HeroesLine {

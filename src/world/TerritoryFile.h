@@ -13,6 +13,9 @@ namespace bf {
 // Called once per column read or element written, for the menu's progress bar.
 using ProgressStep = std::function<void()>;
 
+// The most characters the reader takes from a file: 101 per column, the rest is never read.
+inline constexpr qsizetype TerritoryChars = MapWidth * GridHeight;
+
 // Sees every cell the territory reader fills, so a tool can tell a map maker where each
 // character of the file went.
 class TerritoryObserver {

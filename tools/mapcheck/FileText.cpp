@@ -1,4 +1,4 @@
-// Line and column lookup over the raw bytes of a map file.
+// Held text, file offsets and the one scan past the held part.
 #include "FileText.h"
 
 #include "platform/Cp1251.h"
@@ -7,45 +7,81 @@
 
 namespace bf::mapcheck {
 
-FileText::FileText(QString name, QByteArrayView raw)
-    : name_(std::move(name)), raw_(raw), streamEnd_(raw.indexOf('\x1a')) {
-    if (streamEnd_ < 0)
-        streamEnd_ = raw.size();
+FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std::move(name)) {
+    TextInput in(device);
     lineStarts_.push_back(0);
-    for (qsizetype i = 0; i < raw.size(); ++i)
-        if (raw[i] == '\n')
-            lineStarts_.push_back(i + 1);
+    for (int c; text_.size() < keep && (c = in.getc()) != TextInput::Eof;) {
+        text_.append(static_cast<char>(c));
+        offsets_.push_back(in.lastOffset());
+        if (c == '\n')
+            lineStarts_.push_back(text_.size());
+    }
+    scanRest(in);
+    failed_ = in.failed();
 }
 
-QString FileText::at(qsizetype offset) const {
-    const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-    const qsizetype line = next - lineStarts_.begin();
-    const qsizetype column = offset - *(next - 1) + 1;
-    return QStringLiteral("%1:%2:%3: ").arg(name_).arg(line).arg(column);
+qint64 FileText::lineOffset(qsizetype line) const {
+    const qsizetype start = lineStarts_[line];
+    return start == 0 ? 0 : offsets_[start - 1] + 1;
 }
 
-qsizetype FileText::skipText(qsizetype offset, qsizetype index) const {
-    for (;; ++offset) {
-        if (offset < streamEnd_ && raw_[offset] == '\r')
-            continue;
-        if (index-- == 0 || offset >= streamEnd_)
-            return offset;
+void FileText::scanRest(TextInput& in) {
+    qsizetype index = text_.size();
+    qint64 line = qint64(lineStarts_.size());
+    qint64 lineStart = lineOffset(lineStarts_.size() - 1);
+    bool lineOpen = !text_.endsWith('\n');
+    // Nothing past this is ever asked about; a file of line ends alone is scanned to its end.
+    while (lineOpen || content_.index < 0) {
+        const int c = in.getc();
+        if (c == TextInput::Eof) {
+            end_ = {index, line, in.endOffset() - lineStart + 1};
+            streamEnd_ = index;
+            endsAtEndMark_ = in.sawEndMark();
+            return;
+        }
+        if (c == '\n') {
+            lineOpen = false;
+            ++line;
+            lineStart = in.lastOffset() + 1;
+        } else {
+            if (lineOpen)
+                ++restOfLine_;
+            if (content_.index < 0)
+                content_ = {index, line, in.lastOffset() - lineStart + 1};
+        }
+        ++index;
     }
 }
 
-qsizetype FileText::lineLength(qsizetype offset) const {
-    qsizetype length = 0;
-    for (; offset < streamEnd_ && raw_[offset] != '\n'; ++offset)
-        if (raw_[offset] != '\r')
-            ++length;
-    return length;
+QString FileText::at(qsizetype index) const {
+    qint64 line = 0;
+    qint64 column = 0;
+    if (index < text_.size()) {
+        const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);
+        line = next - lineStarts_.begin();
+        column = offsets_[index] - lineOffset(line - 1) + 1;
+    } else {
+        const Place& place = index == content_.index ? content_ : end_;
+        line = place.line;
+        column = place.column;
+    }
+    return QStringLiteral("%1:%2:%3: ").arg(name_).arg(line).arg(column);
 }
 
-qsizetype FileText::nextContent(qsizetype offset) const {
-    for (; offset < streamEnd_; ++offset)
-        if (raw_[offset] != '\r' && raw_[offset] != '\n')
-            return offset;
-    return -1;
+qsizetype FileText::skipText(qsizetype from, qsizetype count) const {
+    return std::min(from + count, streamEnd_);
+}
+
+qsizetype FileText::lineLength(qsizetype index) const {
+    const qsizetype end = text_.indexOf('\n', index);
+    return end >= 0 ? end - index : text_.size() - index + restOfLine_;
+}
+
+qsizetype FileText::nextContent(qsizetype index) const {
+    for (; index < text_.size(); ++index)
+        if (text_[index] != '\n')
+            return index;
+    return content_.index;
 }
 
 QString describeByte(int byte) {

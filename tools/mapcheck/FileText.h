@@ -1,35 +1,68 @@
-// Positions and bytes of a map file as a map maker sees them in an editor.
+// The text of a map file as the game's reader sees it, with the place in the file of each
+// character.
 #pragma once
 
+#include "platform/TextStream.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
+#include <limits>
 #include <vector>
 
 namespace bf::mapcheck {
 
+// Text-mode characters (CR bytes dropped, a byte 0x1A ends the file) of a file. Only the first
+// `keep` are held, the most the reader can take; past them the file is scanned once, holding
+// nothing, for what the reports need: how long the last held line goes on and where the first
+// character that is not a line end comes. So memory stays bounded whatever the file.
+//
+// Positions are indices into the text as if the whole file were held.
 class FileText {
 public:
-    FileText(QString name, QByteArrayView raw);
+    static constexpr qsizetype Unknown = std::numeric_limits<qsizetype>::max();
 
-    QByteArrayView raw() const { return raw_; }
-    // Where text mode ends the file: the first byte 0x1A, or the physical end.
+    FileText(QString name, QIODevice& device, qsizetype keep);
+
+    const QString& name() const { return name_; }
+    // The held characters: what the reader is given.
+    QByteArrayView text() const { return text_; }
+    // True when reading the device failed; everything else is then incomplete.
+    bool failed() const { return failed_; }
+    // Where the text ends; Unknown when the scan stopped before the end.
     qsizetype streamEnd() const { return streamEnd_; }
-    bool endsAtEndMark() const { return streamEnd_ < raw_.size(); }
+    bool endsAtEndMark() const { return endsAtEndMark_; }
 
-    // "NAME:LINE:COL: " for the byte at offset; lines and columns count from 1, columns in bytes.
-    QString at(qsizetype offset) const;
-    // Offset of the index-th character that text mode reads from offset on (CR bytes skipped).
-    qsizetype skipText(qsizetype offset, qsizetype index) const;
-    // Length in text mode of the line that starts at offset, its line end not counted.
-    qsizetype lineLength(qsizetype offset) const;
-    // Offset of the first byte before streamEnd() that is neither CR nor LF, or -1.
-    qsizetype nextContent(qsizetype offset) const;
+    // "NAME:LINE:COL: " for the character at index (or the end); lines and columns count from
+    // 1, columns in bytes of the file.
+    QString at(qsizetype index) const;
+    // Index index characters on from `from`, at most the end.
+    qsizetype skipText(qsizetype from, qsizetype count) const;
+    // Length of the line that starts at index, its line end not counted.
+    qsizetype lineLength(qsizetype index) const;
+    // Index of the first character at or after index that is not a line end, or -1.
+    qsizetype nextContent(qsizetype index) const;
 
 private:
+    struct Place {
+        qsizetype index = -1;
+        qint64 line = 0;
+        qint64 column = 0;
+    };
+    void scanRest(TextInput& in);
+    qint64 lineOffset(qsizetype line) const;
+
     QString name_;
-    QByteArrayView raw_;
-    qsizetype streamEnd_;
-    std::vector<qsizetype> lineStarts_;
+    QByteArray text_;
+    std::vector<qint64> offsets_;       // file offset of each held character
+    std::vector<qsizetype> lineStarts_; // index of the first character of each held line
+    qsizetype restOfLine_ = 0;          // characters of the last held line past the held text
+    Place content_;                     // the first non-line-end past the held text
+    Place end_;                         // the end of the text, when the scan reached it
+    qsizetype streamEnd_ = Unknown;
+    bool endsAtEndMark_ = false;
+    bool failed_ = false;
 };
 
 // "0x41 'A'": a byte as a number and, when printable, as its Windows-1251 character.

@@ -1,19 +1,19 @@
 // brakkenfold-mapcheck: loads map files as "Загрузить карту" does and reports on them.
+#include "Check.h"
 #include "Dump.h"
-#include "FileText.h"
-#include "HeroesReport.h"
-#include "TerritoryReport.h"
 #include "Usage.h"
 
-#include "platform/Exception.h"
 #include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,23 +35,54 @@ int usageError(const QString& why) {
     return ExitTrouble;
 }
 
-bool readFile(const QString& name, QByteArray& bytes) {
-    QString error;
-    auto read = readWholeFile(name, error);
-    if (!read) {
-        print(stderr, QStringLiteral("%1: cannot open: %2\n").arg(name, error));
-        return false;
-    }
-    bytes = *read;
-    return true;
+// The same file under both names: one inode, or one path for a file not there yet.
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-bool writeFile(const QString& name, const QByteArray& bytes) {
+// An input's text, as much of it as its reader takes; nothing after a message.
+std::optional<FileText> readInput(const QString& name, qsizetype keep) {
+    QFile file;
     QString error;
-    if (writeWholeFile(name, bytes, error))
-        return true;
-    print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(name, error));
-    return false;
+    if (!openForReading(file, name, error)) {
+        print(stderr, QStringLiteral("%1: cannot open: %2\n").arg(name, error));
+        return std::nullopt;
+    }
+    std::optional<FileText> text(std::in_place, name, file, keep);
+    if (text->failed()) {
+        print(stderr, QStringLiteral("%1: cannot read: %2\n").arg(name, file.errorString()));
+        return std::nullopt;
+    }
+    return text;
+}
+
+struct Output {
+    QString name;
+    QByteArray bytes;
+};
+
+// Every output is written and on the disk before any replaces its target, so a failure leaves
+// every target as it was.
+bool writeOutputs(const std::vector<Output>& outputs) {
+    std::vector<std::unique_ptr<SaveFile>> files;
+    const auto failed = [](const QString& name, const SaveFile& file) {
+        print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(name, file.error()));
+        return false;
+    };
+    for (const Output& out : outputs) {
+        files.push_back(std::make_unique<SaveFile>(out.name));
+        if (!files.back()->write(out.bytes))
+            return failed(out.name, *files.back());
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!files[i]->commit())
+            return failed(outputs[i].name, *files[i]);
+    return true;
 }
 
 } // namespace
@@ -64,9 +95,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption dumpOption("dump");
     const QCommandLineOption writeTerritoryOption("write-territory", "", "FILE");
     const QCommandLineOption writeHeroesOption("write-heroes", "", "FILE");
+    const QCommandLineOption overwriteInputOption("overwrite-input");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     parser.addOptions({territoryOption, heroesOption, dumpOption, writeTerritoryOption,
-                       writeHeroesOption, helpOption});
+                       writeHeroesOption, overwriteInputOption, helpOption});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption)) {
@@ -76,58 +108,61 @@ int main(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    const QString territoryName = parser.value(territoryOption);
-    const QString heroesName = parser.value(heroesOption);
     const bool hasTerritory = parser.isSet(territoryOption);
     const bool hasHeroes = parser.isSet(heroesOption);
-    if (!hasTerritory && !hasHeroes && !parser.isSet(writeTerritoryOption) &&
-        !parser.isSet(writeHeroesOption))
+    const bool writesTerritory = parser.isSet(writeTerritoryOption);
+    const bool writesHeroes = parser.isSet(writeHeroesOption);
+    if (!hasTerritory && !hasHeroes && !writesTerritory && !writesHeroes)
         return usageError(QStringLiteral("nothing to do"));
 
-    QByteArray territoryBytes;
-    QByteArray heroesBytes;
-    if ((hasTerritory && !readFile(territoryName, territoryBytes)) ||
-        (hasHeroes && !readFile(heroesName, heroesBytes)))
+    QStringList inputs;
+    if (hasTerritory)
+        inputs << parser.value(territoryOption);
+    if (hasHeroes)
+        inputs << parser.value(heroesOption);
+    QStringList outputs;
+    if (writesTerritory)
+        outputs << parser.value(writeTerritoryOption);
+    if (writesHeroes)
+        outputs << parser.value(writeHeroesOption);
+    if (outputs.size() == 2 && sameFile(outputs[0], outputs[1]))
+        return usageError(QStringLiteral("'%1' is given for both outputs").arg(outputs[1]));
+    if (!parser.isSet(overwriteInputOption))
+        for (const QString& out : outputs)
+            for (const QString& in : inputs)
+                if (sameFile(out, in))
+                    return usageError(QStringLiteral("output '%1' is also an input; add "
+                                                     "--overwrite-input to write over it")
+                                          .arg(out));
+
+    std::optional<FileText> territory;
+    std::optional<FileText> heroes;
+    if (hasTerritory && !(territory = readInput(parser.value(territoryOption), TerritoryChars)))
+        return ExitTrouble;
+    if (hasHeroes && !(heroes = readInput(parser.value(heroesOption), HeroesChars)))
         return ExitTrouble;
 
     // Over a megabyte: the game keeps it in static storage, the checker on the heap.
     const auto world = std::make_unique<World>();
-    QStringList report;
-    if (hasTerritory) {
-        const FileText file(territoryName, territoryBytes);
-        TerritoryReport territory(file);
-        readTerritory(*world, territoryBytes, {}, territory);
-        report << territory.lines();
-    }
-    std::optional<QString> error;
-    if (hasHeroes) {
-        const FileText file(heroesName, heroesBytes);
-        if (!hasTerritory)
-            report << QStringLiteral("%1: no territory loaded: every terrain Kind is 0, so every "
-                                     "character is dropped")
-                          .arg(heroesName);
-        HeroesReport heroes(file, *world, hasTerritory);
-        try {
-            readHeroes(*world, heroesBytes, {}, heroes);
-            heroes.finish();
-        } catch (const EConvertError& e) {
-            error = e.message();
-            heroes.failed(e.message());
-        }
-        report << heroes.lines();
-    }
+    const CheckResult check =
+        checkMaps(*world, territory ? &*territory : nullptr, heroes ? &*heroes : nullptr);
 
     const bool dump = parser.isSet(dumpOption);
-    for (const QString& line : report)
+    for (const QString& line : check.report)
         print(dump ? stderr : stdout, line + '\n');
     if (dump)
-        std::fputs(dumpWorld(*world, error).constData(), stdout);
+        std::fputs(dumpWorld(*world, check.error).constData(), stdout);
 
-    if (parser.isSet(writeTerritoryOption) &&
-        !writeFile(parser.value(writeTerritoryOption), writeTerritory(*world)))
-        return ExitTrouble;
-    if (parser.isSet(writeHeroesOption) &&
-        !writeFile(parser.value(writeHeroesOption), writeHeroes(*world, {})))
-        return ExitTrouble;
-    return error ? ExitConvertError : ExitLoaded;
+    if (check.error) {
+        if (!outputs.isEmpty())
+            print(stderr, QStringLiteral("brakkenfold-mapcheck: the heroes load stopped, so "
+                                         "nothing is written\n"));
+        return ExitConvertError;
+    }
+    std::vector<Output> writes;
+    if (writesTerritory)
+        writes.push_back({parser.value(writeTerritoryOption), writeTerritory(*world)});
+    if (writesHeroes)
+        writes.push_back({parser.value(writeHeroesOption), writeHeroes(*world, {})});
+    return writeOutputs(writes) ? ExitLoaded : ExitTrouble;
 }
