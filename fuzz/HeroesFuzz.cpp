@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     World& checked = world(2);
     checked.reset();
-    const mapcheck::FileText territoryText = checkerText(QStringLiteral("t"), territory,
-                                                         TerritoryChars);
+    const mapcheck::FileText territoryText =
+        checkerText(QStringLiteral("t"), territory, TerritoryChars);
     const mapcheck::FileText heroesText = checkerText(Name, raw, HeroesChars);
     const mapcheck::CheckResult result = mapcheck::checkMaps(checked, &territoryText, &heroesText);
     require(result.error == plain.error && sameHeroes(plain.world, checked),

@@ -1,12 +1,20 @@
 // The game menu: its three states and transitions, what a load reads and leaves alone, and
 // how unopenable files, failed saves and bad numbers are reported.
 #include "support/FormFixture.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::SaveFaultCase;
+using bf::test::SaveTarget;
 
 namespace {
 
@@ -187,4 +195,91 @@ TEST_F(GameMenu, FailedSaveIsReportedAndKeepsWhatWasThere) {
     EXPECT_TRUE(dialogs.messages[0].contains(unwritable));
     EXPECT_TRUE(dialogs.messages[1].contains(data.path("no-such-dir/h.txt")));
     EXPECT_TRUE(QFileInfo(unwritable).isDir());
+}
+
+class SaveFaults : public GameMenu, public testing::WithParamInterface<SaveFaultCase> {};
+
+// The fault is made for real and entered in a child process, which checks the message, the old
+// bytes and the progress bar, prints the messages for the parent and exits 0 when all holds.
+TEST_P(SaveFaults, FailedSaveIsReportedWithTheSystemsReasonAndKeepsTheOldFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const SaveTarget target(QDir::cleanPath(data.dataDir()), "saves", "game.txt", GetParam().fault,
+                            "old bytes\r\n");
+    if (target.path().isEmpty())
+        GTEST_SKIP() << "making a device node needs root";
+    const QString expected = "Не удалось сохранить файл " + target.path() + ": ";
+    EXPECT_EXIT(
+        {
+            target.enter();
+            form->SaveTerritory(target.path());
+            form->SaveHeroes(target.path());
+            bool ok = dialogs.messages.size() == 2 && target.unchanged() &&
+                      form->ProgressBar1->value() == 0;
+            for (const QString& m : dialogs.messages) {
+                ok = ok && m.startsWith(expected) && m.contains(GetParam().reason);
+                std::fprintf(stderr, "%s\n", m.toUtf8().constData());
+            }
+            std::_Exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameMenu, SaveFaults, testing::ValuesIn(test::SaveFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OddMapCase {
+    const char* name;
+    QString (*make)(const QString& folder);
+    const char* reason;
+};
+
+void PrintTo(const OddMapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const OddMapCase OddMapCases[] = {
+    {"Fifo",
+     [](const QString& folder) {
+         const QString path = folder + "/fifo";
+         ::mkfifo(QFile::encodeName(path).constData(), 0666);
+         return path;
+     },
+     "Not a regular file"},
+    {"EndlessDevice", [](const QString&) { return QStringLiteral("/dev/zero"); },
+     "Not a regular file"},
+    {"Folder", [](const QString& folder) { return folder; }, "Is a directory"},
+};
+
+class OddMaps : public GameMenu, public testing::WithParamInterface<OddMapCase> {};
+
+TEST_P(OddMaps, MapThatIsNotARegularFileIsReportedWithoutBeingRead) {
+    const QString path = GetParam().make(QDir::cleanPath(data.dataDir()));
+    const QString expected =
+        QStringLiteral("Не удалось открыть файл %1: %2").arg(path, GetParam().reason);
+    ::alarm(20); // a load that blocks ends the test instead of hanging it
+    form->LoadTerritory(path);
+    form->LoadHeroes(path);
+    ::alarm(0);
+    EXPECT_EQ(dialogs.messages, QStringList({expected, expected}));
+    EXPECT_EQ(world->Territory[0][0].Amount, 100);
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameMenu, OddMaps, testing::ValuesIn(OddMapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameMenu, LoadReadsOnlyWhatTheReaderTakesOfAHugeFile) {
+    // 64 GiB, most of it a hole: a reader that took the whole file could not finish.
+    constexpr qint64 Huge = qint64{64} << 30;
+    data.writeFile("t.txt", territoryFile());
+    data.writeFile("h.txt", heroesFile());
+    for (const char* name : {"t.txt", "h.txt"})
+        ASSERT_EQ(::truncate(QFile::encodeName(data.path(name)).constData(), Huge), 0);
+    form->LoadTerritory(data.path("t.txt"));
+    form->LoadHeroes(data.path("h.txt"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(world->Territory[1][0].Kind, Wall);
+    EXPECT_EQ(world->Territory[99][100].Kind, 10);
+    EXPECT_EQ(world->Heroes[2][3].Kind, Dealer);
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
 }

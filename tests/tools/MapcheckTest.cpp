@@ -1,4 +1,5 @@
 // brakkenfold-mapcheck as a map maker runs it: exit status, report lines, dump, writing back.
+#include "support/SaveFaults.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
@@ -12,6 +13,8 @@
 
 #include <map>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bf {
 namespace {
@@ -36,8 +39,11 @@ protected:
     }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    static Outcome run(const QStringList& arguments) {
+    // inChild runs in the checker's process just before it starts.
+    static Outcome run(const QStringList& arguments, std::function<void()> inChild = {}) {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(QStringLiteral(BF_MAPCHECK), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -57,6 +63,11 @@ protected:
         for (int n = 0; n < MapWidth * GridHeight; ++n)
             text += (lines.count(n) ? lines[n] : QByteArray(EmptyLine)) + lineEnd.toByteArray();
         return text;
+    }
+
+    QByteArray contents(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
     }
 
     QTemporaryDir dir_;
@@ -193,6 +204,141 @@ TEST_F(Mapcheck, WritingBackGivesTheGameFormOfAHandEditedMap) {
     EXPECT_EQ(writtenHeroes, writeHeroes(*world, {}));
     EXPECT_EQ(writtenHeroes.count("\r\n"), MapWidth * GridHeight);
     EXPECT_TRUE(writtenHeroes.contains("\r\n55,9,100,2,10,20,20,30,30,0,7,7,7,7,7,7\r\n"));
+}
+
+class SaveFaults : public Mapcheck, public testing::WithParamInterface<test::SaveFaultCase> {};
+
+// Both outputs are written before either replaces its target: trouble with the territory
+// output leaves the heroes output as it was too.
+TEST_P(SaveFaults, FailedWriteExitsTwoWithTheReasonAndKeepsBothOldFiles) {
+    const test::SaveTarget target(dir_.path(), "out", "t2.txt", GetParam().fault, "old t\n");
+    if (target.path().isEmpty())
+        GTEST_SKIP() << "making a device node needs root";
+    const QString heroesOut = file("h2.txt", "old h\n");
+    ::chmod(QFile::encodeName(heroesOut).constData(), 0666);
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--heroes",
+                           file("h.txt", heroes({{5, GopnikLine}})), "--write-territory",
+                           target.path(), "--write-heroes", heroesOut},
+                          [&] { target.enter(); });
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.startsWith(target.path() + ": cannot write: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(GetParam().reason)) << r.err.toStdString();
+    EXPECT_TRUE(target.unchanged());
+    EXPECT_EQ(contents("h2.txt"), "old h\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mapcheck, SaveFaults, testing::ValuesIn(test::SaveFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Mapcheck, FailedHeroesWriteLeavesTheTerritoryOutputAsItWas) {
+    const QString fifo = path("h2.fifo");
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
+    const QString territoryOut = file("t2.txt", "old t\n");
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
+                           territoryOut, "--write-heroes", fifo});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, fifo + ": cannot write: Not a regular file\n");
+    EXPECT_EQ(contents("t2.txt"), "old t\n");
+}
+
+TEST_F(Mapcheck, StoppedHeroesLoadWritesNothing) {
+    const QString territoryOut = file("t2.txt", "old t\n");
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--heroes",
+                           file("h.txt", heroes({{2, "49,5,abc"}})), "--write-territory",
+                           territoryOut, "--write-heroes", path("h2.txt")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("nothing is written")) << r.err.toStdString();
+    EXPECT_EQ(contents("t2.txt"), "old t\n");
+    EXPECT_FALSE(QFile::exists(path("h2.txt")));
+}
+
+struct SameFileCase {
+    const char* name;
+    QStringList arguments; // t and h stand for the two inputs, l for a hard link to h
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SameFile : public Mapcheck, public testing::WithParamInterface<SameFileCase> {
+protected:
+    QStringList arguments(bool overwrite) {
+        const QString t = file("t.txt", territory());
+        const QString h = file("h.txt", heroes({{5, GopnikLine}}));
+        ::link(QFile::encodeName(h).constData(), QFile::encodeName(path("l.txt")).constData());
+        QStringList args;
+        for (const QString& a : GetParam().arguments)
+            args << (a == "t" ? t : a == "h" ? h : a == "l" ? path("l.txt") : a);
+        if (overwrite)
+            args << "--overwrite-input";
+        return args;
+    }
+};
+
+TEST_P(SameFile, OutputThatIsAnInputIsRefusedUnlessAskedFor) {
+    const Outcome refused = run(arguments(false));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("--overwrite-input")) << refused.err.toStdString();
+    EXPECT_EQ(contents("t.txt"), territory());
+    EXPECT_EQ(contents("h.txt"), heroes({{5, GopnikLine}}));
+
+    const Outcome asked = run(arguments(true));
+    EXPECT_EQ(asked.exitCode, 0) << asked.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mapcheck, SameFile,
+    testing::Values(SameFileCase{"HeroesOverItself", {"--heroes", "h", "--write-heroes", "h"}},
+                    SameFileCase{"TerritoryOverItself",
+                                 {"--territory", "t", "--heroes", "h", "--write-territory", "t"}},
+                    SameFileCase{"HeroesOverTheTerritory",
+                                 {"--territory", "t", "--write-heroes", "t"}},
+                    SameFileCase{"ThroughAHardLink", {"--heroes", "h", "--write-heroes", "l"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Mapcheck, OneFileForBothOutputsIsRefused) {
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
+                           path("o.txt"), "--write-heroes", path("o.txt")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(path("o.txt")));
+}
+
+TEST_F(Mapcheck, InputThatIsNotARegularFileExitsTwoWithoutBeingRead) {
+    const QString fifo = path("t.fifo");
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
+    for (const QString& input : {fifo, QStringLiteral("/dev/zero")}) {
+        const Outcome r = run({"--territory", input});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, input + ": cannot open: Not a regular file\n");
+    }
+}
+
+TEST_F(Mapcheck, DiagnosticsPastWhatTheReaderTakesStayBounded) {
+    // Far more than the reader takes: each report names only the first place past its end.
+    constexpr qint64 Huge = qint64{64} << 30;
+    const QString tp = file("t.txt", territory());
+    const QString hp = file("h.txt", heroes({}) + QByteArray(100000, '\n') + "1,2,3\n");
+    ASSERT_EQ(::truncate(QFile::encodeName(tp).constData(), Huge), 0);
+    const Outcome r = run({"--territory", tp, "--heroes", hp});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts),
+              QStringList({tp + ":101:1: the reading stops after 10100 characters: the rest of "
+                                "the file is ignored",
+                           hp + ":110101:1: the reading stops after 10100 lines: the rest of the "
+                                "file is ignored"}));
+}
+
+TEST_F(Mapcheck, LineLongerThanTheScanIsReportedWithoutItsLength) {
+    const QString tp = file("t.txt", QByteArray(2 << 20, '0'));
+    const Outcome r = run({"--territory", tp});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, tp +
+                         ":1:101: line has more than 1058676 characters, not 100: every cell from "
+                         "(0, 100) on is shifted\n" +
+                         tp +
+                         ":1:10101: the reading stops after 10100 characters: the rest of the file "
+                         "is ignored\n");
 }
 
 } // namespace

@@ -30,8 +30,14 @@ void FileText::scanRest(TextInput& in) {
     qint64 line = qint64(lineStarts_.size());
     qint64 lineStart = lineOffset(lineStarts_.size() - 1);
     bool lineOpen = !text_.endsWith('\n');
-    // Nothing past this is ever asked about; a file of line ends alone is scanned to its end.
+    // Nothing past this is ever asked about.
     while (lineOpen || content_.index < 0) {
+        if (index - text_.size() == ScanLimit) {
+            restOfLineWhole_ = !lineOpen;
+            if (content_.index < 0)
+                content_ = {index, line, in.lastOffset() + 1 - lineStart + 1};
+            return;
+        }
         const int c = in.getc();
         if (c == TextInput::Eof) {
             end_ = {index, line, in.endOffset() - lineStart + 1};
@@ -72,8 +78,9 @@ qsizetype FileText::skipText(qsizetype from, qsizetype count) const {
     return std::min(from + count, streamEnd_);
 }
 
-qsizetype FileText::lineLength(qsizetype index) const {
+qsizetype FileText::lineLength(qsizetype index, bool& whole) const {
     const qsizetype end = text_.indexOf('\n', index);
+    whole = end >= 0 || restOfLineWhole_;
     return end >= 0 ? end - index : text_.size() - index + restOfLine_;
 }
 

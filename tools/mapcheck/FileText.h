@@ -14,14 +14,16 @@
 namespace bf::mapcheck {
 
 // Text-mode characters (CR bytes dropped, a byte 0x1A ends the file) of a file. Only the first
-// `keep` are held, the most the reader can take; past them the file is scanned once, holding
-// nothing, for what the reports need: how long the last held line goes on and where the first
-// character that is not a line end comes. So memory stays bounded whatever the file.
+// `keep` are held, the most the reader can take; past them at most ScanLimit more are scanned,
+// holding nothing, for what the reports need: how long the last held line goes on and where the
+// first character that is not a line end comes. So memory and time stay bounded whatever the
+// file.
 //
 // Positions are indices into the text as if the whole file were held.
 class FileText {
 public:
     static constexpr qsizetype Unknown = std::numeric_limits<qsizetype>::max();
+    static constexpr qsizetype ScanLimit = 1 << 20;
 
     FileText(QString name, QIODevice& device, qsizetype keep);
 
@@ -39,9 +41,11 @@ public:
     QString at(qsizetype index) const;
     // Index index characters on from `from`, at most the end.
     qsizetype skipText(qsizetype from, qsizetype count) const;
-    // Length of the line that starts at index, its line end not counted.
-    qsizetype lineLength(qsizetype index) const;
-    // Index of the first character at or after index that is not a line end, or -1.
+    // Length of the line that starts at index, its line end not counted; `whole` is false when
+    // the line goes on past the scan, and the length is then what was seen.
+    qsizetype lineLength(qsizetype index, bool& whole) const;
+    // Index of the first character at or after index that is not a line end, or -1. Where the
+    // scan stopped before the end, that place counts as content.
     qsizetype nextContent(qsizetype index) const;
 
 private:
@@ -58,6 +62,7 @@ private:
     std::vector<qint64> offsets_;       // file offset of each held character
     std::vector<qsizetype> lineStarts_; // index of the first character of each held line
     qsizetype restOfLine_ = 0;          // characters of the last held line past the held text
+    bool restOfLineWhole_ = true;       // false: the scan stopped inside that line
     Place content_;                     // the first non-line-end past the held text
     Place end_;                         // the end of the text, when the scan reached it
     qsizetype streamEnd_ = Unknown;

@@ -34,7 +34,8 @@ void TerritoryReport::cellRead(int x, int y, std::int32_t kind, qsizetype rawOff
 }
 
 void TerritoryReport::checkLineLength(int x, int y, qsizetype rawOffset) {
-    const qsizetype length = file_.lineLength(rawOffset);
+    bool whole = true;
+    const qsizetype length = file_.lineLength(rawOffset, whole);
     if (length == MapHeight)
         return;
     // A short last line only leaves the cells past the end, which reportEnd tells.
@@ -45,6 +46,16 @@ void TerritoryReport::checkLineLength(int x, int y, qsizetype rawOffset) {
     const qsizetype from = x * GridHeight + y + kept;
     if (from >= StreamCells)
         return;
+    if (!whole) {
+        // So long that it holds every cell still to read: no later line is looked at.
+        lines_ << file_.at(file_.skipText(rawOffset, kept)) +
+                      QStringLiteral("line has more than %1 characters, not %2: every cell from "
+                                     "%3 on is shifted")
+                          .arg(length)
+                          .arg(MapHeight)
+                          .arg(cell(from / GridHeight, from % GridHeight));
+        return;
+    }
     shift_ += length - MapHeight;
     QString line = file_.at(file_.skipText(rawOffset, kept)) +
                    QStringLiteral("line has %1 characters, not %2: every cell from %3 on is "

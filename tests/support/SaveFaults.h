@@ -1,0 +1,135 @@
+// Ways a save meets trouble, made for real in a temporary folder: a full disk, a read-only folder,
+// a read-only file, a device node and a FIFO. A full disk and the permission cases are entered in
+// a child process only: its file size limit and its dropped root stay there.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <csignal>
+#include <grp.h>
+#include <ostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace bf::test {
+
+enum class SaveFault { FullDisk, ReadOnlyFolder, ReadOnlyFile, DeviceNode, Fifo };
+
+struct SaveFaultCase {
+    SaveFault fault;
+    const char* name;
+    const char* reason; // the system's words for it
+};
+
+inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline const SaveFaultCase SaveFaultCases[] = {
+    {SaveFault::FullDisk, "FullDisk", "File too large"},
+    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied"},
+    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "is not writable"},
+    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file"},
+    {SaveFault::Fifo, "Fifo", "Not a regular file"},
+};
+
+// A file of this size or more no longer fits on the "full disk".
+inline constexpr rlim_t FullDiskBytes = 4096;
+
+// What a save target held before the save, and how to tell that it still does.
+class SaveTarget {
+public:
+    // Makes `name` in a new folder `sub` of folder, under the fault; a regular target holds
+    // `old`. Device nodes need root: path() is then empty.
+    SaveTarget(const QString& folder, const QString& sub, const QString& name, SaveFault fault,
+               const QByteArray& old)
+        : fault_(fault), old_(old) {
+        const QString dir = folder + "/" + sub;
+        QDir(folder).mkdir(sub);
+        // Whoever the child becomes must reach the folder and, but for one case, write in it.
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+        ::chmod(QFile::encodeName(dir).constData(), 0777);
+        path_ = dir + "/" + name;
+        const QByteArray native = QFile::encodeName(path_);
+        switch (fault) {
+        case SaveFault::FullDisk:
+        case SaveFault::ReadOnlyFile:
+            writeOld();
+            ::chmod(native.constData(), fault == SaveFault::ReadOnlyFile ? 0444 : 0666);
+            break;
+        case SaveFault::ReadOnlyFolder:
+            ::chmod(QFile::encodeName(dir).constData(), 0555);
+            break;
+        case SaveFault::DeviceNode:
+            // The device of /dev/null, made here so that nothing of the system is at stake.
+            if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                path_.clear();
+            break;
+        case SaveFault::Fifo:
+            ::mkfifo(native.constData(), 0666);
+            break;
+        }
+    }
+
+    const QString& path() const { return path_; }
+
+    // Run in the process that saves, just before the save.
+    void enter() const {
+        if (fault_ == SaveFault::FullDisk) {
+            // Ignored, a write past the limit fails with EFBIG instead of killing the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{FullDiskBytes, FullDiskBytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        // Root ignores permission bits: become nobody.
+        if ((fault_ == SaveFault::ReadOnlyFolder || fault_ == SaveFault::ReadOnlyFile) &&
+            ::geteuid() == 0) {
+            ::setgroups(0, nullptr);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                std::abort();
+        }
+    }
+
+    // The target as it was: the old bytes, no file where there was none, the same kind of node;
+    // and no temporary file left beside it.
+    bool unchanged() const {
+        struct stat st {};
+        const bool exists = ::stat(QFile::encodeName(path_).constData(), &st) == 0;
+        const QDir dir = QFileInfo(path_).dir();
+        if (dir.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > (exists ? 1 : 0))
+            return false;
+        switch (fault_) {
+        case SaveFault::FullDisk:
+        case SaveFault::ReadOnlyFile: {
+            QFile file(path_);
+            return exists && S_ISREG(st.st_mode) && file.open(QIODevice::ReadOnly) &&
+                   file.readAll() == old_;
+        }
+        case SaveFault::ReadOnlyFolder:
+            return !exists;
+        case SaveFault::DeviceNode:
+            return exists && S_ISCHR(st.st_mode);
+        case SaveFault::Fifo:
+            return exists && S_ISFIFO(st.st_mode);
+        }
+        return false;
+    }
+
+private:
+    void writeOld() const {
+        QFile file(path_);
+        file.open(QIODevice::WriteOnly);
+        file.write(old_);
+    }
+
+    SaveFault fault_;
+    QByteArray old_;
+    QString path_;
+};
+
+} // namespace bf::test
