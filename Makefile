@@ -3,7 +3,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test bench clean
+FUZZ_SECONDS ?= 60
+SANITIZE_BUILD ?= build-asan
+REPORTS = $(CURDIR)/$(SANITIZE_BUILD)/sanitizer-reports
+
+.PHONY: deps configure build play test bench sanitize fuzz clean
 
 deps:
 	./scripts/setup-deps
@@ -28,5 +32,21 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target brakkenfold_bench
 	$(BENCH_BUILD)/bin/brakkenfold_bench
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Reports go to files as
+# well, so that one in a child process whose exit nobody checks still fails the run.
+sanitize:
+	rm -rf $(REPORTS) && mkdir -p $(REPORTS)
+	ASAN_OPTIONS=detect_leaks=1:log_path=$(REPORTS)/report \
+	UBSAN_OPTIONS=print_stacktrace=1:log_path=$(REPORTS)/report \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF"; \
+	status=$$?; \
+	if ls $(REPORTS)/report* >/dev/null 2>&1; then cat $(REPORTS)/report*; status=1; fi; \
+	exit $$status
+
+# Each fuzz target for FUZZ_SECONDS (clang, in build-fuzz/).
+fuzz: deps
+	JOBS=$(JOBS) ./scripts/fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) build-fuzz

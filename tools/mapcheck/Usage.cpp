@@ -10,6 +10,7 @@ QString manualPage() {
 SYNOPSIS
     brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--dump]
                          [--write-territory FILE] [--write-heroes FILE]
+                         [--overwrite-input]
     brakkenfold-mapcheck --help
 
 DESCRIPTION
@@ -27,6 +28,10 @@ DESCRIPTION
     Without a territory file every terrain cell keeps Kind 0, so the game
     drops every character of the heroes file; the checker says so once.
 
+    Like the game, the checker reads only regular files and only as far as
+    the readers go: 10 100 characters of a territory, 10 100 lines of a
+    heroes file. Of what lies beyond it names only the first place.
+
 OPTIONS
     --territory FILE
         Load FILE as the territory map.
@@ -42,15 +47,25 @@ OPTIONS
     --write-territory FILE
         Save the loaded territory to FILE as the game saves it.
     --write-heroes FILE
-        Save the loaded heroes to FILE as the game saves them. Like the
-        game, the checker saves what a failed load left in the world.
+        Save the loaded heroes to FILE as the game saves them.
+
+        Outputs are written only when the loads went through; after a
+        conversion error nothing is written. Both go to temporary files
+        first and replace their targets together at the end, so a write
+        that fails leaves both targets as they were. A target that is not
+        a regular file (a device, a FIFO) is never replaced.
+    --overwrite-input
+        Allow an output to be one of the input files. Without it such an
+        output, also under another name or through a hard link, is refused,
+        and so is one file named for both outputs.
     -h, --help
         Print this page.
 
 EXIT STATUS
     0   the game would load the files without an error
     1   the heroes load stops with a conversion error
-    2   bad usage, a file that cannot be opened or one that cannot be written
+    2   bad usage, an input that cannot be read or is not a regular file,
+        an output that is an input, or one that cannot be written
 
 EXAMPLES
     Check a map:
