@@ -1,29 +1,17 @@
-// What the fuzz targets share: stopping on a broken rule, bounded reads, report positions.
+// What the map fuzz targets share: bounded reads, the checker's view, report positions.
 #pragma once
 
 #include "FileText.h"
+#include "Rule.h"
 #include "platform/TextStream.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace bf::fuzz {
-
-// A broken rule is a finding: libFuzzer keeps the input that caused the abort.
-[[noreturn]] inline void broken(const char* rule) {
-    std::fprintf(stderr, "broken rule: %s\n", rule);
-    std::abort();
-}
-
-inline void require(bool holds, const char* rule) {
-    if (!holds)
-        broken(rule);
-}
 
 // The text the game's bounded load gives its reader for these file bytes.
 inline QByteArray boundedText(const QByteArray& raw, qsizetype maxChars) {
