@@ -216,12 +216,13 @@ TEST_P(SaveFaults, FailedSaveIsReportedWithTheSystemsReasonAndKeepsTheOldFile) {
             bool ok = dialogs.messages.size() == 2 && target.unchanged() &&
                       form->ProgressBar1->value() == 0;
             for (const QString& m : dialogs.messages) {
-                ok = ok && m.startsWith(expected) && m.contains(GetParam().reason);
+                ok = ok && m.startsWith(expected) &&
+                     (m.contains(GetParam().reason) || m.contains(GetParam().reasonRu));
                 std::fprintf(stderr, "%s\n", m.toUtf8().constData());
             }
             std::_Exit(ok ? 0 : 1);
         },
-        testing::ExitedWithCode(0), GetParam().reason);
+        testing::ExitedWithCode(0), "Не удалось сохранить файл");
 }
 
 INSTANTIATE_TEST_SUITE_P(GameMenu, SaveFaults, testing::ValuesIn(test::SaveFaultCases),

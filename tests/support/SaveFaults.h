@@ -23,7 +23,8 @@ enum class SaveFault { FullDisk, ReadOnlyFolder, ReadOnlyFile, DeviceNode, Fifo 
 struct SaveFaultCase {
     SaveFault fault;
     const char* name;
-    const char* reason; // the system's words for it
+    const char* reason;   // the system's words for it
+    const char* reasonRu; // the same in Qt's Russian translation, which the game loads
 };
 
 inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
@@ -31,11 +32,11 @@ inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
 }
 
 inline const SaveFaultCase SaveFaultCases[] = {
-    {SaveFault::FullDisk, "FullDisk", "File too large"},
-    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied"},
-    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "is not writable"},
-    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file"},
-    {SaveFault::Fifo, "Fifo", "Not a regular file"},
+    {SaveFault::FullDisk, "FullDisk", "File too large", "File too large"},
+    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied", "Доступ запрещён"},
+    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "is not writable", "защищён от записи"},
+    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file", "Not a regular file"},
+    {SaveFault::Fifo, "Fifo", "Not a regular file", "Not a regular file"},
 };
 
 // A file of this size or more no longer fits on the "full disk".
