@@ -3,6 +3,7 @@
 
 #include "platform/Exception.h"
 #include "platform/System.h"
+#include "platform/WholeFile.h"
 #include "play/MenuFile.h"
 
 #include <QFile>
@@ -19,8 +20,10 @@ void TForm1::ShowTerrainMenu(int N) {
 
 void TForm1::loadMenu(ListBox* list, const QString& fileName) {
     if (FileExists(fileName)) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
+        // Only a regular file: a FIFO or a device named like a menu would hang or never end.
+        QFile file;
+        QString reason;
+        if (!openForReading(file, fileName, reason))
             throw EFOpenError::forFile(fileName);
         const QStringList entries = readMenuFile(file.readAll());
         list->clear();

@@ -3,6 +3,7 @@
 #include "app/PlayFixture.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 using namespace bf;
 using bf::test::PlayTest;
@@ -54,6 +55,14 @@ TEST_F(MenuLoading, AnUnreadableFileEndsTheArrivalBeforeTheListIsShown) {
     EXPECT_TRUE(form->ListBox1->isHidden());
     EXPECT_EQ(form->ViewX, 0); // the scroll after the walk was skipped
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MenuLoading, AFifoNamedLikeAMenuIsAFileThatCannotBeOpened) {
+    ASSERT_EQ(mkfifo(data.path("menu_t2.txt").toLocal8Bit().constData(), 0600), 0);
+    form->guarded([&] { form->ShowTerrainMenu(2); });
+    EXPECT_EQ(dialogs.exceptions, QStringList{"Cannot open file " +
+                                              QDir::toNativeSeparators(data.path("menu_t2.txt"))});
+    EXPECT_TRUE(form->ListBox2->isHidden());
 }
 
 } // namespace
