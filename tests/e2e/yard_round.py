@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""A round of the real game on the yard sample world under Xvfb, with real clicks: load, walk,
+inspect, buy, rob, fight to a blood puddle, eat, then "Меню" and "Выход" with exit code 0."""
+
+import argparse
+import os
+import sys
+import time
+
+from xgame import Failure, XSession
+from yard import Game
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", required=True, help="the brakkenfold binary")
+    parser.add_argument("--data", required=True, help="the data folder")
+    parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
+    parser.add_argument("--out", required=True, help="where the game's log and, on failure, "
+                                                    "the last screen are written")
+    args = parser.parse_args()
+    for name in ("game", "data", "maps", "out"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+    os.makedirs(args.out, exist_ok=True)
+
+    with XSession() as session:
+        game = Game(session, args.game, args.data, args.maps,
+                    os.path.join(args.out, "yard-round-game.log"))
+        steps = [("start", game.start_screen),
+                 ("load", game.load),
+                 ("walk", game.walk_to_junkie),
+                 ("inspect", game.inspect),
+                 ("buy", game.buy),
+                 ("rob", game.rob),
+                 ("fight", game.fight),
+                 ("eat", game.eat),
+                 ("quit", game.quit)]
+        started = time.monotonic()
+        for name, step in steps:
+            try:
+                step()
+            except Failure as failure:
+                shot = os.path.join(args.out, "yard-round-failure.png")
+                if game.process.poll() is None:
+                    session.save_shot(shot)
+                print(f"FAILED at {name}: {failure} (screen: {shot})", file=sys.stderr)
+                return 1
+            print(f"{time.monotonic() - started:6.1f} s  {name}: ok", flush=True)
+        for text in game.said:
+            print(f"information panel: {text}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
