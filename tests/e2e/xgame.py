@@ -1,4 +1,4 @@
-"""A private X server for the real game: start and stop, screenshots, clicks, keys, the clipboard."""
+"""An X server of its own for the real game: start and stop, screenshots, clicks, keys, clipboard."""
 
 import os
 import shutil
@@ -190,6 +190,14 @@ class XSession:
         """Ids of the mapped windows whose title contains name."""
         out = self._run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
         return [int(w) for w in out.split()]
+
+    def window_titles(self):
+        """The titles of every mapped window, to tell what was on the screen when a check failed."""
+        titles = []
+        for window in self.windows(""):
+            out = self._run("xdotool", "getwindowname", str(window), check=False)
+            titles.append(out.decode(errors="replace").strip())
+        return titles
 
     def geometry(self, window):
         out = self._run("xdotool", "getwindowgeometry", "--shell", str(window)).decode()

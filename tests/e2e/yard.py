@@ -357,7 +357,8 @@ class Game:
     # --- the round --------------------------------------------------------------------------
 
     def start_screen(self):
-        self.window = poll(lambda: self.s.windows("Form1"), 20, "the game window")[0]
+        self.window = poll(lambda: self.expect_alive() or self.s.windows("Form1"), 20,
+                           "the game window")[0]
         x, y, width, height = self.s.geometry(self.window)
         self.screen = Screen(self.bmp, (x, y), (width, height))
         sc = self.screen
@@ -393,9 +394,9 @@ class Game:
         self.player = end
         self.wait(f"the player on cell {end}", lambda s: self.screen.player_frame(s, *end))
 
-    def walk_to_junkie(self, timeout=60):
-        """The junkie wanders: find him on the screen and walk towards him until the player
-        stands on him, which keeps him where he is."""
+    def walk_to_junkie(self, timeout=60, where=lambda cell: True):
+        """The junkie wanders: find him on the screen, at a cell that where accepts, and walk
+        towards him until the player stands on him, which keeps him where he is."""
         sc = self.screen
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -407,7 +408,8 @@ class Game:
                 # He came to the player, who must arrive again for the menu: a click in place.
                 clicks = [self.player]
             else:
-                found = [c for c in sc.junkies(shot, self.player) if max(c) < CLICKABLE]
+                found = [c for c in sc.junkies(shot, self.player)
+                         if max(c) < CLICKABLE and where(c)]
                 clicks = self.yard.plan(self.player, found) if found else None
             if not clicks:
                 time.sleep(0.2)

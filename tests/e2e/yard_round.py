@@ -7,6 +7,8 @@ import os
 import sys
 import time
 
+sys.dont_write_bytecode = True  # run from the source tree, which stays clean
+
 from xgame import Failure, XSession
 from yard import Game
 
@@ -41,9 +43,10 @@ def main():
                 step()
             except Failure as failure:
                 shot = os.path.join(args.out, "yard-round-failure.png")
+                print(f"FAILED at {name}: {failure}", file=sys.stderr)
                 if game.process.poll() is None:
                     session.save_shot(shot)
-                print(f"FAILED at {name}: {failure} (screen: {shot})", file=sys.stderr)
+                    print(f"windows: {session.window_titles()}; screen: {shot}", file=sys.stderr)
                 return 1
             print(f"{time.monotonic() - started:6.1f} s  {name}: ok", flush=True)
         for text in game.said:
