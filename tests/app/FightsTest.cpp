@@ -2,6 +2,9 @@
 // redrawing, until the opponent's death leaves a blood puddle.
 #include "app/PlayFixture.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace bf;
 using bf::test::PlayTest;
 
@@ -65,6 +68,19 @@ TEST_F(Fights, Timer2TicksRunTheFightAndNothingElseStopsIt) {
     QMetaObject::invokeMethod(form->Timer2, "timeout");
     EXPECT_EQ(world->Heroes[6][6].Health, 1);
     EXPECT_TRUE(form->Timer2->enabled());
+    form->Timer2->setEnabled(false);
+}
+
+TEST_F(Fights, ChoosingTheFightAgainKeepsTheRunningBlowsTime) {
+    opponent(50);
+    form->ListBox1->addItem("Испиздить до смерти");
+    form->ListBox1->setCurrentRow(0);
+    form->guarded([&] { form->ListBox1DblClick(); });
+    ASSERT_TRUE(form->Timer2->enabled());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60)); // time passes, no tick awaited
+    form->guarded([&] { form->ListBox1DblClick(); });
+    EXPECT_TRUE(form->Timer2->enabled());
+    EXPECT_LE(form->Timer2->remainingTime(), 450); // not started again from 500 ms
     form->Timer2->setEnabled(false);
 }
 
