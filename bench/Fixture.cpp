@@ -14,8 +14,8 @@
 
 namespace bf::bench {
 
-GameWindow::GameWindow() {
-    form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, dataDir()});
+GameWindow::GameWindow(StepPacer* pacer) {
+    form = std::make_unique<TForm1>(*world, FormSeams{dialogs, sound, dataDir(), pacer});
     form->FormCreate();
     form->show();
     // Painting needs a window the platform has exposed, as the game's is.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "platform/StepPacer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,9 +26,16 @@ public:
     void PlaySound(const QString&) override {}
 };
 
-// A shown window on the data folder of the source tree, with the menu up.
+// Walks at full speed: the step's wait for the display is left out.
+class NoPacing : public StepPacer {
+public:
+    void frameShown() override {}
+};
+
+// A shown window on the data folder of the source tree, with the menu up; walks wait for the
+// display unless a pacer is given.
 struct GameWindow {
-    GameWindow();
+    explicit GameWindow(StepPacer* pacer = nullptr);
     GameWindow(const GameWindow&) = delete; // the window holds references to the seams
     SilentDialogs dialogs;
     SilentSound sound;

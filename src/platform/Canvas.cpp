@@ -2,16 +2,49 @@
 #include "platform/Canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace bf {
+
+namespace {
+
+// Opaque plain colours on 32-bit images are stored as they are, which is what a painter's fill
+// would leave; the minimap takes thousands of tiny marks a tick, too many for a painter each.
+bool storesDirectly(const QImage& image, const QColor& colour) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return colour.spec() == QColor::Rgb && colour.alpha() == 255;
+    default:
+        return false;
+    }
+}
+
+void store(QImage& image, QRect rect, QRgb pixel) {
+    rect &= image.rect();
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + rect.left(), rect.width(), pixel);
+}
+
+} // namespace
 
 void Rectangle(QImage& image, const CanvasTools& tools, int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
+    const QRect outline(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const bool hasInterior = x2 - x1 > 2 && y2 - y1 > 2;
+    const QRect interior(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2));
+    if (storesDirectly(image, tools.pen) && (!hasInterior || storesDirectly(image, tools.brush))) {
+        store(image, outline, tools.pen.rgba());
+        if (hasInterior)
+            store(image, interior, tools.brush.rgba());
+        return;
+    }
     QPainter painter(&image);
-    painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), tools.pen);
-    if (x2 - x1 > 2 && y2 - y1 > 2)
-        painter.fillRect(QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2)), tools.brush);
+    painter.fillRect(outline, tools.pen);
+    if (hasInterior)
+        painter.fillRect(interior, tools.brush);
 }
 
 } // namespace bf
