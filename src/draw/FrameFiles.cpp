@@ -3,6 +3,9 @@
 
 #include "platform/DataDir.h"
 #include "platform/Exception.h"
+#include "platform/FileBytes.h"
+
+#include <QFile>
 
 namespace bf {
 
@@ -21,21 +24,20 @@ const TBitmap& FramePicture::load(const QString& dataDir, int number) {
         slot = std::make_unique<Entry>();
         const QString name =
             suffix_.isEmpty() ? prefix_ : prefix_ + QString::number(number) + suffix_;
-        slot->file.setFileName(dataPath(dataDir, name));
+        slot->fileName = dataPath(dataDir, name);
+        slot->nativeName = QFile::encodeName(slot->fileName);
     }
     Entry& entry = *slot;
-    if (!entry.file.open(QIODevice::ReadOnly)) {
+    if (!readFileBytes(entry.nativeName, entry.read)) {
         entry.bytes.clear();
         entry.bitmap = TBitmap();
-        throw EFOpenError::forFile(entry.file.fileName());
+        throw EFOpenError::forFile(entry.fileName);
     }
-    QByteArray bytes = entry.file.readAll();
-    entry.file.close();
-    if (entry.bitmap.empty() || entry.bytes != bytes) {
+    if (entry.bitmap.empty() || entry.bytes != entry.read) {
         entry.bytes.clear();
         entry.bitmap.setTransparent(true);
-        entry.bitmap.LoadFromData(bytes); // a broken file throws and leaves the entry empty
-        entry.bytes = std::move(bytes);
+        entry.bitmap.LoadFromData(entry.read); // a broken file throws and leaves the entry empty
+        std::swap(entry.bytes, entry.read);
     }
     return entry.bitmap;
 }

@@ -5,7 +5,8 @@
 
 #include "platform/Bitmap.h"
 
-#include <QFile>
+#include <QByteArray>
+#include <QString>
 #include <memory>
 #include <unordered_map>
 
@@ -22,8 +23,10 @@ public:
 
 private:
     struct Entry {
-        QFile file;
-        QByteArray bytes;
+        QString fileName;
+        QByteArray nativeName;
+        QByteArray bytes; // what the bitmap was decoded from
+        QByteArray read;  // this frame's read, its room kept from frame to frame
         TBitmap bitmap;
     };
 

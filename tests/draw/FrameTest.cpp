@@ -173,6 +173,29 @@ TEST_F(Frame, EveryReplacementOfAPerFramePictureShowsInTheNextFrame) {
     }
 }
 
+TEST_F(Frame, APerFramePictureThatGrowsOrShrinksShowsWhole) {
+    // Larger than the read's first room, then back to the smallest.
+    const int sizes[] = {30, 100, 250, 100, 16};
+    for (int i = 0; i < 5; ++i) {
+        const QColor replaced(20 + i, 200, 40 * i);
+        data.writeSquareTile("hero1.bmp", replaced, sizes[i]);
+        form->RedrawAll();
+        EXPECT_EQ(bufferAt(squareOf(0, 0)), replaced) << sizes[i];
+    }
+}
+
+TEST_F(Frame, AFolderInPlaceOfAPerFramePictureCannotBeOpened) {
+    fillGround();
+    form->RedrawAll();
+    data.remove("gun0.bmp");
+    ASSERT_TRUE(QDir().mkdir(data.path("gun0.bmp")));
+    world->Territory[7][7].Kind = Wall;
+    form->guarded([&] { form->RedrawAll(); });
+    EXPECT_EQ(dialogs.exceptions,
+              QStringList{"Cannot open file " + QDir::toNativeSeparators(data.path("gun0.bmp"))});
+    EXPECT_EQ(screenAt(squareOf(7, 7)), textureColour(0));
+}
+
 TEST_F(Frame, EachHeroFrameShowsItsOwnPicture) {
     for (int frame : {1, 6, 1, 3}) {
         form->HeroFrame = frame;
