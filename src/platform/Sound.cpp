@@ -5,16 +5,13 @@
 
 namespace bf {
 
-QtSound::QtSound() : player_(new SoundPlayer) {
+QtSound::QtSound() {
     thread_.setObjectName(QStringLiteral("sound"));
-    player_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
-    thread_.start();
-    QMetaObject::invokeMethod(
-        player_, [player = player_] { player->prepare(); }, Qt::QueuedConnection);
 }
 
 QtSound::~QtSound() {
+    if (!player_)
+        return;
     // Queued behind the requests already made, so that each is handled before the thread ends.
     QMetaObject::invokeMethod(
         player_, [thread = &thread_] { thread->quit(); }, Qt::QueuedConnection);
@@ -22,8 +19,19 @@ QtSound::~QtSound() {
 }
 
 void QtSound::PlaySound(const QString& path) {
+    if (!player_)
+        start();
     QMetaObject::invokeMethod(
         player_, [player = player_, path] { player->play(path); }, Qt::QueuedConnection);
+}
+
+// Only at the first sound: the audio back end connects to the sound server and starts threads
+// of its own, which the game's start and menu do without.
+void QtSound::start() {
+    player_ = new SoundPlayer;
+    player_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
+    thread_.start();
 }
 
 } // namespace bf

@@ -18,7 +18,8 @@ public:
 
 // Plays on a thread of its own, so sounds start while the GUI thread is busy (a walk runs inside
 // one mouse event). A file that is missing or cannot be decoded plays the desktop's alert sound
-// instead; a machine without an audio device stays silent.
+// instead; a machine without an audio device stays silent. The thread and the audio output are
+// set up at the first sound.
 class QtSound : public Sound {
 public:
     QtSound();
@@ -26,8 +27,10 @@ public:
     void PlaySound(const QString& path) override;
 
 private:
+    void start();
+
     QThread thread_;
-    SoundPlayer* player_; // lives on thread_ and is deleted there when it finishes
+    SoundPlayer* player_ = nullptr; // lives on thread_ and is deleted there when it finishes
 };
 
 } // namespace bf

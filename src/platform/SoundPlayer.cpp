@@ -31,10 +31,6 @@ SoundPlayer::~SoundPlayer() {
         stopSink();
 }
 
-void SoundPlayer::prepare() {
-    device_ = QMediaDevices::defaultAudioOutput();
-}
-
 void SoundPlayer::play(const QString& path) {
     const Pcm& pcm = decoded(path);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();

@@ -19,8 +19,6 @@ public:
     SoundPlayer();
     ~SoundPlayer() override;
 
-    // Connects to the audio output, so that the first sound is not late.
-    void prepare();
     // Cuts off the sound playing and starts this file, or the alert when it cannot be decoded.
     void play(const QString& path);
 

@@ -1,13 +1,50 @@
 // Without an audio output the real sound stays silent: every call returns, nothing is reported,
-// and the sound thread ends with the object.
+// and the sound thread ends with the object. The thread starts only with the first sound.
 #include "platform/Sound.h"
 #include "support/ToneWav.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
+
+int threadsNamed(const QByteArray& name) {
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        count += comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name;
+    }
+    return count;
+}
+
+bool soonThreadsNamed(const QByteArray& name, int count) {
+    for (int wait = 0; wait < 500 && threadsNamed(name) != count; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return threadsNamed(name) == count;
+}
+
+TEST(QtSound, StartsItsThreadOnlyWithTheFirstSound) {
+    QTemporaryDir dir;
+    qputenv("PULSE_SERVER", dir.filePath(QStringLiteral("no-server")).toLocal8Bit());
+    {
+        const bf::QtSound unused;
+        EXPECT_EQ(threadsNamed("sound"), 0);
+    }
+    {
+        bf::QtSound sound;
+        EXPECT_EQ(threadsNamed("sound"), 0);
+        sound.PlaySound(dir.filePath(QStringLiteral("missing.wav")));
+        // The thread names itself once it runs.
+        EXPECT_TRUE(soonThreadsNamed("sound", 1));
+    }
+    // The thread is detached: the system lets it go a moment after it ended.
+    EXPECT_TRUE(soonThreadsNamed("sound", 0));
+    qunsetenv("PULSE_SERVER");
+}
 
 TEST(QtSound, WithoutAnAudioOutputStaysSilent) {
     QTemporaryDir dir;
