@@ -66,6 +66,29 @@ public:
         return Eof;
     }
 
+    // Up to max characters into out, exactly as that many getc calls give them; fewer only
+    // where the stream ends. Runs between CR bytes are copied whole.
+    qsizetype read(char* out, qsizetype max) {
+        qsizetype n = 0;
+        while (n < max && (pos_ < chunk_.size() || refill())) {
+            const char* const from = chunk_.constData() + pos_;
+            const char* const last = from + std::min(chunk_.size() - pos_, max - n);
+            const char* const stop =
+                std::find_if(from, last, [](char c) { return c == '\r' || c == '\x1a'; });
+            out = std::copy(from, stop, out);
+            n += stop - from;
+            pos_ += stop - from;
+            if (stop == last)
+                continue;
+            ++pos_;
+            if (*stop == '\x1a') {
+                end(true);
+                break;
+            }
+        }
+        return n;
+    }
+
     // Offset in the file of the byte the last character came from; before the first, -1.
     qint64 lastOffset() const { return base_ + pos_ - 1; }
     // Once getc has given Eof: offset of the byte 0x1A or of the physical end.

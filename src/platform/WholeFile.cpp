@@ -64,9 +64,15 @@ std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, 
         return std::nullopt;
     TextInput in(file);
     QByteArray text;
-    text.reserve(std::min<qsizetype>(maxChars, 1 << 20));
-    for (int c; text.size() < maxChars && (c = in.getc()) != TextInput::Eof;)
-        text.append(static_cast<char>(c));
+    // A megabyte at a time, so that a small limit on a huge file takes no more than it needs.
+    while (text.size() < maxChars) {
+        const qsizetype had = text.size();
+        text.resize(had + std::min<qsizetype>(maxChars - had, 1 << 20));
+        const qsizetype n = in.read(text.data() + had, text.size() - had);
+        text.resize(had + n);
+        if (n == 0)
+            break;
+    }
     if (in.failed()) {
         error = file.errorString();
         return std::nullopt;

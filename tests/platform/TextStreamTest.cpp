@@ -1,6 +1,7 @@
 // Windows text-mode streams: CR bytes dropped, 0x1A ends the file, LF written as CR LF.
 #include "platform/TextStream.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace bf;
@@ -36,6 +37,55 @@ TEST(TextReader, BytesAboveSevenBitsComeBackUnsigned) {
     EXPECT_EQ(reader.getc(), 0xFF);
     EXPECT_EQ(reader.getc(), 0x80);
     EXPECT_EQ(reader.getc(), TextReader::Eof);
+}
+
+// Bulk reads of every size give what getc gives, and leave the stream where getc would: the same
+// offsets, end mark and end, across the 64 KiB chunks of the device.
+TEST(TextInput, ReadGivesWhatGetcGives) {
+    QByteArray big;
+    for (int i = 0; i < 9000; ++i)
+        big += "0123456\r\n"; // a CR falls on the chunk border
+    const QByteArray inputs[] = {
+        "",
+        "ab\r\ncd\r\r\ne\rf",
+        "\r\r\r",
+        "ab\x1a"
+        "cd",
+        "\x1a",
+        "\xff\x80\r\x01",
+        big,
+        big + "\x1a" + big,
+        QByteArray(65535, 'x') + "\r\x1a"
+                                 "z",
+    };
+    for (const QByteArray& raw : inputs)
+        for (const qsizetype size : {1, 2, 7, 100, 65536, 300000}) {
+            SCOPED_TRACE(testing::Message() << raw.size() << " bytes, reads of " << size);
+            QBuffer byChar, bulk;
+            byChar.setData(raw);
+            bulk.setData(raw);
+            byChar.open(QIODevice::ReadOnly);
+            bulk.open(QIODevice::ReadOnly);
+            TextInput one(byChar), many(bulk);
+            QByteArray expected, got(size, '?');
+            for (;;) {
+                qsizetype n = 0;
+                for (int c; n < size && (c = one.getc()) != TextInput::Eof; ++n)
+                    expected.append(static_cast<char>(c));
+                const qsizetype had = got.size() - size;
+                ASSERT_EQ(many.read(got.data() + had, size), n);
+                got.resize(had + n);
+                ASSERT_EQ(got, expected);
+                ASSERT_EQ(many.lastOffset(), one.lastOffset());
+                if (n < size)
+                    break;
+                got.resize(got.size() + size);
+            }
+            EXPECT_EQ(many.read(got.data(), 1), 0);
+            EXPECT_EQ(many.endOffset(), one.endOffset());
+            EXPECT_EQ(many.sawEndMark(), one.sawEndMark());
+            EXPECT_FALSE(many.failed());
+        }
 }
 
 TEST(TextWriter, LineFeedBecomesCrLf) {
