@@ -33,6 +33,28 @@ public:
         return Eof;
     }
 
+    // The next line as fgets reads it with room for `room` characters: up to and including its
+    // line feed, at most room characters, empty at the end. A view of the raw bytes where no CR
+    // or end mark falls inside it, else a copy in buffer (room characters long).
+    QByteArrayView readLine(char* buffer, qsizetype room) {
+        const char* const from = raw_.data() + pos_;
+        const char* const last = from + std::min(room, raw_.size() - pos_);
+        const char* const stop =
+            std::find_if(from, last, [](char c) { return c == '\n' || c == '\r' || c == '\x1a'; });
+        if (stop == last || *stop == '\n') {
+            const qsizetype n = (stop == last ? stop : stop + 1) - from;
+            pos_ += n;
+            return {from, n};
+        }
+        qsizetype n = 0;
+        for (int c; n < room && (c = getc()) != Eof;) {
+            buffer[n++] = static_cast<char>(c);
+            if (c == '\n')
+                break;
+        }
+        return {buffer, n};
+    }
+
     // Offset in the raw bytes of the next byte to read.
     qsizetype rawPosition() const { return pos_; }
     // True once a byte 0x1A has ended the stream.

@@ -4,6 +4,7 @@
 #include "platform/IntText.h"
 #include "platform/TextStream.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -20,54 +21,73 @@ bool isSeparator(char c) {
     return c == ',' || c == '\n';
 }
 
-// fgets with a buffer of HeroesLineRoom + 1 bytes; the caller's buffer needs no terminator.
-qsizetype readLine(TextReader& in, char (&text)[HeroesLineRoom]) {
-    qsizetype n = 0;
-    while (n < HeroesLineRoom) {
-        const int c = in.getc();
-        if (c == TextReader::Eof)
-            break;
-        text[n++] = static_cast<char>(c);
-        if (c == '\n')
-            break;
-    }
-    return n;
-}
-
 // The values of a line as strtok finds them: runs of separators are one, leading ones skipped.
-// Left uninitialised past count: zeroing them for every line costs more than the split.
+// Each is converted where it is found. Left uninitialised past count: zeroing them for every
+// line costs more than the split.
 struct Tokens {
     qsizetype starts[HeroesSlots];
     qsizetype ends[HeroesSlots];
-    int count = 0;
-    qsizetype ignoredAt = -1;
+    std::int32_t values[HeroesSlots];
+    int count;
+    int firstBad; // the first value that is no integer, or -1
+    qsizetype ignoredAt;
 
     QByteArrayView value(QByteArrayView text, int i) const {
         return text.sliced(starts[i], ends[i] - starts[i]);
     }
 };
 
-Tokens splitLine(QByteArrayView text) {
-    Tokens t;
-    const qsizetype nul = text.indexOf('\0');
-    const qsizetype end = nul < 0 ? text.size() : nul;
-    qsizetype i = 0;
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One pass over the line. A plain decimal value of up to nine digits, as nearly every value
+// is, cannot leave the 32-bit range and is converted on the way; anything else (blanks, '+',
+// '$', '0x', more digits) goes through the game's full rules.
+const Tokens& parseLine(QByteArrayView text, Tokens& t) {
+    t.count = 0;
+    t.firstBad = -1;
+    t.ignoredAt = -1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
     while (true) {
-        while (i < end && isSeparator(text[i]))
-            ++i;
-        if (i == end)
+        while (p < end && isSeparator(*p))
+            ++p;
+        if (p == end || *p == '\0')
             break;
         if (t.count == HeroesSlots) {
-            t.ignoredAt = i;
+            t.ignoredAt = p - begin;
             break;
         }
-        const qsizetype start = i;
-        while (i < end && !isSeparator(text[i]))
-            ++i;
-        t.starts[t.count] = start;
-        t.ends[t.count++] = i;
+        const char* const start = p;
+        const char* const digits = p + (*p == '-');
+        const char* const digitsEnd = std::min(end, digits + 9);
+        std::int32_t magnitude = 0;
+        for (p = digits; p < digitsEnd && isDigit(*p); ++p)
+            magnitude = magnitude * 10 + (*p - '0');
+        const char* const plainEnd = p;
+        while (p < end && !isSeparator(*p) && *p != '\0')
+            ++p;
+        std::int32_t& value = t.values[t.count];
+        if (plainEnd == p && p > digits)
+            value = *start == '-' ? -magnitude : magnitude;
+        else if (!TryStrToInt(QByteArrayView(start, p - start), value) && t.firstBad < 0)
+            t.firstBad = t.count;
+        t.starts[t.count] = start - begin;
+        t.ends[t.count++] = p - begin;
     }
     return t;
+}
+
+// The line the game writes for every empty element, most of any map, is known already.
+const Tokens& tokensOf(QByteArrayView line, Tokens& scratch) {
+    static const Tokens empty = [] {
+        Tokens t;
+        parseLine(EmptyLine, t);
+        return t;
+    }();
+    return line == EmptyLine ? empty : parseLine(line, scratch);
 }
 
 void clearElement(Hero& h) {
@@ -102,16 +122,16 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
     TextReader in(raw);
     Slots current{};
     char text[HeroesLineRoom];
+    Tokens scratch;
     for (int x = 0; x < MapWidth; ++x) {
         if (step)
             step();
         for (int y = 0; y < GridHeight; ++y) {
             const qsizetype rawBegin = in.rawPosition();
-            const qsizetype length = readLine(in, text);
-            if (length == 0)
+            const QByteArrayView line = in.readLine(text, HeroesLineRoom); // fgets
+            if (line.isEmpty())
                 continue; // the file has ended: the element keeps what it had
-            const QByteArrayView line(text, length);
-            const Tokens tokens = splitLine(line);
+            const Tokens& tokens = tokensOf(line, scratch);
             const bool ground = world.Territory[x][y].Kind == Ground;
             const auto notify = [&](qsizetype badValueAt) {
                 observer->lineRead({.x = x,
@@ -125,22 +145,18 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                                     .stored = badValueAt < 0 && ground,
                                     .slotValues = current});
             };
-            Slots next = current;
             if (tokens.count == 0) {
                 // A line without values fails as the conversion of an empty text.
                 if (observer)
                     notify(0);
                 StrToInt({});
             }
-            for (int i = 0; i < tokens.count; ++i) {
-                const QByteArrayView value = tokens.value(line, i);
-                if (!TryStrToInt(value, next[i])) {
-                    if (observer)
-                        notify(tokens.starts[i]);
-                    StrToInt(value); // throws the game's message
-                }
+            if (const int bad = tokens.firstBad; bad >= 0) {
+                if (observer)
+                    notify(tokens.starts[bad]);
+                StrToInt(tokens.value(line, bad)); // throws the game's message
             }
-            current = next;
+            std::copy_n(tokens.values, tokens.count, current.begin());
             Hero& h = world.Heroes[x][y];
             if (ground)
                 storeElement(h, current);

@@ -39,6 +39,44 @@ TEST(TextReader, BytesAboveSevenBitsComeBackUnsigned) {
     EXPECT_EQ(reader.getc(), TextReader::Eof);
 }
 
+// fgets through readLine gives the lines that fgets through getc gives, with or without CR bytes
+// and end marks inside them, and leaves the reader at the same place.
+TEST(TextReader, ReadLineGivesWhatGetcGives) {
+    const QByteArray inputs[] = {
+        "",
+        "abc\ndef\n",
+        "abc\r\ndef",
+        QByteArray(58, 'x') + "\n" + QByteArray(59, 'y') + "\n" + QByteArray(60, 'z') + "\n",
+        QByteArray(58, 'x') + "\r\n" + QByteArray(59, 'y') + "\r\n",
+        "ab\rcd\n\r\r\n\n",
+        "ab\x1a"
+        "cd\n",
+        "abc\n\x1a"
+        "def\n",
+        QByteArray("a\0b\n", 4),
+    };
+    for (const QByteArray& raw : inputs)
+        for (const qsizetype room : {1, 3, 59}) {
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(raw.toStdString()) << ", room " << room);
+            TextReader one(raw), lines(raw);
+            for (int line = 0; line < 200; ++line) {
+                QByteArray expected;
+                for (int c; expected.size() < room && (c = one.getc()) != TextReader::Eof;) {
+                    expected.append(static_cast<char>(c));
+                    if (c == '\n')
+                        break;
+                }
+                QByteArray buffer(room, '?');
+                ASSERT_EQ(lines.readLine(buffer.data(), room), expected);
+                ASSERT_EQ(lines.rawPosition(), one.rawPosition());
+                ASSERT_EQ(lines.sawEndMark(), one.sawEndMark());
+                if (expected.isEmpty())
+                    break;
+            }
+        }
+}
+
 // Bulk reads of every size give what getc gives, and leave the stream where getc would: the same
 // offsets, end mark and end, across the 64 KiB chunks of the device.
 TEST(TextInput, ReadGivesWhatGetcGives) {

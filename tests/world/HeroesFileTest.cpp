@@ -2,6 +2,7 @@
 #include "world/HeroesFile.h"
 
 #include "platform/Exception.h"
+#include "platform/IntText.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -253,6 +254,35 @@ INSTANTIATE_TEST_SUITE_P(
                             "'1e3' is not a valid integer value"},
                     BadCase{"49,2147483648", "'2147483648' is not a valid integer value"},
                     BadCase{"49,\xc0\xe1", "'Аб' is not a valid integer value"}));
+
+// Every value reads as the game's integer rules read it alone, whether it is a plain decimal
+// that the quick conversion takes or anything else: around the nine digits it takes, the
+// range's ends, signs, blanks, hexadecimal forms and text.
+TEST(HeroesFile, EveryValueReadsAsTheIntegerRulesReadIt) {
+    const QByteArray values[] = {
+        "0",          "7",           "-0",         "-7",          "000000007",
+        "999999999",  "-999999999",  "1000000000", "-1000000000", "0000000000012",
+        "2147483647", "-2147483648", "2147483648", "-2147483649", "99999999999",
+        " 5",         "+5",          "-+5",        "$1F",         "-$1f",
+        "0x1f",       "0X7fffffff",  "0x80000000", "-0x80000000", "$",
+        "0x",         "-",           "--1",        "1-",          "12a",
+        "  ",         "5 ",          "\t5",        "1.5",
+    };
+    for (const QByteArray& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        auto world = groundWorld();
+        const QByteArray line = "49," + value + ",100,2,10,20,20,30,30,0,7,7,7,7,7,7";
+        const QString error = conversionError(*world, heroesText({{0, line}}));
+        std::int32_t expected = 0;
+        if (TryStrToInt(value, expected)) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(world->Heroes[0][0].Money, expected);
+            EXPECT_EQ(world->Heroes[0][0].Health, 100); // the next value is found after it
+        } else {
+            EXPECT_EQ(error, "'" + QString::fromLatin1(value) + "' is not a valid integer value");
+        }
+    }
+}
 
 TEST(HeroesFile, ProgressStepsOncePerColumnOnLoadAndOncePerElementOnSave) {
     auto world = groundWorld();
