@@ -3,10 +3,31 @@
 
 #include "platform/Exception.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 
 namespace bf {
+
+namespace {
+
+// Qt's own BMP decoder alone: asked with a format but free to detect others, the reader loads
+// every image format plugin (and the libraries behind them) at the first picture of the game,
+// only to decode the BMP with the same decoder. Bytes it cannot read go the usual way, which
+// fails alike.
+QImage decoded(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader bmp(&buffer, "BMP");
+    bmp.setAutoDetectImageFormat(false);
+    if (QImage image = bmp.read(); !image.isNull())
+        return image;
+    return QImage::fromData(bytes, "BMP");
+}
+
+} // namespace
 
 void TBitmap::LoadFromFile(const QString& path) {
     image_ = QImage();
@@ -20,7 +41,7 @@ void TBitmap::LoadFromFile(const QString& path) {
 void TBitmap::LoadFromData(const QByteArray& bytes) {
     image_ = QImage();
     masked_ = QImage();
-    const QImage image = QImage::fromData(bytes, "BMP");
+    const QImage image = decoded(bytes);
     if (image.isNull())
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     image_ = image.convertToFormat(QImage::Format_RGB32);

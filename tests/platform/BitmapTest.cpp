@@ -56,6 +56,20 @@ TEST(Bitmap, LoadsCommonDepths) {
     }
 }
 
+// Only BMP bytes are a bitmap: a picture of another format under a .bmp name is not valid.
+TEST(Bitmap, PictureOfAnotherFormatIsNotValid) {
+    test::FixtureDataDir data;
+    QImage source(4, 3, QImage::Format_RGB32);
+    source.fill(QColor(10, 200, 30));
+    for (const char* format : {"PNG", "JPEG", "GIF", "ICO"}) {
+        if (!source.save(data.path("other.bmp"), format))
+            continue; // no writer for it here
+        TBitmap bitmap;
+        EXPECT_THROW(bitmap.LoadFromFile(data.path("other.bmp")), EInvalidGraphic) << format;
+        EXPECT_TRUE(bitmap.empty()) << format;
+    }
+}
+
 TEST(Bitmap, OnlyPureBlackIsTransparent) {
     test::FixtureDataDir data;
     QImage source(3, 1, QImage::Format_RGB32);
