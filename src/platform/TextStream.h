@@ -15,7 +15,7 @@ public:
     static constexpr int Eof = -1;
 
     // Reads from the raw bytes of a file; the view must outlive the reader.
-    explicit TextReader(QByteArrayView raw) : raw_(raw) {}
+    explicit TextReader(QByteArrayView raw) : raw_(raw), plainEnd_(firstCrOrMark(raw)) {}
 
     // The next character as 0..255, or Eof.
     int getc() {
@@ -38,7 +38,14 @@ public:
     // or end mark falls inside it, else a copy in buffer (room characters long).
     QByteArrayView readLine(char* buffer, qsizetype room) {
         const char* const from = raw_.data() + pos_;
-        const char* const last = from + std::min(room, raw_.size() - pos_);
+        const qsizetype window = std::min(room, raw_.size() - pos_);
+        if (pos_ + window <= plainEnd_) { // no CR or end mark to look for: the text-mode read
+            const void* lf = window > 0 ? std::memchr(from, '\n', std::size_t(window)) : nullptr;
+            const qsizetype n = lf ? static_cast<const char*>(lf) + 1 - from : window;
+            pos_ += n;
+            return {from, n};
+        }
+        const char* const last = from + window;
         const char* const stop =
             std::find_if(from, last, [](char c) { return c == '\n' || c == '\r' || c == '\x1a'; });
         if (stop == last || *stop == '\n') {
@@ -61,7 +68,19 @@ public:
     bool sawEndMark() const { return sawEndMark_; }
 
 private:
+    static qsizetype firstCrOrMark(QByteArrayView raw) {
+        qsizetype end = raw.size();
+        if (end == 0)
+            return 0;
+        if (const void* cr = std::memchr(raw.data(), '\r', std::size_t(end)))
+            end = static_cast<const char*>(cr) - raw.data();
+        if (const void* mark = std::memchr(raw.data(), '\x1a', std::size_t(end)))
+            end = static_cast<const char*>(mark) - raw.data();
+        return end;
+    }
+
     QByteArrayView raw_;
+    qsizetype plainEnd_; // the bytes before it hold no CR and no end mark
     qsizetype pos_ = 0;
     bool sawEndMark_ = false;
 };
@@ -94,16 +113,21 @@ public:
         qsizetype n = 0;
         while (n < max && (pos_ < chunk_.size() || refill())) {
             const char* const from = chunk_.constData() + pos_;
-            const char* const last = from + std::min(chunk_.size() - pos_, max - n);
-            const char* const stop =
-                std::find_if(from, last, [](char c) { return c == '\r' || c == '\x1a'; });
-            out = std::copy(from, stop, out);
-            n += stop - from;
-            pos_ += stop - from;
-            if (stop == last)
-                continue;
-            ++pos_;
-            if (*stop == '\x1a') {
+            const qsizetype window = std::min(chunk_.size() - pos_, max - n);
+            const auto* const mark =
+                static_cast<const char*>(std::memchr(from, '\x1a', std::size_t(window)));
+            const char* const last = mark ? mark : from + window;
+            const char* p = from;
+            char* const written = out;
+            while (const void* cr = std::memchr(p, '\r', std::size_t(last - p))) {
+                out = std::copy(p, static_cast<const char*>(cr), out);
+                p = static_cast<const char*>(cr) + 1;
+            }
+            out = std::copy(p, last, out);
+            n += out - written;
+            pos_ += last - from;
+            if (mark) {
+                ++pos_;
                 end(true);
                 break;
             }
