@@ -69,9 +69,13 @@ void TBitmap::Draw(QPainter& painter, int x, int y) const {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(x, y, masked_);
     } else {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // Opaque pixels replace what lies beneath in the normal mode as in Source, so a frame's
+        // four hundred tiles need no switch of mode each.
+        const auto mode = painter.compositionMode();
+        if (mode != QPainter::CompositionMode_SourceOver &&
+            mode != QPainter::CompositionMode_Source)
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(x, y, image_);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 }
 

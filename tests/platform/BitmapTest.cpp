@@ -99,6 +99,35 @@ TEST(Bitmap, OnlyPureBlackIsTransparent) {
     EXPECT_EQ(target.pixelColor(0, 0), QColor(Qt::black));
 }
 
+// An opaque bitmap replaces every pixel it covers, on an opaque or a translucent canvas, whatever
+// mode the painter was left in.
+TEST(Bitmap, OpaqueBitmapReplacesThePixelsBeneath) {
+    test::FixtureDataDir data;
+    QImage source(3, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y)
+            source.setPixelColor(x, y, QColor(x * 100, y * 200, 7)); // (0, 0) is black
+    source.save(data.path("o.bmp"), "BMP");
+    TBitmap bitmap;
+    bitmap.LoadFromFile(data.path("o.bmp"));
+    const QPainter::CompositionMode modes[] = {QPainter::CompositionMode_SourceOver,
+                                               QPainter::CompositionMode_Source,
+                                               QPainter::CompositionMode_Xor};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const QPainter::CompositionMode mode : modes) {
+            QImage target(4, 3, format);
+            target.fill(QColor(10, 20, 30, 90));
+            QPainter painter(&target);
+            painter.setCompositionMode(mode);
+            bitmap.Draw(painter, 1, 1);
+            painter.end();
+            for (int x = 0; x < 3; ++x)
+                for (int y = 0; y < 2; ++y)
+                    EXPECT_EQ(target.pixel(x + 1, y + 1), source.pixel(x, y))
+                        << format << " " << mode << " " << x << "," << y;
+        }
+}
+
 TEST(Bitmap, EmptyBitmapDrawsNothing) {
     TBitmap bitmap;
     QImage target(2, 2, QImage::Format_RGB32);
