@@ -77,10 +77,11 @@ TEST_F(Fights, ChoosingTheFightAgainKeepsTheRunningBlowsTime) {
     form->ListBox1->setCurrentRow(0);
     form->guarded([&] { form->ListBox1DblClick(); });
     ASSERT_TRUE(form->Timer2->enabled());
-    std::this_thread::sleep_for(std::chrono::milliseconds(60)); // time passes, no tick awaited
+    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // time passes, no tick awaited
     form->guarded([&] { form->ListBox1DblClick(); });
     EXPECT_TRUE(form->Timer2->enabled());
-    EXPECT_LE(form->Timer2->remainingTime(), 450); // not started again from 500 ms
+    // Not started again from 500 ms; a coarse timer's deadline may lie up to 25 ms later.
+    EXPECT_LE(form->Timer2->remainingTime(), 400);
     form->Timer2->setEnabled(false);
 }
 
