@@ -70,44 +70,17 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(SoundOutput, EveryCallIsHeardAtOnceAndWholeWhileTheGuiThreadIsBusy) {
-    const QString path = tone(QStringLiteral("tone.wav"), 150ms);
+// Plays a tone of `length` `count` times, `period` apart, from a thread that only sleeps, and
+// expects every one heard at once and whole.
+void expectEveryCallHeardWhole(const QString& path, milliseconds length, int count,
+                               milliseconds period) {
     bf::QtSound sound;
     PulseRecorder recorder(PulseServer::shared());
     ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
 
     std::vector<SteadyClock::time_point> calls;
     auto next = SteadyClock::now() + 100ms;
-    for (int i = 0; i < 10; ++i, next += 300ms) {
-        busyUntil(next);
-        calls.push_back(SteadyClock::now());
-        sound.PlaySound(path);
-    }
-    busyUntil(next + 200ms);
-    const std::vector<HeardSound> heard = recorder.stop();
-
-    const std::string report = figures(heard, calls);
-    std::cout << report;
-    ASSERT_EQ(heard.size(), calls.size()) << report;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_GE(heard[i].start - calls[i], -kRenderAhead);
-        EXPECT_LE(heard[i].start - calls[i], kMaxLatency);
-        EXPECT_NEAR(heard[i].length.count(), microseconds(150ms).count(), kLengthSlack.count());
-    }
-}
-
-// Restarting the sink many times in a row neither shrinks its buffer into silence nor loses the
-// short sounds between.
-TEST_F(SoundOutput, QuickRestartsAreEachHeardWhole) {
-    const QString path = tone(QStringLiteral("click.wav"), 25ms);
-    bf::QtSound sound;
-    PulseRecorder recorder(PulseServer::shared());
-    ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
-
-    std::vector<SteadyClock::time_point> calls;
-    auto next = SteadyClock::now() + 100ms;
-    for (int i = 0; i < 40; ++i, next += 60ms) {
+    for (int i = 0; i < count; ++i, next += period) {
         busyUntil(next);
         calls.push_back(SteadyClock::now());
         sound.PlaySound(path);
@@ -122,9 +95,19 @@ TEST_F(SoundOutput, QuickRestartsAreEachHeardWhole) {
         SCOPED_TRACE(i + 1);
         EXPECT_GE(heard[i].start - calls[i], -kRenderAhead) << report;
         EXPECT_LE(heard[i].start - calls[i], kMaxLatency) << report;
-        EXPECT_NEAR(heard[i].length.count(), microseconds(25ms).count(), kLengthSlack.count())
+        EXPECT_NEAR(heard[i].length.count(), microseconds(length).count(), kLengthSlack.count())
             << report;
     }
+}
+
+TEST_F(SoundOutput, EveryCallIsHeardAtOnceAndWholeWhileTheGuiThreadIsBusy) {
+    expectEveryCallHeardWhole(tone(QStringLiteral("tone.wav"), 150ms), 150ms, 10, 300ms);
+}
+
+// Restarting the sink many times in a row neither shrinks its buffer into silence nor loses the
+// short sounds between.
+TEST_F(SoundOutput, QuickRestartsAreEachHeardWhole) {
+    expectEveryCallHeardWhole(tone(QStringLiteral("click.wav"), 25ms), 25ms, 40, 60ms);
 }
 
 TEST_F(SoundOutput, ANewSoundCutsOffTheOnePlaying) {
