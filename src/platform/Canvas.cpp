@@ -15,7 +15,8 @@ bool storesDirectly(const QImage& image, const QColor& colour) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
-        return colour.spec() == QColor::Rgb && colour.alpha() == 255;
+        // A colour held as RGB equals its own RGB form; one held otherwise does not.
+        return colour.alpha() == 255 && colour == colour.toRgb();
     default:
         return false;
     }

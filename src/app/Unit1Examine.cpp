@@ -2,7 +2,7 @@
 // character speaks, and the selection frames switch.
 #include "app/Unit1.h"
 
-#include "play/Inspection.h"
+#include "play/Examine.h"
 
 namespace bf {
 

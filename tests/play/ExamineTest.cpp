@@ -1,6 +1,6 @@
 // Inspection's rules: which cells write the character values, and the selection frames of
 // the two layers sharing one remembered cell.
-#include "play/Inspection.h"
+#include "play/Examine.h"
 
 #include <gtest/gtest.h>
 #include <memory>
