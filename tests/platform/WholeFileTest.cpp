@@ -1,5 +1,6 @@
 // Bounded text reads of regular files only, and saves that replace a file only when all went well.
 #include "platform/WholeFile.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -99,7 +100,7 @@ TEST_F(WholeFile, SaveReplacesTheFileAndLeavesNothingBeside) {
 }
 
 // Where the folder takes no temporary file, a writable file is written in place. Root writes
-// in any folder, so the save runs in a child that has become nobody.
+// in any folder, so the save runs in a child where root no longer overrides permission bits.
 TEST_F(WholeFile, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString path = file("t", "old");
@@ -107,7 +108,7 @@ TEST_F(WholeFile, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     ::chmod(QFile::encodeName(dir_.path()).constData(), 0555);
     EXPECT_EXIT(
         {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            if (::geteuid() == 0 && !test::dropPermissionOverride())
                 std::_Exit(2);
             QString error;
             QFile f(path);

@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QString>
 #include <csignal>
-#include <grp.h>
+#include <linux/capability.h>
 #include <ostream>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -38,6 +40,26 @@ inline const SaveFaultCase SaveFaultCases[] = {
     {SaveFault::DeviceNode, "DeviceNode", "Not a regular file", "Not a regular file"},
     {SaveFault::Fifo, "Fifo", "Not a regular file", "Not a regular file"},
 };
+
+// Root ignores permission bits. This takes that away from the calling process and from what it
+// executes, but keeps it root, so it still reaches every file its build may lie under (a clone
+// in a private temporary folder included). False where the process may not change it.
+inline bool dropPermissionOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        // Out of the bounding set too, or the next exec would give it back to root.
+        if (::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0)
+            return false;
+        const unsigned bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
 
 // A file of this size or more no longer fits on the "full disk".
 inline constexpr rlim_t FullDiskBytes = 4096;
@@ -87,13 +109,9 @@ public:
             const rlimit limit{FullDiskBytes, FullDiskBytes};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        // Root ignores permission bits: become nobody.
         if ((fault_ == SaveFault::ReadOnlyFolder || fault_ == SaveFault::ReadOnlyFile) &&
-            ::geteuid() == 0) {
-            ::setgroups(0, nullptr);
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                std::abort();
-        }
+            ::geteuid() == 0 && !dropPermissionOverride())
+            std::abort();
     }
 
     // The target as it was: the old bytes, no file where there was none, the same kind of node;
