@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "soak/DenseWorld.h"
+#include "soak/SaveCheck.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
@@ -33,16 +34,6 @@ std::string where(int x, int y) {
 
 bool isCharacter(std::int32_t kind) {
     return heroKind(kind) != nullptr;
-}
-
-// Where the first difference of two files lies, as line and column.
-std::string firstDifference(const QByteArray& a, const QByteArray& b) {
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    const qsizetype line = a.left(i).count('\n');
-    return "line " + std::to_string(line + 1) + " (" + std::to_string(a.size()) + " vs " +
-           std::to_string(b.size()) + " bytes)";
 }
 
 } // namespace
@@ -280,26 +271,7 @@ std::optional<std::string> HandlerSoak::checkSave() const {
         return "the saved territory is not the world's";
     if (heroes != writeHeroes(*world_, [] {}))
         return "the saved heroes are not the world's";
-    // The reload drops characters that stand on a cell that is no longer Ground; all else
-    // comes back as saved.
-    auto expected = std::make_unique<World>(*world_);
-    for (int x = 0; x < MapWidth; ++x)
-        for (int y = 0; y < GridHeight; ++y)
-            if (expected->Territory[x][y].Kind != Ground)
-                expected->Heroes[x][y].Kind = NoHero;
-    auto reloaded = std::make_unique<World>();
-    try {
-        readTerritory(*reloaded, territory, [] {});
-        readHeroes(*reloaded, heroes, [] {});
-    } catch (const std::exception& error) {
-        return std::string("the save does not load again: ") + error.what();
-    }
-    if (const QByteArray again = writeTerritory(*reloaded); again != territory)
-        return "the reloaded territory saves differently, " + firstDifference(territory, again);
-    const QByteArray want = writeHeroes(*expected, [] {});
-    if (const QByteArray again = writeHeroes(*reloaded, [] {}); again != want)
-        return "the reloaded heroes save differently, " + firstDifference(want, again);
-    return std::nullopt;
+    return checkSavedPair(territory, heroes);
 }
 
 std::vector<Event> HandlerSoak::randomGesture(std::mt19937& rng) const {

@@ -2,6 +2,9 @@
 // list. Each event is written to the log before it runs, so a crash leaves what led to it.
 #include "platform/Application.h"
 #include "soak/HandlerSoak.h"
+#include "soak/SaveCheck.h"
+
+#include <QFile>
 
 #include <chrono>
 #include <cstdio>
@@ -15,13 +18,26 @@ namespace {
 
 int usage() {
     std::cerr << "usage: brakkenfold-soak --seconds N [--seed S] [--log FILE]\n"
-                 "       brakkenfold-soak --replay \"<world> | <events>\"\n";
+                 "       brakkenfold-soak --replay \"<world> | <events>\"\n"
+                 "       brakkenfold-soak --check-save TERRITORY HEROES\n";
     return 2;
 }
 
 // A quarter of the worlds are the town sample, the others dense worlds of their own seed.
 std::string worldOf(unsigned seed) {
     return seed % 4 == 0 ? std::string("town") : "dense:" + std::to_string(seed);
+}
+
+int checkSave(const char* territoryPath, const char* heroesPath) {
+    auto bytes = [](const char* path) {
+        QFile file(QString::fromLocal8Bit(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (auto failure = checkSavedPair(bytes(territoryPath), bytes(heroesPath))) {
+        std::cout << "SAVE CHECK FAILURE: " << *failure << std::endl;
+        return 1;
+    }
+    return 0;
 }
 
 int replay(const std::string& text) {
@@ -98,6 +114,8 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     const char* logPath = nullptr;
     const char* replayText = nullptr;
+    if (argc == 4 && !std::strcmp(argv[1], "--check-save"))
+        return checkSave(argv[2], argv[3]);
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--seconds"))
             seconds = std::stod(argv[i + 1]);

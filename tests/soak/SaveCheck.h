@@ -1,0 +1,16 @@
+// The check of a saved pair of map files that both soaks make after every save.
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+
+namespace bf::soak {
+
+// What is wrong with a saved pair, if anything. It must load, and the world it loads must save
+// the same two files again, except that the load drops every character standing on a cell that
+// is not Ground (its line becomes the empty cell's, and the line before it names the kind that
+// follows).
+std::optional<std::string> checkSavedPair(const QByteArray& territory, const QByteArray& heroes);
+
+} // namespace bf::soak

@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+"""The window soak: a seeded random user plays the real game (the sanitizer build) under an Xvfb
+of its own with real X events for a set time, answering every box and saving and reloading the
+world now and then through the game's file dialogs. A crash, a sanitizer report, a window that
+stops answering for 5 s or a save that does not reload is a finding: it prints the seed and the
+events that led there, and the run fails."""
+
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # run from the source tree, which stays clean
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+try:
+    import Xlib  # noqa: F401
+except ImportError:
+    # Debian's python3-xlib, when python3 on the PATH is not Debian's own.
+    sys.path.append("/usr/lib/python3/dist-packages")
+from Xlib import X, display as xdisplay, protocol  # noqa: E402
+
+from xgame import Failure, XSession, poll  # noqa: E402
+
+HANG_SECONDS = 5
+REPORT = re.compile(rb"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+
+# The window's controls, from its top-left corner: (left, top, width, height).
+MAP = (0, 0, 600, 600)
+SIDE = (615, 0, 185, 553)
+MINIMAP = (623, 344, 100, 100)
+LISTS = (623, 456, 169, 97)
+MENU_BUTTON = (623, 8, 169, 17)  # "Меню"
+GAME_MENU = (270, 150, 241, 225)
+LOAD_BUTTON = (278, 158, 225, 25)
+SAVE_BUTTON = (278, 190, 225, 25)
+EXIT_BUTTON = (278, 286, 225, 25)  # "Выход" ends the game: the random user leaves it alone
+BUY_PANEL = (216, 152, 313, 177)
+PRICES = (224, 160, 297, 57)
+GOODS = (224, 224, 297, 65)
+SHOP = (0, 120, 561, 241)
+TERRAIN_PANEL = (256, 200, 393, 337)
+INFO_PANEL = (80, 304, 409, 217)
+INFO_TEXT = (88, 312, 393, 170)
+INFO_CLOSE = (240, 488, 79, 22)
+HERO_PANEL = (168, 72, 393, 305)
+
+TARGETS = [(MAP, 30), (SIDE, 6), (MINIMAP, 8), (LISTS, 12), (MENU_BUTTON, 2), (GAME_MENU, 6),
+           (BUY_PANEL, 4), (PRICES, 4), (GOODS, 4), (SHOP, 3), (TERRAIN_PANEL, 3),
+           (INFO_PANEL, 4), (INFO_TEXT, 6), (INFO_CLOSE, 3), (HERO_PANEL, 4)]
+OPEN_TITLES = ("Открыть карту территории", "Открыть карту героев")
+SAVE_TITLES = ("Сохранить карту территории", "Сохранить карту героев")
+KEYS = ["Return", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "End", "Delete",
+        "BackSpace", "space", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "shift+Insert",
+        "Page_Down", "Page_Up", "Escape"]
+TEXTS = ["hello", "привет", "1234567890", "Зашмонать", "a b c", "\t", "!@#$%^&*()", "x" * 60]
+
+
+class Finding(Exception):
+    pass
+
+
+class Pinger:
+    """Asks the game's window the window manager's ping: Qt answers it from its event loop, so
+    no answer means the game's thread no longer handles events."""
+
+    def __init__(self, display_name):
+        self.d = xdisplay.Display(display_name)
+        self.root = self.d.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.protocols = self.d.intern_atom("WM_PROTOCOLS")
+        self.ping = self.d.intern_atom("_NET_WM_PING")
+        self.stamp = 1
+
+    def answers(self, window, timeout):
+        self.stamp += 1
+        target = self.d.create_resource_object("window", window)
+        event = protocol.event.ClientMessage(
+            window=target, client_type=self.protocols,
+            data=(32, [self.ping, self.stamp, window, 0, 0]))
+        target.send_event(event, event_mask=0)
+        self.d.flush()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.d.pending_events():
+                reply = self.d.next_event()
+                if (reply.type == X.ClientMessage and reply.client_type == self.protocols
+                        and reply.data[1][1] == self.stamp):
+                    return True
+            time.sleep(0.02)
+        return False
+
+
+class WindowSoak:
+    def __init__(self, args, seed):
+        self.args, self.rng = args, random.Random(seed)
+        self.seed = seed
+        self.work = os.path.join(args.out, "window-soak")
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.work)
+        for name in ("town-territory.txt", "town-heroes.txt"):
+            shutil.copy(os.path.join(args.maps, name), self.work)
+        self.picture = os.path.join(self.work, "selection.png")
+        subprocess.run(["convert", "-size", "40x30", "xc:red", self.picture], check=True)
+        self.events, self.sessions, self.actions, self.saves, self.reloads = [], 0, 0, 0, 0
+        self.boxes = {}
+        self.pair = (os.path.join(self.work, "town-territory.txt"),
+                     os.path.join(self.work, "town-heroes.txt"))
+        self.selection_owner = None
+        self.game = None
+        self.serial = 0  # of the last pair of save dialogs
+
+    # --- the game's process ---------------------------------------------------------------
+
+    def start_game(self, s):
+        self.sessions += 1
+        self.events = [f"session {self.sessions}: start the game"]
+        self.log_path = os.path.join(self.work, f"game-{self.sessions}.log")
+        env_extra = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
+                     "UBSAN_OPTIONS": "print_stacktrace=1",
+                     "LSAN_OPTIONS": f"suppressions={self.args.lsan_supp}:print_suppressions=0"}
+        s.env.update(env_extra)
+        self.game = s.start([self.args.game], cwd=self.work, log_path=self.log_path)
+        self.window = poll(lambda: self.expect_running() or s.windows("Form1"), 60,
+                           "the game window")[0]
+        self.origin = s.geometry(self.window)[:2]
+        self.load(s)
+
+    def expect_running(self):
+        self.expect_no_report()
+        if self.game.poll() is not None:
+            raise Finding(f"the game ended with exit code {self.game.returncode}")
+
+    def expect_no_report(self):
+        with open(self.log_path, "rb") as log:
+            text = log.read()
+        if REPORT.search(text):
+            raise Finding("a sanitizer report:\n" + text.decode(errors="replace")[-6000:])
+
+    def game_left(self):
+        """True when the game ended by itself cleanly (the user found "Выход" by keyboard)."""
+        if self.game.poll() is None:
+            return False
+        self.expect_no_report()
+        if self.game.returncode != 0:
+            raise Finding(f"the game ended with exit code {self.game.returncode}")
+        return True
+
+    # --- X events ---------------------------------------------------------------------------
+
+    def note(self, text):
+        self.events.append(text)
+        self.actions += 1
+
+    def at(self, rect):
+        left, top, width, height = rect
+        while True:
+            x = self.origin[0] + left + self.rng.randrange(width)
+            y = self.origin[1] + top + self.rng.randrange(height)
+            el, et, ew, eh = EXIT_BUTTON
+            if not (el <= x - self.origin[0] < el + ew and et <= y - self.origin[1] < et + eh):
+                return x, y
+
+    def xdo(self, s, *argv):
+        s._run("xdotool", *map(str, argv), check=False)
+
+    def random_action(self, s):
+        rect = self.rng.choices([t for t, _ in TARGETS], [w for _, w in TARGETS])[0]
+        x, y = self.at(rect)
+        kind = self.rng.choices(
+            ["click", "double", "drag", "wheel", "type", "key", "select"],
+            [50, 14, 12, 6, 5, 8, 3])[0]
+        if kind == "click":
+            button = self.rng.choices([1, 3, 2], [60, 30, 10])[0]
+            self.note(f"click {button} at {x},{y}")
+            self.xdo(s, "mousemove", x, y, "click", button)
+        elif kind == "double":
+            button = self.rng.choices([1, 3, 2], [80, 12, 8])[0]
+            self.note(f"double click {button} at {x},{y}")
+            self.xdo(s, "mousemove", x, y, "click", "--repeat", 2, "--delay", 60, button)
+        elif kind == "drag":
+            button = self.rng.choice([1, 2, 3])
+            path = [self.at(self.rng.choice([MINIMAP, MAP, SIDE, rect]))
+                    for _ in range(self.rng.randint(1, 4))]
+            self.note(f"drag {button} from {x},{y} through {path}")
+            moves = []
+            for px, py in path:
+                moves += ["mousemove", px, py, "sleep", 0.05]
+            self.xdo(s, "mousemove", x, y, "mousedown", button, *moves, "mouseup", button)
+        elif kind == "wheel":
+            button, turns = self.rng.choice([4, 5]), self.rng.randint(1, 5)
+            self.note(f"wheel {'up' if button == 4 else 'down'} x{turns} at {x},{y}")
+            self.xdo(s, "mousemove", x, y, "click", "--repeat", turns, button)
+        elif kind == "type":
+            text = self.rng.choice(TEXTS)
+            self.note(f"type {text!r} at {x},{y}")
+            self.xdo(s, "mousemove", x, y, "click", 1)
+            self.xdo(s, "type", "--delay", 10, text)
+        elif kind == "key":
+            key = self.rng.choice(KEYS)
+            self.note(f"key {key}")
+            self.xdo(s, "key", key)
+        else:
+            self.select_elsewhere(s)
+
+    def select_elsewhere(self, s):
+        """Another program selects something, or lets its selection go."""
+        if self.selection_owner:
+            self.selection_owner.terminate()
+            self.selection_owner.wait()
+            self.selection_owner = None
+        what = self.rng.choice(["nothing", "text", "huge text", "picture"])
+        self.note(f"the X selection holds {what}")
+        if what == "nothing":
+            return
+        argv = ["xclip", "-quiet", "-selection", self.rng.choice(["primary", "clipboard"])]
+        if what == "picture":
+            argv += ["-t", "image/png", "-i", self.picture]
+        self.selection_owner = subprocess.Popen(argv, env=s.env, stdin=subprocess.PIPE,
+                                                stdout=subprocess.DEVNULL,
+                                                stderr=subprocess.DEVNULL)
+        if what != "picture":
+            text = "выделение " * (200000 if what == "huge text" else 3)
+            self.selection_owner.stdin.write(text.encode())
+        self.selection_owner.stdin.close()
+
+    # --- boxes and dialogs ------------------------------------------------------------------
+
+    def other_windows(self, s):
+        found = []
+        for window in s.windows(""):
+            if window == self.window:
+                continue
+            name = s._run("xdotool", "getwindowname", str(window), check=False)
+            found.append((window, name.decode(errors="replace").strip()))
+        return found
+
+    def answer_boxes(self, s, quiet_for=0.15):
+        """Answers every box on the screen until none comes for quiet_for seconds; the titles
+        of the file dialogs answered, in order."""
+        answered = []
+        calm_since = time.monotonic()
+        for _ in range(40):
+            self.expect_running()
+            windows = self.other_windows(s)
+            if not windows:
+                if time.monotonic() - calm_since >= quiet_for:
+                    return answered
+                time.sleep(0.05)
+                continue
+            window, title = windows[-1]
+            if title in OPEN_TITLES + SAVE_TITLES:
+                self.answer_file_dialog(s, window, title)
+                answered.append(title)
+            elif title == "brakkenfold":
+                self.answer_message(s, window)
+            else:
+                # A popup: the memo's context menu, a list's tooltip; sometimes an entry is taken.
+                if self.rng.random() < 0.4:
+                    gx, gy, gw, gh = s.geometry(window)
+                    x, y = gx + self.rng.randrange(max(gw, 1)), gy + self.rng.randrange(max(gh, 1))
+                    self.note(f"click 1 at {x},{y} in the window {title!r}")
+                    self.xdo(s, "mousemove", x, y, "click", 1)
+                else:
+                    self.note(f"Escape on the window {title!r}")
+                    self.xdo(s, "key", "Escape")
+            time.sleep(0.05)
+            calm_since = time.monotonic()
+        raise Finding(f"boxes keep coming: {self.other_windows(s)}")
+
+    def answer_message(self, s, window):
+        s.focus(window)
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=s.env,
+                       timeout=10)
+        self.xdo(s, "key", "ctrl+c")
+        text = (s.clipboard() or "").strip()
+        self.boxes[text] = self.boxes.get(text, 0) + 1
+        self.note(f"box {text!r}: Return")
+        self.xdo(s, "key", "Return")
+        self.last_box = text
+
+    def answer_file_dialog(self, s, window, title):
+        s.focus(window)
+        if title in SAVE_TITLES:
+            # Every save pair has names of its own, so no dialog asks to replace a file.
+            if title == SAVE_TITLES[0]:
+                self.serial += 1
+            which = "territory" if title == SAVE_TITLES[0] else "heroes"
+            name = os.path.join(self.work, f"save-{self.serial}-{which}.txt")
+        else:
+            name = self.pair[0] if title == OPEN_TITLES[0] else self.pair[1]
+        if self.rng.random() < 0.05:
+            self.note(f"dialog {title!r}: cancelled")
+            self.xdo(s, "key", "Escape")
+        else:
+            self.note(f"dialog {title!r}: {name}")
+            self.xdo(s, "key", "ctrl+a")
+            self.xdo(s, "type", "--delay", 5, name)
+            self.xdo(s, "key", "Return")
+        poll(lambda: window not in s.windows(""), 10, f"the dialog {title!r} to close")
+
+    # --- saving and reloading ---------------------------------------------------------------
+
+    def click(self, s, rect, what):
+        x, y = self.origin[0] + rect[0] + rect[2] // 2, self.origin[1] + rect[1] + rect[3] // 2
+        self.note(f"click 1 at {x},{y} ({what})")
+        self.xdo(s, "mousemove", x, y, "click", 1)
+
+    def load(self, s):
+        self.click(s, LOAD_BUTTON, "Загрузить карту")
+        self.last_box = None
+        answered = self.answer_boxes(s, quiet_for=1.0)
+        if len(answered) == 2 and self.last_box is not None:
+            raise Finding(f"loading {self.pair} failed: {self.last_box!r}")
+        return len(answered) == 2
+
+    def save_and_reload(self, s):
+        """Меню, Сохранить игру into a new pair, the pair checked, then Загрузить карту of it.
+        A panel over the game menu can take the clicks: then this waits for another time."""
+        self.click(s, MENU_BUTTON, "Меню")
+        self.answer_boxes(s)
+        self.click(s, SAVE_BUTTON, "Сохранить игру")
+        if self.answer_boxes(s, quiet_for=1.0) != list(SAVE_TITLES):
+            return
+        self.saves += 1
+        pair = tuple(os.path.join(self.work, f"save-{self.serial}-{w}.txt")
+                     for w in ("territory", "heroes"))
+        if not all(os.path.exists(p) for p in pair):
+            return
+        check = subprocess.run([self.args.checker, "--check-save", *pair], capture_output=True,
+                               text=True, timeout=120)
+        if check.returncode != 0:
+            raise Finding(f"the saved pair {pair} does not reload: {check.stdout}{check.stderr}")
+        self.pair = pair
+        if self.load(s):
+            self.reloads += 1
+
+    # --- the run ----------------------------------------------------------------------------
+
+    def run(self, seconds):
+        with XSession() as s:
+            pinger = Pinger(s.display)
+            self.start_game(s)
+            end = time.monotonic() + seconds
+            next_save = time.monotonic() + self.rng.uniform(20, 60)
+            while time.monotonic() < end:
+                if self.game_left():
+                    self.start_game(s)
+                    continue
+                self.answer_boxes(s, quiet_for=0)
+                if not pinger.answers(self.window, HANG_SECONDS):
+                    self.expect_running()
+                    raise Finding(f"the window has not answered for {HANG_SECONDS} s")
+                if time.monotonic() >= next_save:
+                    self.save_and_reload(s)
+                    next_save = time.monotonic() + self.rng.uniform(20, 60)
+                    continue
+                s.focus(self.window)
+                self.random_action(s)
+                time.sleep(self.rng.choice([0, 0.02, 0.1]))
+            self.answer_boxes(s)
+            self.expect_running()
+            if self.selection_owner:
+                self.selection_owner.terminate()
+                self.selection_owner.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", required=True, help="the sanitizer build's brakkenfold")
+    parser.add_argument("--checker", required=True, help="brakkenfold-soak, to check each save")
+    parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
+    parser.add_argument("--lsan-supp", required=True, help="LeakSanitizer's suppressions")
+    parser.add_argument("--out", required=True, help="where the game's logs and saves go")
+    parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--seed", type=int, default=None)
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
+    for name in ("game", "checker", "maps", "lsan_supp", "out"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+    soak = WindowSoak(args, seed)
+    started = time.monotonic()
+    try:
+        soak.run(args.seconds)
+    except (Finding, Failure) as finding:
+        print(f"WINDOW SOAK FINDING (seed {seed}): {finding}")
+        print(f"after {soak.actions} actions in {soak.sessions} sessions; the events of this "
+              f"session, in order:")
+        for event in soak.events:
+            print(f"  {event}")
+        print(f"replay: the same seed: --seed {seed} (timing may differ)")
+        return 1
+    print(f"window soak: seed {seed}, {time.monotonic() - started:.0f} s, {soak.actions} actions, "
+          f"{soak.sessions} sessions, {soak.saves} saves checked, {soak.reloads} reloaded, "
+          f"no finding")
+    for text, count in sorted(soak.boxes.items()):
+        print(f"  box {count}x: {text!r}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
