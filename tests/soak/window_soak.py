@@ -28,12 +28,13 @@ from xgame import Failure, XSession, poll  # noqa: E402
 HANG_SECONDS = 5
 REPORT = re.compile(rb"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
-# The window's controls, from its top-left corner: (left, top, width, height).
+# The window's controls, from its top-left corner: (left, top, width, height). The side panel
+# keeps to the window's right edge: its controls' left is counted from there (negative).
 MAP = (0, 0, 600, 600)
-SIDE = (615, 0, 185, 553)
-MINIMAP = (623, 344, 100, 100)
-LISTS = (623, 456, 169, 97)
-MENU_BUTTON = (623, 8, 169, 17)  # "Меню"
+SIDE = (-185, 0, 185, 553)
+MINIMAP = (-177, 344, 100, 100)
+LISTS = (-177, 456, 169, 97)
+MENU_BUTTON = (-177, 8, 169, 17)  # "Меню"
 GAME_MENU = (270, 150, 241, 225)
 LOAD_BUTTON = (278, 158, 225, 25)
 SAVE_BUTTON = (278, 190, 225, 25)
@@ -70,7 +71,7 @@ class Pinger:
     def __init__(self, display_name):
         self.d = xdisplay.Display(display_name)
         self.root = self.d.screen().root
-        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.protocols = self.d.intern_atom("WM_PROTOCOLS")
         self.ping = self.d.intern_atom("_NET_WM_PING")
         self.stamp = 1
@@ -126,7 +127,8 @@ class WindowSoak:
         self.game = s.start([self.args.game], cwd=self.work, log_path=self.log_path)
         self.window = poll(lambda: self.expect_running() or s.windows("Form1"), 60,
                            "the game window")[0]
-        self.origin = s.geometry(self.window)[:2]
+        x, y, self.width, _ = s.geometry(self.window)
+        self.origin = x, y
         self.load(s)
 
     def expect_running(self):
@@ -137,8 +139,16 @@ class WindowSoak:
     def expect_no_report(self):
         with open(self.log_path, "rb") as log:
             text = log.read()
-        if REPORT.search(text):
-            raise Finding("a sanitizer report:\n" + text.decode(errors="replace")[-6000:])
+        found = REPORT.search(text)
+        if found:
+            try:  # the report is whole once the game has ended
+                self.game.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                pass
+            with open(self.log_path, "rb") as log:
+                text = log.read()
+            report = text[found.start():].decode(errors="replace")
+            raise Finding(f"a sanitizer report (whole in {self.log_path}):\n{report[:8000]}")
 
     def game_left(self):
         """True when the game ended by itself cleanly (the user found "Выход" by keyboard)."""
@@ -155,8 +165,12 @@ class WindowSoak:
         self.events.append(text)
         self.actions += 1
 
-    def at(self, rect):
+    def placed(self, rect):
         left, top, width, height = rect
+        return (left + self.width if left < 0 else left), top, width, height
+
+    def at(self, rect):
+        left, top, width, height = self.placed(rect)
         while True:
             x = self.origin[0] + left + self.rng.randrange(width)
             y = self.origin[1] + top + self.rng.randrange(height)
@@ -230,12 +244,18 @@ class WindowSoak:
     # --- boxes and dialogs ------------------------------------------------------------------
 
     def other_windows(self, s):
+        """The game's windows besides its main one: (id, title, is a popup), oldest first."""
         found = []
         for window in s.windows(""):
-            if window == self.window:
+            if window in (self.window, self.root):
                 continue
             name = s._run("xdotool", "getwindowname", str(window), check=False)
-            found.append((window, name.decode(errors="replace").strip()))
+            try:
+                popup = bool(self.pinger.d.create_resource_object("window", window)
+                             .get_attributes().override_redirect)
+            except Exception:  # gone meanwhile
+                continue
+            found.append((window, name.decode(errors="replace").strip(), popup))
         return found
 
     def answer_boxes(self, s, quiet_for=0.15):
@@ -251,34 +271,41 @@ class WindowSoak:
                     return answered
                 time.sleep(0.05)
                 continue
-            window, title = windows[-1]
-            if title in OPEN_TITLES + SAVE_TITLES:
+            dialogs = [w for w in windows if w[1] in OPEN_TITLES + SAVE_TITLES and not w[2]]
+            boxes = [w for w in windows if not w[2] and w not in dialogs]
+            if dialogs:
+                # A popup over a dialog is its file name completer: the dialog's answer ends it.
+                window, title, _ = dialogs[-1]
                 self.answer_file_dialog(s, window, title)
                 answered.append(title)
-            elif title == "brakkenfold":
-                self.answer_message(s, window)
+            elif boxes:
+                self.answer_message(s, boxes[-1][0], boxes[-1][1])
             else:
-                # A popup: the memo's context menu, a list's tooltip; sometimes an entry is taken.
-                if self.rng.random() < 0.4:
+                # A popup: the memo's context menu, say; sometimes one of its entries is taken.
+                window, title, _ = windows[-1]
+                try:
                     gx, gy, gw, gh = s.geometry(window)
+                except Failure:
+                    continue  # closed meanwhile
+                if self.rng.random() < 0.4:
                     x, y = gx + self.rng.randrange(max(gw, 1)), gy + self.rng.randrange(max(gh, 1))
-                    self.note(f"click 1 at {x},{y} in the window {title!r}")
+                    self.note(f"click 1 at {x},{y} in the popup {title!r}")
                     self.xdo(s, "mousemove", x, y, "click", 1)
                 else:
-                    self.note(f"Escape on the window {title!r}")
+                    self.note(f"Escape on the popup {title!r}")
                     self.xdo(s, "key", "Escape")
             time.sleep(0.05)
             calm_since = time.monotonic()
         raise Finding(f"boxes keep coming: {self.other_windows(s)}")
 
-    def answer_message(self, s, window):
+    def answer_message(self, s, window, title):
         s.focus(window)
         subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=s.env,
                        timeout=10)
         self.xdo(s, "key", "ctrl+c")
         text = (s.clipboard() or "").strip()
         self.boxes[text] = self.boxes.get(text, 0) + 1
-        self.note(f"box {text!r}: Return")
+        self.note(f"box {title!r} {text!r}: Return")
         self.xdo(s, "key", "Return")
         self.last_box = text
 
@@ -292,19 +319,39 @@ class WindowSoak:
             name = os.path.join(self.work, f"save-{self.serial}-{which}.txt")
         else:
             name = self.pair[0] if title == OPEN_TITLES[0] else self.pair[1]
-        if self.rng.random() < 0.05:
+        cancel = self.rng.random() < 0.05
+        if cancel:
             self.note(f"dialog {title!r}: cancelled")
-            self.xdo(s, "key", "Escape")
         else:
             self.note(f"dialog {title!r}: {name}")
+            # A popup of the dialog (a combo box's list, the completer) holds the keyboard.
+            for _ in range(3):
+                if not any(popup for _, _, popup in self.other_windows(s)):
+                    break
+                self.xdo(s, "key", "Escape")
+                time.sleep(0.1)
+            # Into the file name field at the foot of Qt's dialog, whatever has the focus now.
+            try:
+                gx, gy, gw, gh = s.geometry(window)
+            except Failure:
+                return  # closed meanwhile
+            self.xdo(s, "mousemove", gx + gw // 2, gy + gh - 54, "click", 1)
             self.xdo(s, "key", "ctrl+a")
             self.xdo(s, "type", "--delay", 5, name)
-            self.xdo(s, "key", "Return")
-        poll(lambda: window not in s.windows(""), 10, f"the dialog {title!r} to close")
+        # Return takes the completer's proposal while its popup is up, then accepts the dialog.
+        for _ in range(4):
+            self.xdo(s, "key", "Escape" if cancel else "Return")
+            try:
+                poll(lambda: window not in s.windows(""), 2, f"the dialog {title!r} to close")
+                return
+            except Failure:
+                self.expect_running()
+        raise Finding(f"the dialog {title!r} does not close; windows: {self.other_windows(s)}")
 
     # --- saving and reloading ---------------------------------------------------------------
 
     def click(self, s, rect, what):
+        rect = self.placed(rect)
         x, y = self.origin[0] + rect[0] + rect[2] // 2, self.origin[1] + rect[1] + rect[3] // 2
         self.note(f"click 1 at {x},{y} ({what})")
         self.xdo(s, "mousemove", x, y, "click", 1)
@@ -342,30 +389,40 @@ class WindowSoak:
 
     def run(self, seconds):
         with XSession() as s:
-            pinger = Pinger(s.display)
-            self.start_game(s)
-            end = time.monotonic() + seconds
-            next_save = time.monotonic() + self.rng.uniform(20, 60)
-            while time.monotonic() < end:
-                if self.game_left():
-                    self.start_game(s)
-                    continue
-                self.answer_boxes(s, quiet_for=0)
-                if not pinger.answers(self.window, HANG_SECONDS):
-                    self.expect_running()
-                    raise Finding(f"the window has not answered for {HANG_SECONDS} s")
-                if time.monotonic() >= next_save:
-                    self.save_and_reload(s)
-                    next_save = time.monotonic() + self.rng.uniform(20, 60)
-                    continue
-                s.focus(self.window)
-                self.random_action(s)
-                time.sleep(self.rng.choice([0, 0.02, 0.1]))
-            self.answer_boxes(s)
-            self.expect_running()
-            if self.selection_owner:
-                self.selection_owner.terminate()
-                self.selection_owner.wait()
+            pinger = self.pinger = Pinger(s.display)
+            self.root = pinger.root.id
+            try:
+                self.play(s, seconds)
+            except Finding:
+                if self.game and self.game.poll() is None:
+                    s.save_shot(os.path.join(self.args.out, "window-soak-finding.png"))
+                raise
+            finally:
+                if self.selection_owner:
+                    self.selection_owner.terminate()
+                    self.selection_owner.wait()
+
+    def play(self, s, seconds):
+        self.start_game(s)
+        end = time.monotonic() + seconds
+        next_save = time.monotonic() + self.rng.uniform(20, 60)
+        while time.monotonic() < end:
+            if self.game_left():
+                self.start_game(s)
+                continue
+            self.answer_boxes(s, quiet_for=0)
+            if not self.pinger.answers(self.window, HANG_SECONDS):
+                self.expect_running()
+                raise Finding(f"the window has not answered for {HANG_SECONDS} s")
+            if time.monotonic() >= next_save:
+                self.save_and_reload(s)
+                next_save = time.monotonic() + self.rng.uniform(20, 60)
+                continue
+            s.focus(self.window)
+            self.random_action(s)
+            time.sleep(self.rng.choice([0, 0.02, 0.1]))
+        self.answer_boxes(s)
+        self.expect_running()
 
 
 def main():
