@@ -174,7 +174,6 @@ private:
     void arrive();
     void scrollAfterWalk(int X, int Y);
     void loadMenu(ListBox* list, const QString& fileName);
-    void drawMiniMapFrame();
     void inspect(int X, int Y);
     void describeTerrain(const TerrainCell& terrain);
     QString describeHero(const Hero& hero);

@@ -1,8 +1,8 @@
 // Scrolling the map view: the four one-cell scrolls, the edge bands and the minimap.
 #include "app/Unit1.h"
 
-#include "draw/Viewport.h"
 #include "platform/System.h"
+#include "play/Viewport.h"
 
 namespace bf {
 

@@ -2,7 +2,7 @@
 // front of walls.
 #pragma once
 
-#include "draw/Viewport.h"
+#include "play/Viewport.h"
 #include "world/World.h"
 
 #include <vector>
