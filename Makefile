@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 REPORTS = $(CURDIR)/$(SANITIZE_BUILD)/sanitizer-reports
 
-.PHONY: deps configure build play test bench sanitize fuzz clean
+.PHONY: deps configure build play test bench sanitize fuzz soak clean
 
 deps:
 	./scripts/setup-deps
@@ -47,6 +47,16 @@ sanitize:
 # Each fuzz target for FUZZ_SECONDS (clang, in build-fuzz/).
 fuzz: deps
 	JOBS=$(JOBS) ./scripts/fuzz $(FUZZ_SECONDS)
+
+# Both soaks of the whole game for SECONDS each, from the sanitizer build: random play through the
+# window's handlers, then random real X events on the real window under an Xvfb of its own.
+# SOAK_SEED repeats a run; a finding prints its seed and the events that led there.
+SECONDS ?= 60
+SOAK_SEED ?=
+soak: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak
+	./scripts/soak --build $(SANITIZE_BUILD) --seconds $(SECONDS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) build-fuzz
