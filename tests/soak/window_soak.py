@@ -48,6 +48,14 @@ INFO_PANEL = (80, 304, 409, 217)
 INFO_TEXT = (88, 312, 393, 170)
 INFO_CLOSE = (240, 488, 79, 22)
 HERO_PANEL = (168, 72, 393, 305)
+TEAL, MONEY_GREEN, SKY_BLUE = (0, 128, 128), (192, 220, 192), (166, 202, 240)
+# The panels that can lie over the game menu: a few pixels of their bare background (from the
+# panel's corner), and their close buttons, topmost first.
+PANELS = [("Info_Panel", INFO_PANEL, [(5, 200), (400, 5)], MONEY_GREEN, (240, 488, 79, 22)),
+          ("Panel4", HERO_PANEL, [(300, 240), (385, 295)], TEAL, (304, 336, 121, 22)),
+          ("Panel5", TERRAIN_PANEL, [(5, 330), (385, 5)], TEAL, (384, 504, 121, 22)),
+          ("Magazin", SHOP, [(5, 5), (555, 235)], SKY_BLUE, (224, 328, 105, 22)),
+          ("Buy_Panel", BUY_PANEL, [(150, 68), (290, 155)], None, (376, 296, 81, 22))]
 
 TARGETS = [(MAP, 30), (SIDE, 6), (MINIMAP, 8), (LISTS, 12), (MENU_BUTTON, 2), (GAME_MENU, 6),
            (BUY_PANEL, 4), (PRICES, 4), (GOODS, 4), (SHOP, 3), (TERRAIN_PANEL, 3),
@@ -64,12 +72,17 @@ class Finding(Exception):
     pass
 
 
+class GameLeft(Exception):
+    """The game ended cleanly: the random user found "Выход" with the keyboard."""
+
+
 class Pinger:
     """Asks the game's window the window manager's ping: Qt answers it from its event loop, so
     no answer means the game's thread no longer handles events."""
 
     def __init__(self, display_name):
         self.d = xdisplay.Display(display_name)
+        self.d.set_error_handler(lambda *error: None)  # a window may go before it is asked
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.protocols = self.d.intern_atom("WM_PROTOCOLS")
@@ -134,6 +147,8 @@ class WindowSoak:
     def expect_running(self):
         self.expect_no_report()
         if self.game.poll() is not None:
+            if self.game.returncode == 0:
+                raise GameLeft()
             raise Finding(f"the game ended with exit code {self.game.returncode}")
 
     def expect_no_report(self):
@@ -149,15 +164,6 @@ class WindowSoak:
                 text = log.read()
             report = text[found.start():].decode(errors="replace")
             raise Finding(f"a sanitizer report (whole in {self.log_path}):\n{report[:8000]}")
-
-    def game_left(self):
-        """True when the game ended by itself cleanly (the user found "Выход" by keyboard)."""
-        if self.game.poll() is None:
-            return False
-        self.expect_no_report()
-        if self.game.returncode != 0:
-            raise Finding(f"the game ended with exit code {self.game.returncode}")
-        return True
 
     # --- X events ---------------------------------------------------------------------------
 
@@ -364,9 +370,24 @@ class WindowSoak:
             raise Finding(f"loading {self.pair} failed: {self.last_box!r}")
         return len(answered) == 2
 
+    def close_panels(self, s):
+        """Closes the panels that would take the game menu's clicks."""
+        for _ in range(8):
+            shot = s.shot()
+            bare = shot.px(self.origin[0] + self.width - 35, self.origin[1] + 400)
+            for name, rect, points, colour, close in PANELS:
+                if all(shot.px(self.origin[0] + rect[0] + x, self.origin[1] + rect[1] + y)
+                       == (colour or bare) for x, y in points):
+                    self.click(s, close, f"close {name}")
+                    self.answer_boxes(s)
+                    break
+            else:
+                return
+
     def save_and_reload(self, s):
         """Меню, Сохранить игру into a new pair, the pair checked, then Загрузить карту of it.
         A panel over the game menu can take the clicks: then this waits for another time."""
+        self.close_panels(s)
         self.click(s, MENU_BUTTON, "Меню")
         self.answer_boxes(s)
         self.click(s, SAVE_BUTTON, "Сохранить игру")
@@ -405,24 +426,30 @@ class WindowSoak:
     def play(self, s, seconds):
         self.start_game(s)
         end = time.monotonic() + seconds
-        next_save = time.monotonic() + self.rng.uniform(20, 60)
+        self.next_save = time.monotonic() + self.rng.uniform(20, 60)
         while time.monotonic() < end:
-            if self.game_left():
+            try:
+                self.step(s)
+            except GameLeft:
                 self.start_game(s)
-                continue
-            self.answer_boxes(s, quiet_for=0)
-            if not self.pinger.answers(self.window, HANG_SECONDS):
-                self.expect_running()
-                raise Finding(f"the window has not answered for {HANG_SECONDS} s")
-            if time.monotonic() >= next_save:
-                self.save_and_reload(s)
-                next_save = time.monotonic() + self.rng.uniform(20, 60)
-                continue
-            s.focus(self.window)
-            self.random_action(s)
-            time.sleep(self.rng.choice([0, 0.02, 0.1]))
-        self.answer_boxes(s)
-        self.expect_running()
+        try:
+            self.answer_boxes(s)
+            self.expect_running()
+        except GameLeft:
+            pass
+
+    def step(self, s):
+        self.answer_boxes(s, quiet_for=0)
+        if not self.pinger.answers(self.window, HANG_SECONDS):
+            self.expect_running()
+            raise Finding(f"the window has not answered for {HANG_SECONDS} s")
+        if time.monotonic() >= self.next_save:
+            self.save_and_reload(s)
+            self.next_save = time.monotonic() + self.rng.uniform(20, 60)
+            return
+        s.focus(self.window)
+        self.random_action(s)
+        time.sleep(self.rng.choice([0, 0.02, 0.1]))
 
 
 def main():
