@@ -309,7 +309,12 @@ class WindowSoak:
         subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=s.env,
                        timeout=10)
         self.xdo(s, "key", "ctrl+c")
-        text = (s.clipboard() or "").strip()
+        # Qt's message box copies its title and text.
+        try:
+            copied = poll(s.clipboard, 1, "the box's text on the clipboard")
+        except Failure:
+            copied = ""
+        text = copied.strip().replace("\n", " ")
         self.boxes[text] = self.boxes.get(text, 0) + 1
         self.note(f"box {title!r} {text!r}: Return")
         self.xdo(s, "key", "Return")
@@ -419,6 +424,7 @@ class WindowSoak:
                     s.save_shot(os.path.join(self.args.out, "window-soak-finding.png"))
                 raise
             finally:
+                self.pinger.d.close()
                 if self.selection_owner:
                     self.selection_owner.terminate()
                     self.selection_owner.wait()
