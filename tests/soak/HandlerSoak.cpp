@@ -41,15 +41,21 @@ bool isCharacter(std::int32_t kind) {
 HandlerSoak::HandlerSoak(const std::string& world) : world_(std::make_unique<World>()) {
     const QString territory = dir_.filePath(QStringLiteral("start-territory.txt"));
     const QString heroes = dir_.filePath(QStringLiteral("start-heroes.txt"));
+    bool written = false;
     if (world == "town") {
-        QFile::copy(QStringLiteral(BF_SOURCE_DIR "/maps/town-territory.txt"), territory);
-        QFile::copy(QStringLiteral(BF_SOURCE_DIR "/maps/town-heroes.txt"), heroes);
+        written =
+            QFile::copy(QStringLiteral(BF_SOURCE_DIR "/maps/town-territory.txt"), territory) &&
+            QFile::copy(QStringLiteral(BF_SOURCE_DIR "/maps/town-heroes.txt"), heroes);
     } else if (world.rfind("dense:", 0) == 0) {
         const MapPair pair = denseWorld(std::stoul(world.substr(6)));
-        writeBytes(territory, pair.territory);
-        writeBytes(heroes, pair.heroes);
+        written = writeBytes(territory, pair.territory) && writeBytes(heroes, pair.heroes);
     } else {
         startFailure_ = "unknown world \"" + world + "\"";
+        return;
+    }
+    if (!written) {
+        startFailure_ =
+            "the world's map files could not be written in " + dir_.path().toStdString();
         return;
     }
     dialogs_.whileOpen = [this](const QString&) {
