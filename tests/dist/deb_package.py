@@ -4,6 +4,7 @@ to say, it holds exactly what `cmake --install` installs, one version runs throu
 the unpacked package the checker accepts the sample worlds and the game plays one."""
 
 import argparse
+import gzip
 import os
 import re
 import shutil
@@ -97,6 +98,30 @@ def checker_accepts_sample_worlds(root):
             raise Failure(f"the checker reports on the packaged {world}:\n{report}")
 
 
+def manual_says_what_help_says(root):
+    """The checker's manual page explains, under its own heading, every option and exit status
+    of its --help."""
+    help_text = run(os.path.join(root, "usr", "bin", "brakkenfold-mapcheck"), "--help")
+    page = gzip.open(os.path.join(root, "usr", "share", "man", "man1",
+                                  "brakkenfold-mapcheck.1.gz"), "rt", encoding="utf-8").read()
+    options = set(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", help_text))
+    statuses = re.findall(r"^ {4}(\d+) {2,}", help_text, re.MULTILINE)
+    if not options or not statuses:
+        raise Failure("the checker's --help names no options or exit statuses")
+
+    lines = page.splitlines()
+    tags = [lines[i + 1] for i, line in enumerate(lines[:-1]) if line == ".TP"]
+
+    def heading(word):
+        bold = "\\fB" + word.replace("-", "\\-") + "\\fR"
+        return any(bold in tag for tag in tags)
+
+    missing = [o for o in sorted(options) if not heading(o)]
+    missing += [f"exit status {n}" for n in statuses if not heading(n)]
+    if missing:
+        raise Failure(f"the checker's manual page lacks {missing}")
+
+
 def launcher_program(root):
     """The program the packaged desktop entry starts, looked up where the package put it."""
     entry = open(os.path.join(root, "usr", "share", "applications", "brakkenfold.desktop"),
@@ -147,6 +172,7 @@ def main():
              ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp)),
              ("unpack", lambda: run("dpkg-deb", "-x", made["deb"], root)),
              ("version", lambda: one_version(root, made["version"])),
+             ("manual", lambda: manual_says_what_help_says(root)),
              ("sample worlds", lambda: checker_accepts_sample_worlds(root)),
              ("game", lambda: game_plays(root, args.out))]
     try:
