@@ -61,9 +61,9 @@ def preformatted(lines, start):
 
 
 def body(lines, keep_lines):
-    out = []
     if keep_lines:
         return [".nf"] + [escape(line) for line in lines] + [".fi"]
+    out = []
     in_item = False
     after_kept = False
     i = 0
