@@ -82,6 +82,10 @@ def one_version(root, version):
     latest = metainfo.find("releases/release")
     if latest is None or latest.get("version") != version:
         raise Failure(f"the metainfo's latest release is not {version}")
+    changelog = gzip.open(os.path.join(root, "usr", "share", "doc", "brakkenfold", "changelog.gz"),
+                          "rt", encoding="utf-8").readline()
+    if not changelog.startswith(f"brakkenfold ({version}) "):
+        raise Failure(f"the changelog starts with {changelog!r}, the package is {version}")
 
 
 def checker_accepts_sample_worlds(root):
