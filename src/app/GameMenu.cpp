@@ -79,8 +79,7 @@ void TForm1::LoadPlayer(const QString& fileName) {
         restorePlayer(*saved, Player, ViewX, ViewY);
         ShowPlayerValues();
     } else {
-        dialogs_.showMessage(
-            QStringLiteral("Не удалось восстановить игрока из файла %1: %2").arg(fileName, error));
+        dialogs_.showMessage(playerNotRestored(fileName, error));
     }
 }
 
