@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(saved->ViewX >= 0 && saved->ViewX <= MaxView && saved->ViewY >= 0 &&
                 saved->ViewY <= MaxView,
             "a restored view lies where scrolling keeps it");
+    require(saved->Weapon == 0, "a restored weapon is the one the game has a picture for");
     QString again;
     require(parsePlayer(writePlayer(*saved), again) == saved, "a written side file reads back");
     return 0;

@@ -29,7 +29,8 @@ struct Field {
 };
 
 // The player's place is a map cell and the view's corner is kept where scrolling keeps it;
-// the values have no bounds in the game, which lets them wrap.
+// the values have no bounds in the game, which lets them wrap. Nothing in the game changes the
+// weapon and only gun0.bmp exists: another number would fail every frame.
 const Field Fields[] = {
     {"X", &SavedPlayer::X, 0, MapWidth - 1},
     {"Y", &SavedPlayer::Y, 0, MapHeight - 1},
@@ -37,7 +38,7 @@ const Field Fields[] = {
     {"Health", &SavedPlayer::Health, Min32, Max32},
     {"Power", &SavedPlayer::Power, Min32, Max32},
     {"PoopStock", &SavedPlayer::PoopStock, Min32, Max32},
-    {"Weapon", &SavedPlayer::Weapon, Min32, Max32},
+    {"Weapon", &SavedPlayer::Weapon, 0, 0},
     {"ViewX", &SavedPlayer::ViewX, 0, MaxView},
     {"ViewY", &SavedPlayer::ViewY, 0, MaxView},
 };

@@ -250,6 +250,7 @@ std::vector<BadSideFile> badSideFiles() {
         {"PowerPast32Bits", "Power", 2147483648.0, "поле Power" + notInt},
         {"PoopStockBelow32Bits", "PoopStock", -2147483649.0, "поле PoopStock" + notInt},
         {"WeaponTrue", "Weapon", true, "поле Weapon" + notInt},
+        {"WeaponWithoutAPicture", "Weapon", 1, "поле Weapon = 1 вне 0 … 0"},
         {"AuthorityShort", "Authority", QJsonArray{1, 2, 3, 4, 5, 6, 7},
          "поле Authority не список из 8 чисел"},
         {"AuthorityANumber", "Authority", 10, "поле Authority не список из 8 чисел"},

@@ -211,7 +211,7 @@ TEST_P(PlayerReports, SideFileIsReportedAsTheGameWouldRestoreIt) {
     const QStringList args{"--territory", file("t.txt", territory()),
                            "--heroes",    file("h.txt", heroes({{7, c.heroesLine}})),
                            "--player",    side};
-    const QString says = side + ": " + QString(c.says).arg(side) + "\n";
+    const QString says = side + ": " + QString(c.says).replace("%1", side) + "\n";
     const Outcome r = run(args);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
     EXPECT_TRUE(r.out.endsWith(says)) << r.out.toStdString();

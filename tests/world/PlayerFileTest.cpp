@@ -9,13 +9,13 @@
 namespace bf {
 namespace {
 
-const SavedPlayer Edges{99, 0, -2147483647 - 1, 2147483647, {0, -1, 1, 2147483647}, 0, -5, 3,
+const SavedPlayer Edges{99, 0, -2147483647 - 1, 2147483647, {0, -1, 1, 2147483647}, 0, -5, 0,
                         80, 0};
 
 TEST(PlayerFile, EdgeValuesComeBackAsSaved) {
     QString error;
     EXPECT_EQ(parsePlayer(writePlayer(Edges), error), Edges) << error.toStdString();
-    const SavedPlayer other{0, 99, 1, 2, {}, 3, 4, 5, 0, 80};
+    const SavedPlayer other{0, 99, 1, 2, {}, 3, 4, 0, 0, 80};
     EXPECT_EQ(parsePlayer(writePlayer(other), error), other) << error.toStdString();
 }
 

@@ -49,8 +49,9 @@ OPTIONS
         beside the heroes file HEROES) and print what the game would
         restore, or why it would restore nothing: a file that is not a
         regular file, over 16 384 bytes, not JSON, of another version, with
-        a field missing, unknown or not an integer of 32 bits, or a place
-        off the map (X and Y 0..99, ViewX and ViewY 0..80). After a heroes
+        a field missing, unknown or not an integer of 32 bits, a place off
+        the map (X and Y 0..99, ViewX and ViewY 0..80), or a Weapon other
+        than 0, the only one the game has a picture for. After a heroes
         load that stops, the game does not read it.
     --dump
         Print the loaded world as JSON on standard output and the report
