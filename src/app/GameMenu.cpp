@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
+#include "play/Messages.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 
@@ -79,7 +80,7 @@ void TForm1::LoadPlayer(const QString& fileName) {
         restorePlayer(*saved, Player, ViewX, ViewY);
         ShowPlayerValues();
     } else {
-        dialogs_.showMessage(playerNotRestored(fileName, error));
+        dialogs_.showMessage(Messages::cannotRestorePlayer(fileName, error));
     }
 }
 
@@ -87,7 +88,7 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
     QString error;
     auto text = readText(fileName, maxChars, error);
     if (!text)
-        dialogs_.showMessage(QStringLiteral("Не удалось открыть файл %1: %2").arg(fileName, error));
+        dialogs_.showMessage(Messages::cannotOpen(fileName, error));
     return text;
 }
 
@@ -110,7 +111,7 @@ bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
     QString error;
     if (writeWholeFile(fileName, bytes, error))
         return true;
-    dialogs_.showMessage(QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, error));
+    dialogs_.showMessage(Messages::cannotSave(fileName, error));
     return false;
 }
 

@@ -192,8 +192,4 @@ std::optional<SavedPlayer> readPlayerFile(const QString& fileName, QString& erro
     return parsePlayer(bytes, error);
 }
 
-QString playerNotRestored(const QString& fileName, const QString& error) {
-    return QStringLiteral("Не удалось восстановить игрока из файла %1: %2").arg(fileName, error);
-}
-
 } // namespace bf

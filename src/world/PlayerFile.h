@@ -55,7 +55,4 @@ std::optional<SavedPlayer> parsePlayer(QByteArrayView bytes, QString& error);
 // The same from a file, read only if it is a regular file of at most PlayerFileMaxBytes.
 std::optional<SavedPlayer> readPlayerFile(const QString& fileName, QString& error);
 
-// What the game says when a side file restores nothing.
-QString playerNotRestored(const QString& fileName, const QString& error);
-
 } // namespace bf
