@@ -2,6 +2,7 @@
 // brings him back with the pair: the maps are written as before, and a side file that is missing,
 // bad or cannot be saved restores nothing and never costs the maps.
 #include "play/SidePanel.h"
+#include "support/FixtureFile.h"
 #include "support/FormFixture.h"
 #include "support/SaveFaults.h"
 #include "world/HeroesFile.h"
@@ -211,18 +212,12 @@ void PrintTo(const BadSideFile& c, std::ostream* os) {
     *os << c.name;
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 BadSideFile changed(std::string name, std::function<void(QJsonObject&)> change, QString reason) {
     return {std::move(name),
             [change](const QString& path) {
                 QJsonObject json = travelledJson();
                 change(json);
-                writeBytes(path, QJsonDocument(json).toJson());
+                test::writeFixtureFile(path, QJsonDocument(json).toJson());
             },
             std::move(reason)};
 }
@@ -267,7 +262,7 @@ std::vector<BadSideFile> badSideFiles() {
             v.name, [key, value](QJsonObject& j) { j.insert(key, value); }, v.reason));
     }
     const auto bytes = [](const QByteArray& b) {
-        return [b](const QString& path) { writeBytes(path, b); };
+        return [b](const QString& path) { test::writeFixtureFile(path, b); };
     };
     cases.push_back({"Empty", bytes(""), "не JSON ("});
     cases.push_back({"CutShort", bytes(writePlayer(Travelled).chopped(3)), "не JSON ("});
@@ -279,13 +274,14 @@ std::vector<BadSideFile> badSideFiles() {
     cases.push_back({"Huge",
                      [](const QString& path) {
                          // 64 GiB, most of it a hole, good JSON at its start.
-                         writeBytes(path, writePlayer(Travelled));
+                         test::writeFixtureFile(path, writePlayer(Travelled));
                          ::truncate(QFile::encodeName(path).constData(), qint64{64} << 30);
                      },
                      "файл больше 16384 байт"});
     cases.push_back({"JustTooBig",
                      [](const QString& path) {
-                         writeBytes(path, writePlayer(Travelled).leftJustified(16385, ' '));
+                         test::writeFixtureFile(path,
+                                                writePlayer(Travelled).leftJustified(16385, ' '));
                      },
                      "файл больше 16384 байт"});
     return cases;
