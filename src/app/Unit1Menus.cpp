@@ -26,7 +26,10 @@ void TForm1::loadMenu(ListBox* list, const QString& fileName) {
         QString reason;
         if (!openForReading(file, fileName, reason))
             throw EFOpenError::forFile(fileName);
-        const QStringList entries = readMenuFile(file.readAll());
+        const auto bytes = readAllOf(file, reason);
+        if (!bytes)
+            throw EReadError();
+        const QStringList entries = readMenuFile(*bytes);
         list->clear();
         list->addItems(entries);
     } else {

@@ -86,6 +86,31 @@ TEST_F(WholeFile, OnlyRegularFilesAreOpened) {
     }
 }
 
+// A file that opens and then fails part-way, as a failing disk does: the process's own memory,
+// unmapped at its start.
+TEST_F(WholeFile, AReadThatFailsPartWayGivesNothing) {
+    const QString path = dir_.filePath("failing");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    QString error;
+    EXPECT_FALSE(readText(path, 10, error));
+    EXPECT_EQ(error, "Input/output error");
+    QFile file;
+    ASSERT_TRUE(openForReading(file, path, error)) << error.toStdString();
+    error.clear();
+    EXPECT_FALSE(readAllOf(file, error));
+    EXPECT_EQ(error, "Input/output error");
+}
+
+TEST_F(WholeFile, ReadAllOfGivesTheRestOfTheFile) {
+    QFile file(this->file("f", "0123\r\n\x1a"
+                               "5"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    file.seek(1);
+    QString error;
+    EXPECT_EQ(readAllOf(file, error), QByteArray("123\r\n\x1a"
+                                                 "5"));
+}
+
 TEST_F(WholeFile, SaveReplacesTheFileAndLeavesNothingBeside) {
     const QString path = file("t", "old");
     QString error;
