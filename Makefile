@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 REPORTS = $(CURDIR)/$(SANITIZE_BUILD)/sanitizer-reports
 
-.PHONY: deps configure build play test bench sanitize fuzz soak clean
+.PHONY: deps configure build play test bench sanitize fuzz soak deb clean
 
 deps:
 	./scripts/setup-deps
@@ -58,5 +58,17 @@ soak: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak
 	./scripts/soak --build $(SANITIZE_BUILD) --seconds $(SECONDS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
+# The Debian package, from a build of its own with Debian's compiler and hardening flags
+# (CMAKE_BUILD_TYPE None adds no others), as a Debian package's build would have them.
+DEB_BUILD ?= build-deb
+deb: deps
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None \
+		-DBRAKKENFOLD_TESTS=OFF -DBRAKKENFOLD_BENCH=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack
+	lintian --fail-on error,warning $(DEB_BUILD)/brakkenfold_*.deb
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) build-fuzz
