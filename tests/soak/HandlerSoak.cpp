@@ -133,6 +133,9 @@ std::optional<std::string> HandlerSoak::play(const Event& event) {
     if (event.op == 'S')
         if (auto failure = checkSave())
             return failure;
+    if (event.op == 'O' && savedPlayer_ &&
+        savePlayer(world_->Player, form_->ViewX, form_->ViewY) != *savedPlayer_)
+        return std::string("the reload did not bring the saved player back");
     return checkWorld(event.op == 'O' && saved_);
 }
 
@@ -270,13 +273,20 @@ std::optional<std::string> HandlerSoak::checkWorld(bool afterLoad) const {
     return std::nullopt;
 }
 
-std::optional<std::string> HandlerSoak::checkSave() const {
+std::optional<std::string> HandlerSoak::checkSave() {
+    const QString heroesName = dir_.filePath(QStringLiteral("saved-heroes.txt"));
     const QByteArray territory = fileBytes(dir_.filePath(QStringLiteral("saved-territory.txt")));
-    const QByteArray heroes = fileBytes(dir_.filePath(QStringLiteral("saved-heroes.txt")));
+    const QByteArray heroes = fileBytes(heroesName);
+    const QByteArray side = fileBytes(playerFileName(heroesName));
     if (territory != writeTerritory(*world_))
         return "the saved territory is not the world's";
     if (heroes != writeHeroes(*world_, [] {}))
         return "the saved heroes are not the world's";
+    savedPlayer_ = savePlayer(world_->Player, form_->ViewX, form_->ViewY);
+    if (side != writePlayer(*savedPlayer_))
+        return "the saved player is not the player";
+    if (auto failure = checkSavedPlayer(side))
+        return failure;
     return checkSavedPair(territory, heroes);
 }
 

@@ -4,6 +4,7 @@
 
 #include "soak/SoakEvents.h"
 #include "support/Seams.h"
+#include "world/PlayerFile.h"
 
 #include <QTemporaryDir>
 #include <map>
@@ -46,7 +47,7 @@ private:
     bool reachable(const QWidget* widget, QPoint at) const;
     bool reachableMid(const QWidget* widget) const;
     std::optional<std::string> checkWorld(bool afterLoad) const;
-    std::optional<std::string> checkSave() const;
+    std::optional<std::string> checkSave();
     void load(const QString& territory, const QString& heroes);
     void tickInsideBox();
 
@@ -63,6 +64,7 @@ private:
     bool ticksInBoxes_ = false;
     bool inTimer1_ = false, inTimer2_ = false;
     bool saved_ = false;
+    std::optional<SavedPlayer> savedPlayer_; // as the last save wrote him
     long played_ = 0, skipped_ = 0, saves_ = 0;
     qsizetype boxesSeen_ = 0;
     std::map<std::string, long> errorBoxes_;

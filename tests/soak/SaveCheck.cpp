@@ -3,6 +3,7 @@
 #include "soak/SaveCheck.h"
 
 #include "world/HeroesFile.h"
+#include "world/PlayerFile.h"
 #include "world/TerritoryFile.h"
 
 #include <QList>
@@ -61,6 +62,16 @@ std::optional<std::string> checkSavedPair(const QByteArray& territory, const QBy
     }
     if (const QByteArray again = writeHeroes(*world, [] {}); again != want)
         return "the reloaded heroes save differently, " + firstDifference(want, again);
+    return std::nullopt;
+}
+
+std::optional<std::string> checkSavedPlayer(const QByteArray& side) {
+    QString error;
+    const auto saved = parsePlayer(side, error);
+    if (!saved)
+        return "the saved player does not read back: " + error.toStdString();
+    if (writePlayer(*saved) != side)
+        return "the saved player writes differently when read back";
     return std::nullopt;
 }
 

@@ -13,4 +13,8 @@ namespace bf::soak {
 // follows).
 std::optional<std::string> checkSavedPair(const QByteArray& territory, const QByteArray& heroes);
 
+// What is wrong with the player's side file saved beside the heroes, if anything: it must read
+// back and say the same again when written.
+std::optional<std::string> checkSavedPlayer(const QByteArray& side);
+
 } // namespace bf::soak

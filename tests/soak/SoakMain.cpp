@@ -4,6 +4,8 @@
 #include "soak/HandlerSoak.h"
 #include "soak/SaveCheck.h"
 
+#include "world/PlayerFile.h"
+
 #include <QFile>
 
 #include <chrono>
@@ -33,7 +35,12 @@ int checkSave(const char* territoryPath, const char* heroesPath) {
         QFile file(QString::fromLocal8Bit(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    if (auto failure = checkSavedPair(bytes(territoryPath), bytes(heroesPath))) {
+    auto failure = checkSavedPair(bytes(territoryPath), bytes(heroesPath));
+    // The player's side file, when the game saved one beside the heroes.
+    const QString side = bf::playerFileName(QString::fromLocal8Bit(heroesPath));
+    if (!failure && QFile::exists(side))
+        failure = checkSavedPlayer(bytes(side.toLocal8Bit().constData()));
+    if (failure) {
         std::cout << "SAVE CHECK FAILURE: " << *failure << std::endl;
         return 1;
     }
