@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 
@@ -220,9 +221,15 @@ void ImageBox::LoadPictureFromFile(const QString& path) {
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (source_) {
+        // The device painted on, not the widget: a grab or render can have a ratio of its own.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+        if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
+            picture_ = source_(ratio);
+    }
     if (picture_.isNull())
         return;
-    QPainter painter(this);
     if (stretch_)
         painter.drawImage(rect(), picture_);
     else

@@ -116,7 +116,15 @@ public:
     explicit ImageBox(QWidget* parent);
     QImage& canvas();
     void setPicture(const QImage& picture) {
+        source_ = nullptr;
         picture_ = picture;
+        update();
+    }
+    // A picture made for the pixel ratio of what it is painted on, made again when that
+    // changes, so that on a large screen it is as fine as on a small one.
+    void setPicture(std::function<QImage(qreal ratio)> source) {
+        source_ = std::move(source);
+        picture_ = QImage();
         update();
     }
     void setStretch(bool stretch) { stretch_ = stretch; }
@@ -135,6 +143,7 @@ protected:
 
 private:
     QImage picture_;
+    std::function<QImage(qreal)> source_;
     bool stretch_ = false;
 };
 
