@@ -170,11 +170,11 @@ void PeakMemory_town_emptyWindow(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(StartToFirstPaint)->UseManualTime()->Iterations(1);
-BENCHMARK(PeakMemory_menu)->UseManualTime()->Iterations(1);
-BENCHMARK(PeakMemory_town)->UseManualTime()->Iterations(1);
-BENCHMARK(StartToFirstPaint_emptyWindow)->UseManualTime()->Iterations(1);
-BENCHMARK(PeakMemory_menu_emptyWindow)->UseManualTime()->Iterations(1);
-BENCHMARK(PeakMemory_town_emptyWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(StartToFirstPaint)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_menu)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_town)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(StartToFirstPaint_emptyWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_menu_emptyWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_town_emptyWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
 
 } // namespace bf::bench
