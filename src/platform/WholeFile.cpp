@@ -108,8 +108,14 @@ bool SaveFile::write(const QByteArray& bytes) {
     }
     if (!file_.flush())
         return fail(file_.errorString());
-    // Some file systems tell a full disk only here; one that cannot sync has nothing to tell.
-    if (::fsync(file_.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+    // Some file systems tell a full disk only when the bytes go to the disk: write them out
+    // and wait, so that a failure is told here. Putting them on the disk for good is left to
+    // the commit's own sync, since a second sync, with nothing left to write, still costs the
+    // disk a cache flush. One that cannot sync has nothing to tell.
+    constexpr unsigned WriteAndWait =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    if (::sync_file_range(file_.handle(), 0, 0, WriteAndWait) != 0 && errno != EINVAL &&
+        errno != ENOTSUP && errno != ESPIPE)
         return fail(systemReason(errno));
     return true;
 }
