@@ -105,6 +105,8 @@ template <class Step> QByteArray writeHeroes(const World& world, Step&& step) {
     bytes.truncate(p - bytes.data());
     return bytes;
 }
+
+// The same with a step that may be empty (none).
 QByteArray writeHeroes(const World& world, const ProgressStep& step);
 
 } // namespace bf
