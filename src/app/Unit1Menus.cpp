@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/WholeFile.h"
 #include "play/MenuFile.h"
+#include "play/Messages.h"
 
 #include <QFile>
 
@@ -32,7 +33,7 @@ void TForm1::loadMenu(ListBox* list, const QString& fileName) {
         list->clear();
         list->addItems(entries);
     } else {
-        dialogs_.showMessage(QStringLiteral("Файл меню недоступен"));
+        dialogs_.showMessage(Messages::MenuMissing);
     }
     list->show();
 }

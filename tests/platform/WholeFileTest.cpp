@@ -1,5 +1,6 @@
 // Bounded text reads of regular files only, and saves that replace a file only when all went well.
 #include "platform/WholeFile.h"
+#include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
 
 #include <QDir>
@@ -16,11 +17,7 @@ namespace {
 class WholeFile : public testing::Test {
 protected:
     QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return bf::test::writeFixtureFile(dir_.filePath(name), bytes);
     }
     QTemporaryDir dir_;
 };
