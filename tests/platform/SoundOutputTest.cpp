@@ -150,7 +150,8 @@ TEST_F(SoundOutput, ANewSoundCutsOffTheOnePlaying) {
     ASSERT_FALSE(heard.empty());
     EXPECT_LE(heard.front().start - first, kMaxLatency) << report;
     const auto end = heard.back().start + heard.back().length;
-    EXPECT_GE(end - second, 100ms - kLengthSlack) << report;
+    // The short sound may seem to start a little before its call, as every sound may.
+    EXPECT_GE(end - second, 100ms - kLengthSlack - kRenderAhead) << report;
     EXPECT_LE(end - second, 100ms + kMaxLatency) << report;
 }
 
