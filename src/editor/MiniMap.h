@@ -1,0 +1,47 @@
+// The minimap dock's widget: the whole map, a pixel block a cell in each terrain's colour and a
+// dot for each character, with the part in sight framed; a click or drag moves the view there.
+#pragma once
+
+#include "editor/TileArt.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+#include <array>
+
+namespace bf {
+
+class MiniMap : public QWidget {
+    Q_OBJECT
+public:
+    MiniMap(const World& world, const TileArt& art, QWidget* parent = nullptr);
+
+    // The world's cells changed: the overview is drawn anew for them.
+    void refreshCells(CellRect cells);
+    void refreshAll();
+    // The part of the map in sight, in cells.
+    void setVisibleArea(QRectF area);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The map point (in cells) the user pointed at, to be put in the middle of the view.
+    void pointed(QPointF cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QRectF mapRect() const;
+    void point(QPointF pos);
+    QRgb colourOf(int x, int y) const;
+
+    const World& world_;
+    std::array<QRgb, 6> terrainColours_;
+    QImage overview_; // one pixel a cell
+    QRectF visible_;
+};
+
+} // namespace bf
