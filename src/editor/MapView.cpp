@@ -141,8 +141,11 @@ void MapView::updateScrollRanges() {
 void MapView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, OutsideMap);
     const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
+    // Only what lies beyond the map's edge is filled; the cells cover the rest.
+    const int side = int(std::lround(MapWidth * cellPixels()));
+    for (const QRect& outside : QRegion(dirty) - QRegion(-scrollX, -scrollY, side, side))
+        painter.fillRect(outside, OutsideMap);
     painter.translate(-scrollX, -scrollY);
     painter.scale(zoom_, zoom_);
     // The cells that the dirty rectangle touches, and no others.
