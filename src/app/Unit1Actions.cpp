@@ -2,6 +2,7 @@
 // others, and acts on the records under the player at that moment.
 #include "app/Unit1.h"
 
+#include "draw/CellMark.h"
 #include "platform/System.h"
 #include "play/Actions.h"
 
@@ -43,9 +44,7 @@ void TForm1::robCharacter() {
         // Straight onto the screen, in the map view's black; the frame that ends the handler
         // paints over it.
         if (PaintBox1->onScreen()) {
-            Rectangle(PaintBox1->canvas(), PaintBox1->tools, (x - ViewX) * CellSize,
-                      (y - ViewY) * CellSize, (x - ViewX) * CellSize + CellSize,
-                      (y - ViewY) * CellSize + CellSize);
+            drawCellMark(PaintBox1->canvas(), PaintBox1->tools, x, y, ViewX, ViewY);
             PaintBox1->update();
         }
         ShowInfo(QStringLiteral("Тебя запалили за шмоном - Авторитет у учителей -10"));

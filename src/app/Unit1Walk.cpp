@@ -33,13 +33,16 @@ void TForm1::goTo(int X, int Y) {
 }
 
 void TForm1::walkTo(int X, int Y) {
-    const auto steps =
-        planWalk(Territory, Player.X, Player.Y, ViewX + X / CellSize, ViewY + Y / CellSize);
+    playSteps(planWalk(Territory, Player.X, Player.Y, ViewX + X / CellSize, ViewY + Y / CellSize),
+              true);
+}
+
+void TForm1::playSteps(const std::vector<WalkStep>& steps, bool withStepSound) {
     const QString stepSound = dataFile(u"sounds\\step_sound.wav");
     for (const WalkStep& step : steps) {
         (step.horizontal ? Player.X : Player.Y) = step.cell;
         Sleep(StepDelay);
-        if (FileExists(stepSound))
+        if (withStepSound && FileExists(stepSound))
             sound_.PlaySound(stepSound);
         HeroFrame = step.heroFrame;
         RedrawAll();

@@ -1,8 +1,8 @@
-// A right-click walk: the cells the player steps to, first along x, then along y, stopping in
-// front of walls.
+// The walks: a right click's cells, first along x, then along y, stopping in front of walls;
+// the minimap's run along the player's row.
 #pragma once
 
-#include "draw/Viewport.h"
+#include "play/Viewport.h"
 #include "world/World.h"
 
 #include <vector>
@@ -22,6 +22,10 @@ struct WalkStep {
 // walk is known before its first step.
 std::vector<WalkStep> planWalk(const TerritoryGrid& territory, int fromX, int fromY, int toX,
                                int toY);
+
+// The minimap's right-button walk along the player's row to column toX, both inside the grid:
+// one run like the map walk's, starting in place, but through walls.
+std::vector<WalkStep> planMiniMapWalk(int fromX, int toX);
 
 // What the terrain the player stands on after a walk offers; a character standing there offers
 // its hero menu besides (HeroKindInfo::menu).
