@@ -1,6 +1,7 @@
 // The minimap's overview and its pointing.
 #include "editor/MiniMap.h"
 
+#include "draw/MiniMap.h"
 #include "editor/MapPainter.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 namespace bf {
 
 namespace {
+
+const QRgb UnknownColour = qRgb(255, 0, 255);
 
 // The mean colour of a tile, so the overview looks like the map; grey when it is missing.
 QRgb meanColour(const std::unique_ptr<TBitmap>& tile) {
@@ -27,30 +30,28 @@ MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
         terrainColours_[k] = meanColour(art.textures[k]);
     setMinimumSize(100, 100);
     setCursor(Qt::PointingHandCursor);
-    refreshAll();
+    refresh();
 }
 
 QSize MiniMap::sizeHint() const {
     return {200, 200};
 }
 
-QRgb MiniMap::colourOf(int x, int y) const {
-    const std::int32_t hero = world_.Heroes[x][y].Kind;
-    if (!isEmptyHero(hero))
-        return isUnknownHero(hero) ? qRgb(255, 0, 255) : qRgb(255, 40, 40);
-    const std::int32_t terrain = world_.Territory[x][y].Kind;
-    return isUnknownTerrain(terrain) ? qRgb(255, 0, 255) : terrainColours_[terrain - Ground];
-}
-
-void MiniMap::refreshCells(CellRect cells) {
-    for (int x = std::max(cells.left, 0); x < std::min(cells.left + cells.width, MapWidth); ++x)
-        for (int y = std::max(cells.top, 0); y < std::min(cells.top + cells.height, MapHeight); ++y)
-            overview_.setPixel(x, y, colourOf(x, y));
+void MiniMap::refresh() {
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y) {
+            const std::int32_t terrain = world_.Territory[x][y].Kind;
+            overview_.setPixel(x, y,
+                               isUnknownTerrain(terrain) ? UnknownColour
+                                                         : terrainColours_[terrain - Ground]);
+        }
+    const CanvasTools known{QColor(255, 0, 0), QColor(255, 0, 0)};
+    const CanvasTools unknown{QColor(UnknownColour), QColor(UnknownColour)};
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y)
+            if (const std::int32_t hero = world_.Heroes[x][y].Kind; !isEmptyHero(hero))
+                drawMiniMapMark(overview_, isUnknownHero(hero) ? unknown : known, x, y);
     update();
-}
-
-void MiniMap::refreshAll() {
-    refreshCells({0, 0, MapWidth, MapHeight});
 }
 
 void MiniMap::setVisibleArea(QRectF area) {

@@ -1,5 +1,6 @@
-// The minimap dock's widget: the whole map, a pixel block a cell in each terrain's colour and a
-// dot for each character, with the part in sight framed; a click or drag moves the view there.
+// The minimap dock's widget: the whole map, a pixel a cell in each terrain's colour and the
+// game's 2 x 2 minimap mark for each character, with the part in sight framed; a click or drag
+// moves the view there.
 #pragma once
 
 #include "editor/TileArt.h"
@@ -16,9 +17,9 @@ class MiniMap : public QWidget {
 public:
     MiniMap(const World& world, const TileArt& art, QWidget* parent = nullptr);
 
-    // The world's cells changed: the overview is drawn anew for them.
-    void refreshCells(CellRect cells);
-    void refreshAll();
+    // The world changed: the overview is drawn anew (a mark spans two cells each way, and the
+    // whole image is only 100 x 100 pixels).
+    void refresh();
     // The part of the map in sight, in cells.
     void setVisibleArea(QRectF area);
 
@@ -36,7 +37,6 @@ protected:
 private:
     QRectF mapRect() const;
     void point(QPointF pos);
-    QRgb colourOf(int x, int y) const;
 
     const World& world_;
     std::array<QRgb, 6> terrainColours_;
