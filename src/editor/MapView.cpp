@@ -19,7 +19,7 @@ const QColor MarkInk(0, 230, 255);
 } // namespace
 
 MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
-    : QAbstractScrollArea(parent), world_(world), art_(art) {
+    : QAbstractScrollArea(parent), world_(&world), art_(art) {
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -125,6 +125,11 @@ void MapView::refreshCells(CellRect cells) {
     viewport()->update(viewportRectOf(cells).intersected(viewport()->rect()));
 }
 
+void MapView::setWorld(const World& world) {
+    world_ = &world;
+    viewport()->update();
+}
+
 void MapView::refreshAll() {
     viewport()->update();
 }
@@ -154,7 +159,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int top = int(std::floor((dirty.top() + scrollY) / c));
     const int right = int(std::floor((dirty.right() + scrollX) / c));
     const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
-    paintMapCells(painter, world_, {left, top, right - left + 1, bottom - top + 1}, art_, look_);
+    paintMapCells(painter, *world_, {left, top, right - left + 1, bottom - top + 1}, art_, look_);
     if (marked_) {
         QPen pen(MarkInk, 2);
         pen.setCosmetic(true);

@@ -40,6 +40,9 @@ public:
     void setMarkedCell(std::optional<QPoint> cell);
     std::optional<QPoint> markedCell() const { return marked_; }
 
+    // Another world to show (a new or opened one); it must outlive the view or the next call.
+    void setWorld(const World& world);
+
     // Repaints only these cells (an edit changed them); the whole map after a new world.
     void refreshCells(CellRect cells);
     void refreshAll();
@@ -72,7 +75,7 @@ private:
     void updateScrollRanges();
     void updatePanCursor();
 
-    const World& world_;
+    const World* world_;
     const TileArt& art_;
     MapLook look_;
     double zoom_ = 1.0;

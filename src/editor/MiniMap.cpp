@@ -25,7 +25,7 @@ QRgb meanColour(const std::unique_ptr<TBitmap>& tile) {
 } // namespace
 
 MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
-    : QWidget(parent), world_(world), overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
+    : QWidget(parent), world_(&world), overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
     for (std::size_t k = 0; k < terrainColours_.size(); ++k)
         terrainColours_[k] = meanColour(art.textures[k]);
     setMinimumSize(100, 100);
@@ -37,10 +37,15 @@ QSize MiniMap::sizeHint() const {
     return {200, 200};
 }
 
+void MiniMap::setWorld(const World& world) {
+    world_ = &world;
+    refresh();
+}
+
 void MiniMap::refresh() {
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y) {
-            const std::int32_t terrain = world_.Territory[x][y].Kind;
+            const std::int32_t terrain = world_->Territory[x][y].Kind;
             overview_.setPixel(x, y,
                                isUnknownTerrain(terrain) ? UnknownColour
                                                          : terrainColours_[terrain - Ground]);
@@ -49,7 +54,7 @@ void MiniMap::refresh() {
     const CanvasTools unknown{QColor(UnknownColour), QColor(UnknownColour)};
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y)
-            if (const std::int32_t hero = world_.Heroes[x][y].Kind; !isEmptyHero(hero))
+            if (const std::int32_t hero = world_->Heroes[x][y].Kind; !isEmptyHero(hero))
                 drawMiniMapMark(overview_, isUnknownHero(hero) ? unknown : known, x, y);
     update();
 }

@@ -17,6 +17,8 @@ class MiniMap : public QWidget {
 public:
     MiniMap(const World& world, const TileArt& art, QWidget* parent = nullptr);
 
+    // Another world to show; it must outlive the minimap or the next call.
+    void setWorld(const World& world);
     // The world changed: the overview is drawn anew (a mark spans two cells each way, and the
     // whole image is only 100 x 100 pixels).
     void refresh();
@@ -38,7 +40,7 @@ private:
     QRectF mapRect() const;
     void point(QPointF pos);
 
-    const World& world_;
+    const World* world_;
     std::array<QRgb, 6> terrainColours_;
     QImage overview_; // one pixel a cell
     QRectF visible_;
