@@ -1,0 +1,63 @@
+// The cells one edit changes, each with its state before and after, so undo and redo restore
+// the world exactly.
+#pragma once
+
+#include "world/World.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <cstdint>
+#include <vector>
+
+namespace bf::editor {
+
+struct TerrainEdit {
+    int x;
+    int y;
+    std::int32_t before;
+    std::int32_t after;
+};
+
+struct HeroEdit {
+    int x;
+    int y;
+    Hero before;
+    Hero after;
+};
+
+class CellEdits {
+public:
+    bool empty() const { return terrain_.empty() && heroes_.empty(); }
+
+    // A change of a cell from its state in world, recorded only when it changes something.
+    // Each builder of edits records a cell at most once per layer.
+    void setTerrain(const World& world, int x, int y, std::int32_t kind);
+    void setHero(const World& world, int x, int y, const Hero& hero);
+
+    // Takes in the later edits of `next`, as one step: a cell both hold keeps its first
+    // `before` and takes the later `after`.
+    void merge(const CellEdits& next);
+
+    // Writes the `after` states (forward) or the `before` states into world.
+    void apply(World& world, bool forward) const;
+    // The changed cells, each once.
+    const QList<QPoint>& cells() const { return cells_; }
+
+    const std::vector<TerrainEdit>& terrain() const { return terrain_; }
+    const std::vector<HeroEdit>& heroes() const { return heroes_; }
+
+private:
+    void addCell(int x, int y);
+    void index();
+
+    std::vector<TerrainEdit> terrain_;
+    std::vector<HeroEdit> heroes_;
+    QList<QPoint> cells_;
+    // Built at the first merge: cell index x * GridHeight + y -> place in the vectors.
+    QHash<int, qsizetype> terrainAt_;
+    QHash<int, qsizetype> heroAt_;
+    QHash<int, bool> cellAt_;
+};
+
+} // namespace bf::editor

@@ -1,0 +1,138 @@
+// Opening, saving and editing the world through the game's own readers, writers and save.
+#include "editor/MapDocument.h"
+
+#include "platform/Exception.h"
+#include "platform/WholeFile.h"
+#include "world/HeroesFile.h"
+#include "world/TerritoryFile.h"
+
+#include <QFileInfo>
+
+namespace bf::editor {
+
+namespace {
+
+QString openMessage(const QString& file, const QString& reason) {
+    return QStringLiteral("Не удалось открыть файл %1: %2").arg(file, reason);
+}
+
+QString saveMessage(const QString& file, const QString& reason) {
+    return QStringLiteral("Не удалось сохранить файл %1: %2").arg(file, reason);
+}
+
+FileError saveError(const QString& file, const QString& reason) {
+    return {file, reason, saveMessage(file, reason)};
+}
+
+// The files of a world of Ground with no characters, as the game saves it.
+QByteArray groundTerritory() {
+    QByteArray bytes;
+    for (int x = 0; x < MapWidth; ++x)
+        bytes += QByteArray(MapHeight, char(Ground)) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+MapDocument::MapDocument(QObject* parent) : QObject(parent) {
+    connect(&undo_, &QUndoStack::cleanChanged, this, &MapDocument::cleanChanged);
+    newWorld();
+}
+
+MapDocument::~MapDocument() = default;
+
+bool MapDocument::saveNeedsNames() const {
+    return territoryFile_.isEmpty() || heroesFile_.isEmpty() || loadError_.has_value();
+}
+
+void MapDocument::newWorld() {
+    // Loaded the way the game loads a saved pair, so the new world is exactly what the game
+    // holds after loading what it is saved as.
+    auto world = std::make_unique<World>();
+    readTerritory(*world, groundTerritory(), {});
+    const QByteArray heroes = writeHeroes(*world, {});
+    readHeroes(*world, heroes, {});
+    replaceWorld(std::move(world), {}, {}, {}, std::nullopt);
+}
+
+std::optional<FileError> MapDocument::open(const QString& territory, const QString& heroes) {
+    QString reason;
+    const auto territoryText = readText(territory, TerritoryChars, reason);
+    if (!territoryText)
+        return FileError{territory, reason, openMessage(territory, reason)};
+    const auto heroesText = readText(heroes, HeroesChars, reason);
+    if (!heroesText)
+        return FileError{heroes, reason, openMessage(heroes, reason)};
+    auto world = std::make_unique<World>();
+    std::optional<QString> error;
+    readTerritory(*world, *territoryText, {});
+    try {
+        readHeroes(*world, *heroesText, {});
+    } catch (const EConvertError& e) {
+        error = e.message();
+    }
+    replaceWorld(std::move(world), territory, heroes, {}, error);
+    return std::nullopt;
+}
+
+void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
+                               QList<Finding> findings, std::optional<QString> loadError) {
+    world_ = std::move(world);
+    territoryFile_ = std::move(territory);
+    heroesFile_ = std::move(heroes);
+    findings_ = std::move(findings);
+    loadError_ = std::move(loadError);
+    remembered_.clear();
+    undo_.clear();
+    undo_.setClean();
+    Q_EMIT worldReplaced();
+    Q_EMIT fileNamesChanged();
+    Q_EMIT findingsChanged();
+}
+
+std::optional<FileError> MapDocument::save() {
+    if (saveNeedsNames()) {
+        const QString file = territoryFile_.isEmpty() ? heroesFile_ : territoryFile_;
+        return saveError(file, QStringLiteral("файлы нужно назвать заново"));
+    }
+    return saveAs(territoryFile_, heroesFile_);
+}
+
+std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
+    if (QFileInfo(territory).absoluteFilePath() == QFileInfo(heroes).absoluteFilePath())
+        return saveError(heroes, QStringLiteral("это файл территории"));
+    const QByteArray bytes[] = {writeTerritory(*world_), writeHeroes(*world_, {})};
+    SaveFile territoryFile(territory);
+    SaveFile heroesFile(heroes);
+    // Both written in full before either replaces its file.
+    if (!territoryFile.write(bytes[0]))
+        return saveError(territory, territoryFile.error());
+    if (!heroesFile.write(bytes[1]))
+        return saveError(heroes, heroesFile.error());
+    if (!territoryFile.commit())
+        return saveError(territory, territoryFile.error());
+    if (!heroesFile.commit())
+        return saveError(heroes, heroesFile.error());
+    territoryFile_ = territory;
+    heroesFile_ = heroes;
+    loadError_.reset();
+    undo_.setClean();
+    Q_EMIT fileNamesChanged();
+    return std::nullopt;
+}
+
+CharacterValues MapDocument::valuesFor(std::int32_t kind) const {
+    const auto found = remembered_.find(kind);
+    return found != remembered_.end() ? found->second : defaultValues(kind);
+}
+
+void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& values) {
+    remembered_[kind] = values;
+}
+
+void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
+    edits.apply(*world_, forward);
+    Q_EMIT cellsChanged(edits.cells());
+}
+
+} // namespace bf::editor
