@@ -1,7 +1,7 @@
 // The status bar's line for a cell.
 #include "editor/CellStatus.h"
 
-#include "editor/CellPictures.h"
+#include "editor/Brush.h"
 
 namespace bf {
 
@@ -18,8 +18,8 @@ QString cellStatus(const World& world, int x, int y) {
                           "герои: строка %7")
         .arg(x)
         .arg(y)
-        .arg(terrainName(world.Territory[x][y].Kind))
-        .arg(heroName(world.Heroes[x][y].Kind))
+        .arg(editor::terrainName(world.Territory[x][y].Kind))
+        .arg(editor::characterName(world.Heroes[x][y].Kind))
         .arg(territoryLineOf(x))
         .arg(y + 1)
         .arg(heroesLineOf(x, y));

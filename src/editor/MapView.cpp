@@ -110,6 +110,18 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
     refresh(marked_);
 }
 
+void MapView::setPreview(std::optional<QRect> cells) {
+    if (cells == preview_)
+        return;
+    auto refresh = [&](std::optional<QRect> r) {
+        if (r)
+            refreshCells({r->left(), r->top(), r->width(), r->height()});
+    };
+    refresh(preview_);
+    preview_ = cells;
+    refresh(preview_);
+}
+
 QRect MapView::viewportRectOf(CellRect cells) const {
     const double c = cellPixels();
     const int left = int(std::floor(cells.left * c)) - horizontalScrollBar()->value();
@@ -160,6 +172,14 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int right = int(std::floor((dirty.right() + scrollX) / c));
     const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
     paintMapCells(painter, *world_, {left, top, right - left + 1, bottom - top + 1}, art_, look_);
+    if (preview_) {
+        QPen pen(Qt::white, 2, Qt::DashLine);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(QColor(255, 255, 255, 60));
+        painter.drawRect(preview_->left() * CellSize, preview_->top() * CellSize,
+                         preview_->width() * CellSize, preview_->height() * CellSize);
+    }
     if (marked_) {
         QPen pen(MarkInk, 2);
         pen.setCosmetic(true);

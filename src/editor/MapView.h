@@ -43,6 +43,9 @@ public:
     // Another world to show (a new or opened one); it must outlive the view or the next call.
     void setWorld(const World& world);
 
+    // The cells a rectangle drag would paint, outlined; none clears it.
+    void setPreview(std::optional<QRect> cells);
+
     // Repaints only these cells (an edit changed them); the whole map after a new world.
     void refreshCells(CellRect cells);
     void refreshAll();
@@ -80,6 +83,7 @@ private:
     MapLook look_;
     double zoom_ = 1.0;
     std::optional<QPoint> marked_;
+    std::optional<QRect> preview_;
     std::optional<QPoint> lastHover_;
     bool spaceHeld_ = false;
     std::optional<QPoint> panFrom_; // the pointer's last position while panning
