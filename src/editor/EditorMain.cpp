@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         const QString territory = QString::fromLocal8Bit(argv[1]);
         const QString heroes = QString::fromLocal8Bit(argv[2]);
         // Once the window is up, so a failure's box has it as its parent.
-        QTimer::singleShot(0, &window, [&] {
+        QTimer::singleShot(0, &window, [&application, &window, territory, heroes] {
             bf::runGuarded(application.dialogs(), [&] { window.openWorld(territory, heroes); });
         });
     }

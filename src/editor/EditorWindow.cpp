@@ -60,9 +60,10 @@ void EditorWindow::buildDocks() {
     addDockWidget(Qt::RightDockWidgetArea, layers_);
     palette_ = new PaletteDock(art_, this);
     addDockWidget(Qt::RightDockWidgetArea, palette_);
-    inspector_ = new InspectorDock(art_, this);
-    addDockWidget(Qt::RightDockWidgetArea, inspector_);
 
+    // Tiled's side: the properties on the left, the counts and the history below them.
+    inspector_ = new InspectorDock(art_, this);
+    addDockWidget(Qt::LeftDockWidgetArea, inspector_);
     counts_ = new CountsDock(this);
     addDockWidget(Qt::LeftDockWidgetArea, counts_);
     auto* historyDock = new QDockWidget(QStringLiteral("История"), this);
@@ -71,6 +72,8 @@ void EditorWindow::buildDocks() {
     history->setEmptyLabel(QStringLiteral("<начало>"));
     historyDock->setWidget(history);
     addDockWidget(Qt::LeftDockWidgetArea, historyDock);
+    tabifyDockWidget(counts_, historyDock);
+    counts_->raise();
 
     findings_ = new FindingsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, findings_);

@@ -23,6 +23,7 @@ LayerDock::LayerDock(QWidget* parent)
     for (int row = 0; row < 2; ++row)
         list_->addItem(layerName(layerAtRow(row)));
     list_->setCurrentRow(rowOf(Layer::Terrain));
+    list_->setMaximumHeight(list_->sizeHintForRow(0) * 2 + 2 * list_->frameWidth() + 4);
     setWidget(list_);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

@@ -28,7 +28,7 @@ MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
     : QWidget(parent), world_(&world), overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
     for (std::size_t k = 0; k < terrainColours_.size(); ++k)
         terrainColours_[k] = meanColour(art.textures[k]);
-    setMinimumSize(100, 100);
+    setMinimumSize(150, 150);
     setCursor(Qt::PointingHandCursor);
     refresh();
 }
