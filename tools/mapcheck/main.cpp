@@ -1,10 +1,10 @@
 // brakkenfold-mapcheck: loads map files as "Загрузить карту" does and reports on them.
-#include "Check.h"
 #include "Dump.h"
 #include "Usage.h"
 
 #include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
+#include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
         checkMaps(*world, territory ? &*territory : nullptr, heroes ? &*heroes : nullptr);
 
     const bool dump = parser.isSet(dumpOption);
-    for (const QString& line : check.report)
+    for (const QString& line : check.report())
         print(dump ? stderr : stdout, line + '\n');
     if (dump)
         std::fputs(dumpWorld(*world, check.error).constData(), stdout);
