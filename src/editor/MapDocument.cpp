@@ -6,8 +6,6 @@
 #include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
 
-#include <QFileInfo>
-
 namespace bf::editor {
 
 namespace {
@@ -110,7 +108,7 @@ std::optional<FileError> MapDocument::save() {
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
-    if (QFileInfo(territory).absoluteFilePath() == QFileInfo(heroes).absoluteFilePath())
+    if (sameFile(territory, heroes))
         return saveError(heroes, QStringLiteral("это файл территории"));
     const QByteArray bytes[] = {writeTerritory(*world_), writeHeroes(*world_, {})};
     SaveFile territoryFile(territory);

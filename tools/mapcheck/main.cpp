@@ -9,11 +9,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -33,16 +31,6 @@ int usageError(const QString& why) {
         stderr,
         QStringLiteral("brakkenfold-mapcheck: %1\nTry 'brakkenfold-mapcheck --help'.\n").arg(why));
     return ExitTrouble;
-}
-
-// The same file under both names: one inode, or one path for a file not there yet.
-bool sameFile(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // An input's text, as much of it as its reader takes; nothing after a message.
