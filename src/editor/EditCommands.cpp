@@ -3,6 +3,7 @@
 
 #include "editor/MapDocument.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -175,7 +176,8 @@ QList<QPoint> lineCells(QPoint a, QPoint b) {
 }
 
 QRect cellRect(QPoint a, QPoint b) {
-    return QRect(a, b).normalized();
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace bf::editor

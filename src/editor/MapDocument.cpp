@@ -1,12 +1,10 @@
 // Opening, saving and editing the world through the game's own readers, writers and save.
 #include "editor/MapDocument.h"
 
-#include "platform/Exception.h"
 #include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
+#include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
-
-#include <QFileInfo>
 
 namespace bf::editor {
 
@@ -18,6 +16,21 @@ QString openMessage(const QString& file, const QString& reason) {
 
 QString saveMessage(const QString& file, const QString& reason) {
     return QStringLiteral("Не удалось сохранить файл %1: %2").arg(file, reason);
+}
+
+// The file's text as the game's bounded read gives it to its reader, or why it cannot be read.
+std::optional<mapcheck::FileText> readFile(const QString& name, qsizetype keep,
+                                           std::optional<FileError>& error) {
+    QFile file;
+    QString reason;
+    if (openForReading(file, name, reason)) {
+        std::optional<mapcheck::FileText> text(std::in_place, name, file, keep);
+        if (!text->failed())
+            return text;
+        reason = file.errorString();
+    }
+    error = FileError{name, reason, openMessage(name, reason)};
+    return std::nullopt;
 }
 
 FileError saveError(const QString& file, const QString& reason) {
@@ -56,22 +69,18 @@ void MapDocument::newWorld() {
 }
 
 std::optional<FileError> MapDocument::open(const QString& territory, const QString& heroes) {
-    QString reason;
-    const auto territoryText = readText(territory, TerritoryChars, reason);
+    std::optional<FileError> error;
+    const auto territoryText = readFile(territory, TerritoryChars, error);
     if (!territoryText)
-        return FileError{territory, reason, openMessage(territory, reason)};
-    const auto heroesText = readText(heroes, HeroesChars, reason);
+        return error;
+    const auto heroesText = readFile(heroes, HeroesChars, error);
     if (!heroesText)
-        return FileError{heroes, reason, openMessage(heroes, reason)};
+        return error;
     auto world = std::make_unique<World>();
-    std::optional<QString> error;
-    readTerritory(*world, *territoryText, {});
-    try {
-        readHeroes(*world, *heroesText, {});
-    } catch (const EConvertError& e) {
-        error = e.message();
-    }
-    replaceWorld(std::move(world), territory, heroes, {}, error);
+    mapcheck::CheckResult check =
+        mapcheck::checkMaps(*world, &*territoryText, &*heroesText, mapcheck::russianReportTexts());
+    replaceWorld(std::move(world), territory, heroes, std::move(check.findings),
+                 std::move(check.error));
     return std::nullopt;
 }
 
@@ -99,7 +108,7 @@ std::optional<FileError> MapDocument::save() {
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
-    if (QFileInfo(territory).absoluteFilePath() == QFileInfo(heroes).absoluteFilePath())
+    if (sameFile(territory, heroes))
         return saveError(heroes, QStringLiteral("это файл территории"));
     const QByteArray bytes[] = {writeTerritory(*world_), writeHeroes(*world_, {})};
     SaveFile territoryFile(territory);

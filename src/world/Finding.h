@@ -15,8 +15,10 @@ struct Finding {
     int y = -1;
 
     bool hasCell() const { return x >= 0 && y >= 0; }
-    // "FILE:LINE:COL: text", as the checker prints it.
+    // "FILE:LINE:COL: text", or "FILE: text" for the whole file, as the checker prints it.
     QString formatted() const {
+        if (line == 0)
+            return QStringLiteral("%1: %2").arg(file, text);
         return QStringLiteral("%1:%2:%3: %4").arg(file).arg(line).arg(column).arg(text);
     }
 };

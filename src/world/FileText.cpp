@@ -1,5 +1,5 @@
 // Held text, file offsets and the one scan past the held part.
-#include "FileText.h"
+#include "world/FileText.h"
 
 #include "platform/Cp1251.h"
 
@@ -59,7 +59,7 @@ void FileText::scanRest(TextInput& in) {
     }
 }
 
-QString FileText::at(qsizetype index) const {
+Finding FileText::at(qsizetype index, QString text, int x, int y) const {
     qint64 line = 0;
     qint64 column = 0;
     if (index < text_.size()) {
@@ -71,7 +71,7 @@ QString FileText::at(qsizetype index) const {
         line = place.line;
         column = place.column;
     }
-    return QStringLiteral("%1:%2:%3: ").arg(name_).arg(line).arg(column);
+    return {name_, line, column, std::move(text), x, y};
 }
 
 qsizetype FileText::skipText(qsizetype from, qsizetype count) const {
