@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoView>
@@ -277,8 +278,12 @@ void EditorWindow::goToCellAsked() {
 }
 
 void EditorWindow::restoreLook() {
-    resize(1280, 800);
-    restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray());
+    if (!restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray())) {
+        // The first start: the whole screen, also where no window manager maximises it.
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
     gridAction_->setChecked(grid);
