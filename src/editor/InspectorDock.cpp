@@ -108,9 +108,12 @@ void InspectorDock::showCell(const World& world, std::optional<QPoint> cell) {
         const QSignalBlocker quiet(box);
         box->setValue(*field(values_, i));
         const bool standing = i >= 6;
-        box->setReadOnly(standing && !standingEditable(hero.Kind, i - 6));
-        box->setToolTip(box->isReadOnly() ? QStringLiteral("Игра ставит это значение при загрузке")
-                                          : QString());
+        // Shown, not offered: the game sets these at every load.
+        const bool fixed = standing && !standingEditable(hero.Kind, i - 6);
+        box->setReadOnly(fixed);
+        box->setEnabled(!fixed);
+        box->setToolTip(fixed ? QStringLiteral("Игра ставит это значение при загрузке")
+                              : QString());
     }
 }
 

@@ -1,8 +1,8 @@
 // The editor's window offscreen, driven by keys and mouse as a user drives it: a drag paints
 // the cells under it, tool and digit keys choose what they say, Ctrl+PgUp/PgDown switch layers,
 // the inspector's edits are undoable, and unsaved changes are never lost without a question.
-#include "editor/CountsDock.h"
 #include "editor/EditorWindow.h"
+#include "editor/CountsDock.h"
 #include "editor/FindingsDock.h"
 #include "editor/InspectorDock.h"
 #include "editor/LayerDock.h"
@@ -123,9 +123,9 @@ TEST_F(EditorWindowTest, DigitKeysChooseTheActiveLayersBrush) {
         bool characters;
         int digit;
         std::int32_t code; // the brush after the key; the one before when the layer has none
-    } cases[] = {{false, 0, Ground}, {false, 5, ShopTile}, {false, 3, BloodPuddle},
-                 {false, 7, BloodPuddle}, {true, 8, Wanderer}, {true, 1, Gopnik},
-                 {true, 0, Gopnik}, {true, 6, Junkie}};
+    } cases[] = {{false, 0, Ground},      {false, 5, ShopTile}, {false, 3, BloodPuddle},
+                 {false, 7, BloodPuddle}, {true, 8, Wanderer},  {true, 1, Gopnik},
+                 {true, 0, Gopnik},       {true, 6, Junkie}};
     for (const auto& c : cases) {
         window->toolBox().setLayer(c.characters ? Layer::Characters : Layer::Terrain);
         key(Qt::Key_0 + c.digit);
@@ -168,8 +168,9 @@ TEST_F(EditorWindowTest, TheInspectorEditsTheClickedCharacterAsAnUndoableStep) {
     key(Qt::Key_1); // a gopnik: the game sets his standings at load
     drag({{6, 5}});
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(window->inspector()->box(6 + i)->isReadOnly()) << i;
-    EXPECT_FALSE(window->inspector()->box(11)->isReadOnly());
+        EXPECT_FALSE(window->inspector()->box(6 + i)->isEnabled()) << i;
+    EXPECT_EQ(window->inspector()->box(6 + 1)->value(), 100) << "a gopnik's own group";
+    EXPECT_TRUE(window->inspector()->box(11)->isEnabled());
 }
 
 TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
