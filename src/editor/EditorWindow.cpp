@@ -215,7 +215,8 @@ void EditorWindow::connectView() {
         view_->setPreview(tools_.preview());
     });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
-        cellLabel_->setText(cell ? cellStatus(document_.world(), cell->x(), cell->y()) : QString());
+        hovered_ = cell;
+        updateCellLabel();
     });
     connect(view_, &MapView::viewChanged, this,
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
@@ -231,6 +232,7 @@ void EditorWindow::worldReplaced() {
     miniMap_->setWorld(document_.world());
     counts_->showCounts(countWorld(document_.world()));
     selectCell(std::nullopt);
+    updateCellLabel();
     updateFindings();
     updateTitle();
     setWindowModified(!document_.isClean());
@@ -253,8 +255,15 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
     counts_->showCounts(countWorld(document_.world()));
     if (startCell)
         updateFindings();
+    if (hovered_ && cells.contains(*hovered_))
+        updateCellLabel();
     if (const auto selected = inspector_->cell(); selected && cells.contains(*selected))
         inspector_->showCell(document_.world(), selected);
+}
+
+void EditorWindow::updateCellLabel() {
+    cellLabel_->setText(hovered_ ? cellStatus(document_.world(), hovered_->x(), hovered_->y())
+                                 : QString());
 }
 
 void EditorWindow::selectCell(std::optional<QPoint> cell) {

@@ -78,6 +78,7 @@ private:
     void showCellOf(QPoint cell);
     void selectCell(std::optional<QPoint> cell);
     void updateTitle();
+    void updateCellLabel();
     void updateFindings();
     void updateRecentMenu();
     void addRecent();
@@ -104,6 +105,7 @@ private:
     QAction* gridAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
     QPoint dragCell_; // the last cell a press or drag reported, where the release happens
+    std::optional<QPoint> hovered_;
 };
 
 } // namespace bf::editor

@@ -214,7 +214,10 @@ void MapView::mousePressEvent(QMouseEvent* event) {
         return;
     toolButton_ = event->button();
     const auto cell = cellAt(pos);
-    lastHover_ = cell; // a drag reports only the cells it enters after this one
+    if (cell != lastHover_) {
+        lastHover_ = cell; // a drag reports only the cells it enters after this one
+        Q_EMIT hovered(cell);
+    }
     if (cell)
         Q_EMIT cellPressed(*cell, event->button(), event->modifiers());
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -260,4 +261,64 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
     const CellRect seen = window->view()->visibleCells();
     EXPECT_TRUE(cell.x() >= seen.left && cell.x() < seen.left + seen.width &&
                 cell.y() >= seen.top && cell.y() < seen.top + seen.height);
+}
+
+TEST_F(EditorWindowTest, DigitsTypedIntoTheInspectorAreValuesNotBrushes) {
+    window->toolBox().setLayer(Layer::Characters);
+    drag({{5, 5}});
+    QSpinBox* money = window->inspector()->box(0);
+    money->setFocus();
+    money->selectAll();
+    QTest::keyClicks(money, QStringLiteral("42"));
+    QTest::keyClick(money, Qt::Key_Return);
+    EXPECT_EQ(world().Heroes[5][5].Money, 42);
+    EXPECT_EQ(window->toolBox().brush().code, Gopnik) << "the 4 went into the box";
+}
+
+TEST_F(EditorWindowTest, AWallOnTheStartCellIsWarnedAboutUntilItGoes) {
+    auto warned = [&] {
+        QListWidget* list = window->findings()->list();
+        return list->count() > 0 && list->item(0)->data(Qt::UserRole).toPoint() == QPoint(0, 0);
+    };
+    EXPECT_FALSE(warned());
+    drag({{0, 0}});
+    EXPECT_TRUE(warned());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(warned());
+}
+
+TEST_F(EditorWindowTest, TheStatusBarNamesTheCellAndItsLineInEachFile) {
+    window->toolBox().setLayer(Layer::Characters);
+    drag({{7, 4}});
+    sendMouse(window->view()->viewport(), QEvent::MouseMove, centreOf({7, 4}), Qt::NoButton,
+              Qt::NoButton);
+    const QString text = window->cellLabel()->text();
+    for (const char* part : {"x: 7, y: 4", "Земля", "Гоп", "строка 8, символ 5", "строка 712"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " in " << text.toStdString();
+}
+
+TEST_F(EditorWindowTest, ClosedDocksAndTheGridStayAsTheyWereAtTheNextStart) {
+    window->counts()->close();
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(window->view()->gridShown());
+    ASSERT_TRUE(window->close());
+    window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
+    window->show();
+    EXPECT_FALSE(window->counts()->isVisible());
+    EXPECT_TRUE(window->palette()->isVisible());
+    EXPECT_TRUE(window->view()->gridShown());
+}
+
+TEST_F(EditorWindowTest, RecentWorldsKeepTheNewestFirstOnceEach) {
+    RecentWorlds recent(*settings);
+    for (int i = 0; i < RecentWorlds::Kept + 2; ++i)
+        recent.add({QStringLiteral("t%1").arg(i), QStringLiteral("h%1").arg(i)});
+    recent.add({QStringLiteral("t3"), QStringLiteral("h3")});
+    const QList<WorldFiles> list = recent.list();
+    ASSERT_EQ(list.size(), RecentWorlds::Kept);
+    EXPECT_EQ(list[0].territory, QStringLiteral("t3"));
+    EXPECT_EQ(list[1].territory, QStringLiteral("t9"));
+    EXPECT_EQ(list.count({QStringLiteral("t3"), QStringLiteral("h3")}), 1);
+    recent.remove({QStringLiteral("t9"), QStringLiteral("h9")});
+    EXPECT_EQ(recent.list().size(), RecentWorlds::Kept - 1);
 }
