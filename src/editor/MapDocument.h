@@ -84,10 +84,12 @@ Q_SIGNALS:
     void cleanChanged(bool clean);
 
 private:
+    std::unique_ptr<World> freshWorld();
     void replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                       QList<Finding> findings, std::optional<QString> loadError);
 
     std::unique_ptr<World> world_;
+    std::unique_ptr<World> spare_; // the world replaced last, kept for the next open
     QString territoryFile_;
     QString heroesFile_;
     std::optional<QString> loadError_;
