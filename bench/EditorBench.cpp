@@ -13,21 +13,21 @@ namespace bf::bench {
 
 namespace {
 
-// A queue of cell indices and the grid itself as the visited mark: the plainest fill there is.
-void bareFill(std::vector<std::int32_t>& grid, std::int32_t to) {
-    const std::int32_t from = grid[0];
+// A queue of cell indices and the grid itself as the visited mark: the plainest fill of the
+// world's own terrain grid.
+void bareFill(World& world, std::int32_t to) {
+    const std::int32_t from = world.Territory[0][0].Kind;
     std::vector<int> queue;
-    queue.reserve(grid.size());
+    queue.reserve(MapWidth * MapHeight);
     queue.push_back(0);
-    grid[0] = to;
+    world.Territory[0][0].Kind = to;
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const int x = queue[next] / MapHeight;
         const int y = queue[next] % MapHeight;
         const auto visit = [&](int nx, int ny) {
-            const int n = nx * MapHeight + ny;
-            if (grid[n] == from) {
-                grid[n] = to;
-                queue.push_back(n);
+            if (world.Territory[nx][ny].Kind == from) {
+                world.Territory[nx][ny].Kind = to;
+                queue.push_back(nx * MapHeight + ny);
             }
         };
         if (x + 1 < MapWidth)
@@ -43,7 +43,10 @@ void bareFill(std::vector<std::int32_t>& grid, std::int32_t to) {
 
 void FillWholeMap(benchmark::State& state) {
     editor::MapDocument document; // a new world: all Ground
-    std::vector<std::int32_t> grid(MapWidth * MapHeight, Ground);
+    World grid;                   // the same grid as the document's: Ground, line feeds in row 100
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < GridHeight; ++y)
+            grid.Territory[x][y].Kind = document.world().Territory[x][y].Kind;
     Paired pair(state, 1.5);
     bool wall = true;
     for (auto _ : state) {

@@ -97,6 +97,9 @@ std::unique_ptr<World> MapDocument::freshWorld() {
 void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                                QList<Finding> findings, std::optional<QString> loadError) {
     spare_ = std::exchange(world_, std::move(world));
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < GridHeight; ++y)
+            occupied_[std::size_t(x * GridHeight + y)] = !isEmptyHero(world_->Heroes[x][y].Kind);
     territoryFile_ = std::move(territory);
     heroesFile_ = std::move(heroes);
     findings_ = std::move(findings);
@@ -151,6 +154,9 @@ void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& value
 
 void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
     edits.apply(*world_, forward);
+    for (const HeroEdit& edit : edits.heroes())
+        occupied_[std::size_t(edit.x * GridHeight + edit.y)] =
+            !isEmptyHero((forward ? edit.after : edit.before).Kind);
     Q_EMIT cellsChanged(edits.cells());
 }
 
