@@ -17,24 +17,10 @@ bool sameHero(const Hero& a, const Hero& b) {
 
 } // namespace
 
-void CellEdits::addCell(int x, int y) {
-    const QPoint cell(x, y);
-    // A builder records a cell's terrain and character one after the other.
-    if (!cells_.isEmpty() && cells_.constLast() == cell)
-        return;
-    if (!cellAt_.isEmpty() && cellAt_.contains(cellIndex(x, y)))
-        return;
-    cells_.append(cell);
-    if (!cellAt_.isEmpty())
-        cellAt_.insert(cellIndex(x, y), true);
-}
-
 void CellEdits::setTerrain(const World& world, int x, int y, std::int32_t kind) {
     const std::int32_t before = world.Territory[x][y].Kind;
-    if (before == kind)
-        return;
-    terrain_.push_back({x, y, before, kind});
-    addCell(x, y);
+    if (before != kind)
+        addTerrain(x, y, before, kind);
 }
 
 void CellEdits::setHero(const World& world, int x, int y, const Hero& hero) {
@@ -42,18 +28,17 @@ void CellEdits::setHero(const World& world, int x, int y, const Hero& hero) {
     if (sameHero(before, hero))
         return;
     heroes_.push_back({x, y, before, hero});
-    addCell(x, y);
+    cellsKnown_ = false;
 }
 
 void CellEdits::index() {
-    if (!cellAt_.isEmpty() || cells_.isEmpty())
+    if (indexed_)
         return;
     for (qsizetype i = 0; i < qsizetype(terrain_.size()); ++i)
         terrainAt_.insert(cellIndex(terrain_[i].x, terrain_[i].y), i);
     for (qsizetype i = 0; i < qsizetype(heroes_.size()); ++i)
         heroAt_.insert(cellIndex(heroes_[i].x, heroes_[i].y), i);
-    for (const QPoint& cell : cells_)
-        cellAt_.insert(cellIndex(cell.x(), cell.y()), true);
+    indexed_ = true;
 }
 
 void CellEdits::merge(const CellEdits& next) {
@@ -76,13 +61,30 @@ void CellEdits::merge(const CellEdits& next) {
             heroes_.push_back(edit);
         }
     }
-    for (const QPoint& cell : next.cells_) {
-        const int at = cellIndex(cell.x(), cell.y());
-        if (!cellAt_.contains(at)) {
-            cellAt_.insert(at, true);
-            cells_.append(cell);
-        }
+    cellsKnown_ = false;
+}
+
+const QList<QPoint>& CellEdits::cells() const {
+    if (cellsKnown_)
+        return cells_;
+    cells_.resize(qsizetype(terrain_.size()));
+    QPoint* cell = cells_.data();
+    for (const TerrainEdit& edit : terrain_)
+        *cell++ = QPoint(edit.x, edit.y);
+    if (terrain_.empty()) {
+        for (const HeroEdit& edit : heroes_)
+            cells_.append(QPoint(edit.x, edit.y));
+    } else if (!heroes_.empty()) {
+        // A cell of both layers is told once.
+        std::vector<bool> told(MapWidth * GridHeight);
+        for (const TerrainEdit& edit : terrain_)
+            told[cellIndex(edit.x, edit.y)] = true;
+        for (const HeroEdit& edit : heroes_)
+            if (!told[cellIndex(edit.x, edit.y)])
+                cells_.append(QPoint(edit.x, edit.y));
     }
+    cellsKnown_ = true;
+    return cells_;
 }
 
 void CellEdits::apply(World& world, bool forward) const {

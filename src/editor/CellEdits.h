@@ -39,25 +39,33 @@ public:
     // `before` and takes the later `after`.
     void merge(const CellEdits& next);
 
+    // A terrain change the caller knows to be one: before differs from after, and the cell
+    // is recorded for the first time.
+    void addTerrain(int x, int y, std::int32_t before, std::int32_t after) {
+        terrain_.push_back({x, y, before, after});
+        cellsKnown_ = false;
+    }
+    void reserveTerrain(qsizetype cells) { terrain_.reserve(std::size_t(cells)); }
+
     // Writes the `after` states (forward) or the `before` states into world.
     void apply(World& world, bool forward) const;
-    // The changed cells, each once.
-    const QList<QPoint>& cells() const { return cells_; }
+    // The changed cells, each once; worked out at the first call after a change.
+    const QList<QPoint>& cells() const;
 
     const std::vector<TerrainEdit>& terrain() const { return terrain_; }
     const std::vector<HeroEdit>& heroes() const { return heroes_; }
 
 private:
-    void addCell(int x, int y);
     void index();
 
     std::vector<TerrainEdit> terrain_;
     std::vector<HeroEdit> heroes_;
-    QList<QPoint> cells_;
+    mutable QList<QPoint> cells_;
+    mutable bool cellsKnown_ = true;
     // Built at the first merge: cell index x * GridHeight + y -> place in the vectors.
     QHash<int, qsizetype> terrainAt_;
     QHash<int, qsizetype> heroAt_;
-    QHash<int, bool> cellAt_;
+    bool indexed_ = false;
 };
 
 } // namespace bf::editor

@@ -4,6 +4,7 @@
 #include "editor/MapDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -32,6 +33,51 @@ void eraseCell(const World& world, CellEdits& edits, Layer layer, int x, int y) 
         edits.setTerrain(world, x, y, Ground);
     else if (!isEmptyHero(world.Heroes[x][y].Kind))
         edits.setHero(world, x, y, emptyCell(x, y));
+}
+
+// The 4-connected cells from start for which belongs(x, y) holds, breadth first, numbered
+// x * MapHeight + y.
+template <class Belongs> std::vector<int> floodFill(QPoint start, Belongs&& belongs) {
+    std::vector<int> region;
+    if (!onMap(start) || !belongs(start.x(), start.y()))
+        return region;
+    region.reserve(MapWidth * MapHeight);
+    std::vector<std::uint8_t> seen(MapWidth * MapHeight);
+    const auto reach = [&](int x, int y) {
+        const int n = x * MapHeight + y;
+        if (!seen[n] && belongs(x, y)) {
+            seen[n] = 1;
+            region.push_back(n);
+        }
+    };
+    reach(start.x(), start.y());
+    // The region is its own queue.
+    for (std::size_t next = 0; next < region.size(); ++next) {
+        const int x = region[next] / MapHeight;
+        const int y = region[next] % MapHeight;
+        if (x + 1 < MapWidth)
+            reach(x + 1, y);
+        if (x > 0)
+            reach(x - 1, y);
+        if (y + 1 < MapHeight)
+            reach(x, y + 1);
+        if (y > 0)
+            reach(x, y - 1);
+    }
+    return region;
+}
+
+// The fill's region on a layer (see fillRegion).
+std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
+    if (!onMap(start))
+        return {};
+    if (layer == Layer::Terrain) {
+        const std::int32_t kind = world.Territory[start.x()][start.y()].Kind;
+        return floodFill(start, [&](int x, int y) { return world.Territory[x][y].Kind == kind; });
+    }
+    return floodFill(start, [&](int x, int y) {
+        return world.Territory[x][y].Kind == Ground && isEmptyHero(world.Heroes[x][y].Kind);
+    });
 }
 
 QString paintText(const Brush& brush) {
@@ -100,8 +146,25 @@ RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, co
 
 FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start)
     : CellsCommand(document, QStringLiteral("Заливка: %1").arg(brushName(brush))) {
-    for (const QPoint& cell : fillRegion(document.world(), brush.layer, start))
-        paintCell(document, edits_, brush, cell.x(), cell.y());
+    const World& world = document.world();
+    const std::vector<int> region = layerRegion(world, brush.layer, start);
+    if (brush.layer == Layer::Characters) {
+        for (const int n : region)
+            paintCell(document, edits_, brush, n / MapHeight, n % MapHeight);
+    } else if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
+        // Every cell of the region holds the start's code, so each is a change.
+        const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
+        edits_.reserveTerrain(qsizetype(region.size()));
+        std::vector<int> occupied;
+        for (const int n : region) {
+            edits_.addTerrain(n / MapHeight, n % MapHeight, before, brush.code);
+            if (brush.code != Ground && document.hasCharacter(n / MapHeight, n % MapHeight))
+                occupied.push_back(n);
+        }
+        for (const int n : occupied)
+            edits_.setHero(world, n / MapHeight, n % MapHeight,
+                           emptyCell(n / MapHeight, n % MapHeight));
+    }
     finish();
 }
 
@@ -122,32 +185,8 @@ EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
 
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start) {
     QList<QPoint> region;
-    if (!onMap(start))
-        return region;
-    const auto belongs = [&](int x, int y) {
-        if (layer == Layer::Characters)
-            return world.Territory[x][y].Kind == Ground && isEmptyHero(world.Heroes[x][y].Kind);
-        return world.Territory[x][y].Kind == world.Territory[start.x()][start.y()].Kind;
-    };
-    if (!belongs(start.x(), start.y()))
-        return region;
-    // Breadth first; region doubles as the queue.
-    std::vector<bool> seen(MapWidth * MapHeight);
-    region.reserve(MapWidth * MapHeight);
-    region.append(start);
-    seen[start.x() * MapHeight + start.y()] = true;
-    for (qsizetype next = 0; next < region.size(); ++next) {
-        const QPoint cell = region[next];
-        const QPoint around[] = {{cell.x() + 1, cell.y()},
-                                 {cell.x() - 1, cell.y()},
-                                 {cell.x(), cell.y() + 1},
-                                 {cell.x(), cell.y() - 1}};
-        for (const QPoint& n : around)
-            if (onMap(n) && !seen[n.x() * MapHeight + n.y()] && belongs(n.x(), n.y())) {
-                seen[n.x() * MapHeight + n.y()] = true;
-                region.append(n);
-            }
-    }
+    for (const int n : layerRegion(world, layer, start))
+        region.append(QPoint(n / MapHeight, n % MapHeight));
     return region;
 }
 

@@ -6,6 +6,8 @@
 #include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
 
+#include <utility>
+
 namespace bf::editor {
 
 namespace {
@@ -61,7 +63,7 @@ bool MapDocument::saveNeedsNames() const {
 void MapDocument::newWorld() {
     // Loaded the way the game loads a saved pair, so the new world is exactly what the game
     // holds after loading what it is saved as.
-    auto world = std::make_unique<World>();
+    auto world = freshWorld();
     readTerritory(*world, groundTerritory(), {});
     const QByteArray heroes = writeHeroes(*world, {});
     readHeroes(*world, heroes, {});
@@ -76,7 +78,7 @@ std::optional<FileError> MapDocument::open(const QString& territory, const QStri
     const auto heroesText = readFile(heroes, HeroesChars, error);
     if (!heroesText)
         return error;
-    auto world = std::make_unique<World>();
+    auto world = freshWorld();
     mapcheck::CheckResult check =
         mapcheck::checkMaps(*world, &*territoryText, &*heroesText, mapcheck::russianReportTexts());
     replaceWorld(std::move(world), territory, heroes, std::move(check.findings),
@@ -84,9 +86,20 @@ std::optional<FileError> MapDocument::open(const QString& territory, const QStri
     return std::nullopt;
 }
 
+std::unique_ptr<World> MapDocument::freshWorld() {
+    // The world replaced last is reused: a new one costs a megabyte of fresh pages each time.
+    if (!spare_)
+        return std::make_unique<World>();
+    spare_->reset();
+    return std::move(spare_);
+}
+
 void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                                QList<Finding> findings, std::optional<QString> loadError) {
-    world_ = std::move(world);
+    spare_ = std::exchange(world_, std::move(world));
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < GridHeight; ++y)
+            occupied_[std::size_t(x * GridHeight + y)] = !isEmptyHero(world_->Heroes[x][y].Kind);
     territoryFile_ = std::move(territory);
     heroesFile_ = std::move(heroes);
     findings_ = std::move(findings);
@@ -141,6 +154,9 @@ void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& value
 
 void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
     edits.apply(*world_, forward);
+    for (const HeroEdit& edit : edits.heroes())
+        occupied_[std::size_t(edit.x * GridHeight + edit.y)] =
+            !isEmptyHero((forward ? edit.after : edit.before).Kind);
     Q_EMIT cellsChanged(edits.cells());
 }
 

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <QUndoStack>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ public:
     CharacterValues valuesFor(std::int32_t kind) const;
     void rememberValues(std::int32_t kind, const CharacterValues& values);
 
+    // Whether a character stands on (x, y): a bit per cell, so a fill of the whole map need not
+    // read every character record.
+    bool hasCharacter(int x, int y) const { return occupied_[std::size_t(x * GridHeight + y)]; }
+
     // For the commands: writes the edits into the world and tells which cells changed.
     void applyEdits(const CellEdits& edits, bool forward);
 
@@ -84,16 +89,19 @@ Q_SIGNALS:
     void cleanChanged(bool clean);
 
 private:
+    std::unique_ptr<World> freshWorld();
     void replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                       QList<Finding> findings, std::optional<QString> loadError);
 
     std::unique_ptr<World> world_;
+    std::unique_ptr<World> spare_; // the world replaced last, kept for the next open
     QString territoryFile_;
     QString heroesFile_;
     std::optional<QString> loadError_;
     QList<Finding> findings_;
     QUndoStack undo_;
     std::map<std::int32_t, CharacterValues> remembered_;
+    std::bitset<MapWidth * GridHeight> occupied_;
 };
 
 } // namespace bf::editor

@@ -56,11 +56,13 @@ private:
         qint64 column = 0;
     };
     void scanRest(TextInput& in);
+    qint64 offsetOf(qsizetype index) const; // file offset of a held character
     qint64 lineOffset(qsizetype line) const;
 
     QString name_;
     QByteArray text_;
-    std::vector<qint64> offsets_;       // file offset of each held character
+    // Where CR bytes were dropped: each the number of held characters before it.
+    std::vector<qsizetype> droppedCrs_;
     std::vector<qsizetype> lineStarts_; // index of the first character of each held line
     qsizetype restOfLine_ = 0;          // characters of the last held line past the held text
     bool restOfLineWhole_ = true;       // false: the scan stopped inside that line
