@@ -188,9 +188,6 @@ private:
     void answerRudely();
     // Plays an action's sound from the data folder, or shows `missing` when the file is not there.
     void playActionSound(QStringView relative, const QString& missing);
-    // Told when the buying or the fighting soundtrack is missing.
-    static inline const QString LostSoundtrack =
-        QStringLiteral("Ты проебал кудато самый главный саундтрек :(");
     // Connects a timer to its handler; a tick that comes while the handler still runs (inside
     // a box it opened) is dropped, so a failing tick cannot stack boxes without end.
     void onTimer(Timer* timer, void (TForm1::*handler)());

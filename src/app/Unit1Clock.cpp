@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "draw/MiniMap.h"
+#include "play/Messages.h"
 #include "play/SidePanel.h"
 #include "play/Wander.h"
 
@@ -17,10 +18,7 @@ public:
     void characterMet(int x, int y) override {
         drawMiniMapMark(canvas_, form_.MiniMap->tools, x, y);
     }
-    void playerAccosted() override {
-        form_.ShowInfo(QStringLiteral(
-            "Пацан есть рубль ? А два ? А телефон позвонить ? За пиздеж в рот берешь ?"));
-    }
+    void playerAccosted() override { form_.ShowInfo(Messages::Accosted); }
 
 private:
     TForm1& form_;
@@ -31,7 +29,7 @@ private:
 
 void TForm1::Timer1Timer() {
     if (isDefeated(Player)) {
-        ShowInfo(QStringLiteral("Ты проиграл по полной беспезды"));
+        ShowInfo(Messages::Defeat);
         Timer1->setEnabled(false);
     }
     const auto captions = sidePanelCaptions(Player);

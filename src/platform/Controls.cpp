@@ -314,7 +314,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 Timer::Timer(QObject* parent, int interval) : QTimer(parent) {
     setInterval(interval);
-    setTimerType(Qt::CoarseTimer);
+    setTimerType(Qt::PreciseTimer);
 }
 
 void Timer::setEnabled(bool enabled) {

@@ -197,7 +197,7 @@ private:
 };
 
 // A window-message timer: Enabled switches it, and switching it on again while it runs does
-// not restart it.
+// not restart it. Its ticks never come before their time (a coarse timer's may come 5 % early).
 class Timer : public QTimer {
 public:
     Timer(QObject* parent, int interval);

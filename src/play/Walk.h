@@ -39,6 +39,7 @@ Arrival arrivalOn(std::int32_t terrainKind);
 // The automatic scroll after a walk, by the clicked pixel's cell in the view: five calls toward
 // each edge band the click lies in (the outer four columns or rows).
 EdgeBands autoScrollBands(int x, int y);
+inline constexpr int AutoScrollCalls = 5;
 
 // A scroll to the right after a walk is made only while this holds, tested before each call.
 inline bool mayAutoScrollRight(std::int32_t viewX, std::int32_t playerX) {

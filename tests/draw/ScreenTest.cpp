@@ -1,6 +1,7 @@
 // Each frame reaches the X server's screen before RedrawAll returns, with no event processing
 // in between, so a walk is seen cell by cell.
 #include "support/FormFixture.h"
+#include "support/GroundWorld.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,9 +32,7 @@ protected:
         form->move(0, 0);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->Panel1->hide();
-        for (auto& column : world->Territory)
-            for (auto& cell : column)
-                cell.Kind = Ground;
+        bf::test::fillGround(*world);
         return form->PaintBox1->mapToGlobal(QPoint(0, 0));
     }
 };
