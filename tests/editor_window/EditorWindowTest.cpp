@@ -322,3 +322,13 @@ TEST_F(EditorWindowTest, RecentWorldsKeepTheNewestFirstOnceEach) {
     recent.remove({QStringLiteral("t9"), QStringLiteral("h9")});
     EXPECT_EQ(recent.list().size(), RecentWorlds::Kept - 1);
 }
+
+TEST(SaveChangesBox, EscapeCancelsAndReturnSaves) {
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Escape, QMessageBox::Cancel},
+                                        std::pair{Qt::Key_Return, QMessageBox::Save}}) {
+        auto box = makeSaveChangesBox(nullptr, QStringLiteral("Сохранить изменения?"));
+        box->show();
+        QTest::keyClick(box.get(), key);
+        EXPECT_EQ(box->clickedButton(), box->button(expected)) << key;
+    }
+}
