@@ -14,7 +14,7 @@ class CountsDock : public QDockWidget {
 public:
     explicit CountsDock(QWidget* parent = nullptr);
     void showCounts(const WorldCounts& counts);
-    // The shown lines, "name: count" under each layer's heading, for tests and the screenshot.
+    // The shown lines: "layer: total", then "  name: count" for each code.
     QStringList lines() const;
 
 private:

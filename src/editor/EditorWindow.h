@@ -58,7 +58,6 @@ public:
     FindingsDock* findings() const { return findings_; }
     CountsDock* counts() const { return counts_; }
     QLabel* cellLabel() const { return cellLabel_; }
-    const TileArt& art() const { return art_; }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
 

@@ -332,3 +332,19 @@ TEST(SaveChangesBox, EscapeCancelsAndReturnSaves) {
         EXPECT_EQ(box->clickedButton(), box->button(expected)) << key;
     }
 }
+
+TEST_F(EditorWindowTest, TheCountsFollowEveryEdit) {
+    auto has = [&](const char* line) {
+        return window->counts()->lines().contains(QString::fromUtf8(line));
+    };
+    EXPECT_TRUE(has("  Земля: 10000"));
+    EXPECT_TRUE(has("Персонажи: 0"));
+    drag({{1, 1}, {3, 1}});
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    drag({{1, 2}});
+    EXPECT_TRUE(has("  Земля: 9997"));
+    EXPECT_TRUE(has("  Стена: 3"));
+    EXPECT_TRUE(has("  Гоп: 1"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(has("Персонажи: 0"));
+}
