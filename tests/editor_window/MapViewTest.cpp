@@ -174,3 +174,16 @@ TEST_F(MapViewTest, AnEditRepaintsOnlyItsCells) {
     EXPECT_TRUE(QRect(4 * 30 - 3, 5 * 30 - 3, 60 + 6, 30 + 6).contains(painted))
         << painted.x() << ',' << painted.y() << ' ' << painted.width() << 'x' << painted.height();
 }
+
+TEST(TileArtTest, AMissingTileIsToldAndLeavesOnlyItselfEmpty) {
+    FixtureDataDir data;
+    data.remove(QStringLiteral("texture3.bmp"));
+    data.remove(QStringLiteral("chuvak41.bmp"));
+    const TileArt art = loadTileArt(data.dataDir());
+    ASSERT_EQ(art.failures.size(), 2);
+    EXPECT_TRUE(art.failures[0].contains(QStringLiteral("texture3.bmp")));
+    EXPECT_TRUE(art.textures[2]->empty());
+    EXPECT_FALSE(art.textures[3]->empty());
+    EXPECT_TRUE(art.sprites[9]->empty());
+    EXPECT_TRUE(art.sprites[10]->transparent()) << "the sprites after it are loaded as usual";
+}
