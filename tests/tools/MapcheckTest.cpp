@@ -151,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Mapcheck, Usage,
                                                    2},
                                          UsageCase{{"--help"}, 0}));
 
+TEST_F(Mapcheck, VersionIsTheProjectsAndStandsAloneOnItsLine) {
+    const Outcome r = run({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("brakkenfold-mapcheck " BF_VERSION "\n"));
+    EXPECT_EQ(r.err, QString());
+}
+
 TEST_F(Mapcheck, DumpPrintsTheWorldAsJsonAndTheReportOnStandardError) {
     const QString tp = file("t.txt", territory());
     const QString hp =

@@ -12,6 +12,7 @@ SYNOPSIS
                          [--write-territory FILE] [--write-heroes FILE]
                          [--overwrite-input]
     brakkenfold-mapcheck --help
+    brakkenfold-mapcheck --version
 
 DESCRIPTION
     Loads a territory map file and then a heroes map file into a fresh world,
@@ -60,6 +61,8 @@ OPTIONS
         and so is one file named for both outputs.
     -h, --help
         Print this page.
+    --version
+        Print the version of brakkenfold the checker belongs to.
 
 EXIT STATUS
     0   the game would load the files without an error

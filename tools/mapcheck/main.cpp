@@ -85,12 +85,17 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption writeHeroesOption("write-heroes", "", "FILE");
     const QCommandLineOption overwriteInputOption("overwrite-input");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
+    const QCommandLineOption versionOption("version");
     parser.addOptions({territoryOption, heroesOption, dumpOption, writeTerritoryOption,
-                       writeHeroesOption, overwriteInputOption, helpOption});
+                       writeHeroesOption, overwriteInputOption, helpOption, versionOption});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption)) {
         print(stdout, manualPage());
+        return ExitLoaded;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, QStringLiteral("brakkenfold-mapcheck " BRAKKENFOLD_VERSION "\n"));
         return ExitLoaded;
     }
     if (!parser.positionalArguments().isEmpty())
