@@ -99,7 +99,7 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
     spare_ = std::exchange(world_, std::move(world));
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < GridHeight; ++y)
-            occupied_[std::size_t(x * GridHeight + y)] = !isEmptyHero(world_->Heroes[x][y].Kind);
+            occupied_[x * GridHeight + y] = !isEmptyHero(world_->Heroes[x][y].Kind);
     territoryFile_ = std::move(territory);
     heroesFile_ = std::move(heroes);
     findings_ = std::move(findings);
@@ -155,7 +155,7 @@ void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& value
 void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
     edits.apply(*world_, forward);
     for (const HeroEdit& edit : edits.heroes())
-        occupied_[std::size_t(edit.x * GridHeight + edit.y)] =
+        occupied_[edit.x * GridHeight + edit.y] =
             !isEmptyHero((forward ? edit.after : edit.before).Kind);
     Q_EMIT cellsChanged(edits.cells());
 }
