@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
+#include "play/Messages.h"
 #include "world/HeroesFile.h"
 
 namespace bf {
@@ -63,7 +64,7 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
     QString error;
     auto text = readText(fileName, maxChars, error);
     if (!text)
-        dialogs_.showMessage(QStringLiteral("Не удалось открыть файл %1: %2").arg(fileName, error));
+        dialogs_.showMessage(Messages::cannotOpen(fileName, error));
     return text;
 }
 
@@ -84,8 +85,7 @@ void TForm1::SaveHeroes(const QString& fileName) {
 void TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
     QString error;
     if (!writeWholeFile(fileName, bytes, error))
-        dialogs_.showMessage(
-            QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, error));
+        dialogs_.showMessage(Messages::cannotSave(fileName, error));
 }
 
 } // namespace bf

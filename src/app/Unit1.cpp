@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "platform/DataDir.h"
+#include "play/PlayerStart.h"
 
 #include <QCloseEvent>
 
@@ -82,13 +83,7 @@ void TForm1::FormCreate() {
     ViewX = 0;
     ViewY = 0;
     HeroFrame = 1;
-    Player.X = 0;
-    Player.Y = 0;
-    Player.Money = 10;
-    Player.Health = 100;
-    for (int group = 0; group <= 5; ++group)
-        Player.Authority[group] = 10;
-    Player.Power = 1;
+    giveStartingValues(Player);
     DataDir = seamDataDir_;
     LoadTextures();
     LoadSprites();

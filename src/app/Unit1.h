@@ -10,6 +10,7 @@
 #include "platform/PacedProgress.h"
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
+#include "play/Walk.h"
 #include "world/World.h"
 
 #include <QWidget>
@@ -171,10 +172,12 @@ private:
     void saveFile(const QString& fileName, const QByteArray& bytes);
     void goTo(int X, int Y);
     void walkTo(int X, int Y);
+    // The one step loop of both walks: each step moves the player, pauses, plays the step sound
+    // (the map's walk only), sets the picture and stays on screen for one display refresh.
+    void playSteps(const std::vector<WalkStep>& steps, bool withStepSound);
     void arrive();
     void scrollAfterWalk(int X, int Y);
     void loadMenu(ListBox* list, const QString& fileName);
-    void drawMiniMapFrame();
     void inspect(int X, int Y);
     void describeTerrain(const TerrainCell& terrain);
     QString describeHero(const Hero& hero);
@@ -185,9 +188,6 @@ private:
     void answerRudely();
     // Plays an action's sound from the data folder, or shows `missing` when the file is not there.
     void playActionSound(QStringView relative, const QString& missing);
-    // Told when the buying or the fighting soundtrack is missing.
-    static inline const QString LostSoundtrack =
-        QStringLiteral("Ты проебал кудато самый главный саундтрек :(");
     // Connects a timer to its handler; a tick that comes while the handler still runs (inside
     // a box it opened) is dropped, so a failing tick cannot stack boxes without end.
     void onTimer(Timer* timer, void (TForm1::*handler)());

@@ -2,53 +2,53 @@
 // others, and acts on the records under the player at that moment.
 #include "app/Unit1.h"
 
+#include "draw/CellMark.h"
 #include "platform/System.h"
 #include "play/Actions.h"
+#include "play/Messages.h"
 
 namespace bf {
 
-namespace {
-
-// The position of the rude answer in a hero menu, whatever its text.
-constexpr int RudeAnswerRow = 6;
-
-const QString LostSounds = QStringLiteral("Звуки по дороге потерялись ??");
-
-} // namespace
-
 void TForm1::ListBox1DblClick() {
-    // The entry is read anew for each test; with none selected the first read fails.
-    if (ListBox1->selectedText() == u"Зашмонать")
-        robCharacter();
-    if (ListBox1->selectedText() == u"Купить")
-        openBuyPanel();
-    if (ListBox1->selectedText() == u"Испиздить до смерти")
-        startFight();
-    if (ListBox1->currentRow() == RudeAnswerRow)
-        answerRudely();
-    if (ListBox1->selectedText() == u"Выебать") {
-        seduce(Player);
-        playActionSound(u"sounds\\eblya.wav", LostSounds);
-        ShowInfo(QStringLiteral(
-            "Ебля училок повышает ваш авторитет в преподавательском составе - Авторитет +10"));
+    for (const HeroMenuEntry& entry : heroMenuEntries()) {
+        // With none selected the first read of the text fails.
+        if (!isChosen(
+                entry, [&] { return ListBox1->selectedText(); }, ListBox1->currentRow()))
+            continue;
+        switch (entry.action) {
+        case HeroAction::Rob:
+            robCharacter();
+            break;
+        case HeroAction::OpenBuyPanel:
+            openBuyPanel();
+            break;
+        case HeroAction::StartFight:
+            startFight();
+            break;
+        case HeroAction::AnswerRudely:
+            answerRudely();
+            break;
+        case HeroAction::Seduce:
+            seduce(Player);
+            playActionSound(u"sounds\\eblya.wav", Messages::LostSounds);
+            ShowInfo(Messages::Seduced);
+            break;
+        }
     }
     RedrawAll();
 }
 
 void TForm1::robCharacter() {
     if (!rob(world))
-        ShowInfo(QStringLiteral("Ты получил пизды - чувак оказался сильнее. Он отобрал у тебя "
-                                "все деньги. И твое здоровье -10"));
+        ShowInfo(Messages::RobberyLost);
     for (const auto& [x, y] : watchingTeachers(world)) {
         // Straight onto the screen, in the map view's black; the frame that ends the handler
         // paints over it.
         if (PaintBox1->onScreen()) {
-            Rectangle(PaintBox1->canvas(), PaintBox1->tools, (x - ViewX) * CellSize,
-                      (y - ViewY) * CellSize, (x - ViewX) * CellSize + CellSize,
-                      (y - ViewY) * CellSize + CellSize);
+            drawCellMark(PaintBox1->canvas(), PaintBox1->tools, x, y, ViewX, ViewY);
             PaintBox1->update();
         }
-        ShowInfo(QStringLiteral("Тебя запалили за шмоном - Авторитет у учителей -10"));
+        ShowInfo(Messages::RobberySeen);
         punishRobbery(Player);
     }
 }
@@ -57,9 +57,9 @@ void TForm1::answerRudely() {
     const QString sound = dataFile(u"sounds\\nahui.wav");
     if (FileExists(sound)) {
         sound_.PlaySound(sound);
-        dialogs_.showMessage(QStringLiteral("На хуй твоя жопа хороша ..."));
+        dialogs_.showMessage(Messages::RudeAnswer);
     } else {
-        dialogs_.showMessage(LostSounds);
+        dialogs_.showMessage(Messages::LostSounds);
     }
 }
 

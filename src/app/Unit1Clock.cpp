@@ -2,6 +2,8 @@
 // characters' wandering, then a new frame.
 #include "app/Unit1.h"
 
+#include "draw/MiniMap.h"
+#include "play/Messages.h"
 #include "play/SidePanel.h"
 #include "play/Wander.h"
 
@@ -14,12 +16,9 @@ class MiniMapMarks : public WanderObserver {
 public:
     MiniMapMarks(TForm1& form, QImage& canvas) : form_(form), canvas_(canvas) {}
     void characterMet(int x, int y) override {
-        Rectangle(canvas_, form_.MiniMap->tools, x, y, x + 2, y + 2);
+        drawMiniMapMark(canvas_, form_.MiniMap->tools, x, y);
     }
-    void playerAccosted() override {
-        form_.ShowInfo(QStringLiteral(
-            "Пацан есть рубль ? А два ? А телефон позвонить ? За пиздеж в рот берешь ?"));
-    }
+    void playerAccosted() override { form_.ShowInfo(Messages::Accosted); }
 
 private:
     TForm1& form_;
@@ -30,28 +29,18 @@ private:
 
 void TForm1::Timer1Timer() {
     if (isDefeated(Player)) {
-        ShowInfo(QStringLiteral("Ты проиграл по полной беспезды"));
+        ShowInfo(Messages::Defeat);
         Timer1->setEnabled(false);
     }
     const auto captions = sidePanelCaptions(Player);
     Label* const labels[] = {mh_Money, mh_Health, A1, A2, A3, A4, A5, mh_Power, mh_Shit};
     for (std::size_t i = 0; i < captions.size(); ++i)
         labels[i]->setCaption(captions[i]);
-    drawMiniMapFrame();
+    drawMiniMapFrame(MiniMap->canvas(), MiniMap->tools, ViewX, ViewY, Player.X, Player.Y);
     MiniMapMarks marks(*this, MiniMap->canvas());
     wanderTick(world, marks);
     MiniMap->update();
     RedrawAll();
-}
-
-void TForm1::drawMiniMapFrame() {
-    QImage& canvas = MiniMap->canvas();
-    CanvasTools& tools = MiniMap->tools;
-    Rectangle(canvas, tools, 0, 0, 110, 111);
-    Rectangle(canvas, tools, ViewX, ViewY, ViewX + ViewCells, ViewY + ViewCells);
-    // Never set back: from the second tick on the whole minimap is red.
-    tools.brush = clr::clRed;
-    Rectangle(canvas, tools, Player.X, Player.Y, Player.X + 2, Player.Y + 2);
 }
 
 } // namespace bf

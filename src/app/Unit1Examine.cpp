@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "play/Examine.h"
+#include "play/Viewport.h"
 
 namespace bf {
 
@@ -15,8 +16,8 @@ QString text(std::string_view utf8) {
 } // namespace
 
 void TForm1::inspect(int X, int Y) {
-    const int cx = ViewX + X / CellSize;
-    const int cy = ViewY + Y / CellSize;
+    const int cx = cellAt(ViewX, X);
+    const int cy = cellAt(ViewY, Y);
     TerrainCell& terrain = Territory[cx][cy];
     Hero& hero = Heroes[cx][cy];
     describeTerrain(terrain);
@@ -25,41 +26,35 @@ void TForm1::inspect(int X, int Y) {
     if (inspectionShowsValues(terrain.Kind, hero.Kind))
         showValues(hero);
     Chuvak->setText(name);
-    if (terrain.Kind != Ground)
+    if (switchesTerrainFrame(terrain.Kind))
         toggleSelection(Territory, cx, cy, SelX, SelY);
-    if (!isEmptyHero(hero.Kind))
+    if (switchesHeroFrame(hero.Kind))
         toggleSelection(Heroes, cx, cy, SelX, SelY);
     RedrawAll();
 }
 
-// Only a cell already selected opens the panel: the first click frames the object, the second
-// shows the panel and takes the frame away.
 void TForm1::describeTerrain(const TerrainCell& terrain) {
-    if (terrain.Kind < Wall || terrain.Kind > Poop)
+    const TerrainKindInfo* kind = inspectedTerrain(terrain.Kind);
+    if (!kind)
         return;
-    const TerrainKindInfo& kind = TerrainKinds[terrain.Kind - Ground];
-    const QString picture = dataFile(text(kind.picture));
-    Label5->setText(text(kind.name));
-    if (terrain.Kind == Wall) {
-        if (terrain.Selected == 1)
-            Panel5->show();
-        Photo_Terr->LoadPictureFromFile(picture);
-    } else {
-        Photo_Terr->LoadPictureFromFile(picture);
-        if (terrain.Selected == 1)
-            Panel5->show();
-    }
+    const QString picture = dataFile(text(kind->picture));
+    Label5->setText(text(kind->name));
+    const bool panelFirst = terrainPanelBeforePicture(terrain.Kind);
+    if (panelFirst && opensTerrainPanel(terrain))
+        Panel5->show();
+    Photo_Terr->LoadPictureFromFile(picture);
+    if (!panelFirst && opensTerrainPanel(terrain))
+        Panel5->show();
 }
 
-// The kind's name, or an empty one when no character stands there. The gopnik shows his face
-// before he speaks; everyone else speaks first.
+// The kind's name, or an empty one when no character stands there.
 QString TForm1::describeHero(const Hero& hero) {
     const HeroKindInfo* kind = heroKind(hero.Kind);
     if (!kind)
         return QString();
     const QString face = dataFile(text(kind->face));
     const QString voice = dataFile(text(kind->voice));
-    if (hero.Kind == Gopnik) {
+    if (faceBeforeVoice(hero.Kind)) {
         Face_Hero->LoadPictureFromFile(face);
         sound_.PlaySound(voice);
     } else {

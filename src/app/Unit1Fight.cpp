@@ -3,21 +3,21 @@
 #include "app/Unit1.h"
 
 #include "play/Fight.h"
+#include "play/Messages.h"
 
 namespace bf {
 
 void TForm1::startFight() {
-    playActionSound(u"soundtracks\\gop-mochim.wav", LostSoundtrack);
+    playActionSound(u"soundtracks\\gop-mochim.wav", Messages::LostSoundtrack);
     if (fightAccepted(world))
         Timer2->setEnabled(true);
     else
-        ShowInfo(QStringLiteral("А тот чувак то поздоровее тебя будет ... лучше его не трогай. А "
-                                "ешь побольше кашки т.е какашек :)"));
+        ShowInfo(Messages::FightRefused);
 }
 
 void TForm1::Timer2Timer() {
     if (fightTick(world) == FightTick::Death) {
-        ShowInfo(QStringLiteral("Дааа .. пизды получат все :)"));
+        ShowInfo(Messages::FightWon);
         Timer2->setEnabled(false);
     }
 }

@@ -53,7 +53,7 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height,
 
 QPlainTextEdit* memo(QWidget* parent, int left, int top, int width, int height,
                      const QString& text) {
-    auto* m = place(new QPlainTextEdit(text, parent), left, top, width, height);
+    auto* m = place(new Memo(text, parent), left, top, width, height);
     m->setFont(layoutFont());
     m->setTabChangesFocus(true); // Tab moves on, as in every other control
     return m;

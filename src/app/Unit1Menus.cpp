@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/WholeFile.h"
 #include "play/MenuFile.h"
+#include "play/Messages.h"
 
 #include <QFile>
 
@@ -25,11 +26,14 @@ void TForm1::loadMenu(ListBox* list, const QString& fileName) {
         QString reason;
         if (!openForReading(file, fileName, reason))
             throw EFOpenError::forFile(fileName);
-        const QStringList entries = readMenuFile(file.readAll());
+        const auto bytes = readAllOf(file, reason);
+        if (!bytes)
+            throw EReadError();
+        const QStringList entries = readMenuFile(*bytes);
         list->clear();
         list->addItems(entries);
     } else {
-        dialogs_.showMessage(QStringLiteral("Файл меню недоступен"));
+        dialogs_.showMessage(Messages::MenuMissing);
     }
     list->show();
 }

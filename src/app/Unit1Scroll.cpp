@@ -1,8 +1,8 @@
 // Scrolling the map view: the four one-cell scrolls, the edge bands and the minimap.
 #include "app/Unit1.h"
 
-#include "draw/Viewport.h"
-#include "platform/System.h"
+#include "play/Viewport.h"
+#include "play/Walk.h"
 
 namespace bf {
 
@@ -50,18 +50,8 @@ void TForm1::MiniMapMouseMove(TShiftState Shift, int X, int Y) {
             ViewY = start;
         RedrawAll();
     }
-    if (Shift & ssRight) {
-        const StepDirection direction = Player.X < X ? StepDirection::Right : StepDirection::Left;
-        const int delta = direction == StepDirection::Right ? 1 : -1;
-        for (int col = Player.X;; col += delta) {
-            Player.X = col;
-            Sleep(StepDelay);
-            HeroFrame = heroFrameFor(direction, col);
-            RedrawAll();
-            if (col == X)
-                break;
-        }
-    }
+    if (Shift & ssRight)
+        playSteps(planMiniMapWalk(Player.X, X), false);
 }
 
 } // namespace bf

@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include "platform/System.h"
+#include "play/Messages.h"
 #include "play/Walk.h"
 
 #include <algorithm>
@@ -33,13 +34,15 @@ void TForm1::goTo(int X, int Y) {
 }
 
 void TForm1::walkTo(int X, int Y) {
-    const auto steps =
-        planWalk(Territory, Player.X, Player.Y, ViewX + X / CellSize, ViewY + Y / CellSize);
+    playSteps(planWalk(Territory, Player.X, Player.Y, cellAt(ViewX, X), cellAt(ViewY, Y)), true);
+}
+
+void TForm1::playSteps(const std::vector<WalkStep>& steps, bool withStepSound) {
     const QString stepSound = dataFile(u"sounds\\step_sound.wav");
     for (const WalkStep& step : steps) {
         (step.horizontal ? Player.X : Player.Y) = step.cell;
         Sleep(StepDelay);
-        if (FileExists(stepSound))
+        if (withStepSound && FileExists(stepSound))
             sound_.PlaySound(stepSound);
         HeroFrame = step.heroFrame;
         RedrawAll();
@@ -51,8 +54,8 @@ void TForm1::arrive() {
     const Arrival arrival = arrivalOn(Territory[Player.X][Player.Y].Kind);
     switch (arrival.terrain) {
     case TerrainArrival::WallBox:
-        dialogs_.showMessage(QStringLiteral("Ты правда хочешь расхуярить стенку ???"));
-        ShowInfo(QStringLiteral("Пока что ты хуевый каратист ..."));
+        dialogs_.showMessage(Messages::WallBox);
+        ShowInfo(Messages::WallInfo);
         break;
     case TerrainArrival::TerrainMenu:
         ShowTerrainMenu(arrival.terrainMenu);
@@ -70,14 +73,14 @@ void TForm1::arrive() {
 
 void TForm1::scrollAfterWalk(int X, int Y) {
     const EdgeBands bands = autoScrollBands(X, Y);
-    for (int i = 0; i < 5 && bands.right; ++i)
+    for (int i = 0; i < AutoScrollCalls && bands.right; ++i)
         if (mayAutoScrollRight(ViewX, Player.X))
             ScrollRight();
-    for (int i = 0; i < 5 && bands.left; ++i)
+    for (int i = 0; i < AutoScrollCalls && bands.left; ++i)
         ScrollLeft();
-    for (int i = 0; i < 5 && bands.down; ++i)
+    for (int i = 0; i < AutoScrollCalls && bands.down; ++i)
         ScrollDown();
-    for (int i = 0; i < 5 && bands.up; ++i)
+    for (int i = 0; i < AutoScrollCalls && bands.up; ++i)
         ScrollUp();
 }
 

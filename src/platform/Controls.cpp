@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -190,6 +191,30 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT DblClick();
 }
 
+Memo::Memo(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {}
+
+// Qt hands over no data at all when nobody owns the X selection.
+bool Memo::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source))
+        return;
+    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    const qsizetype room = PasteLimit - kept;
+    if (room <= 0)
+        return;
+    QString text = source->text();
+    if (text.size() > room) {
+        // Never half a surrogate pair at the end.
+        text.truncate(text.at(room - 1).isHighSurrogate() ? room - 1 : room);
+    }
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
+}
+
 SpeedButton::SpeedButton(QWidget* parent, const QString& text) : QToolButton(parent) {
     setText(text);
     setFont(layoutFont());
@@ -289,7 +314,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 Timer::Timer(QObject* parent, int interval) : QTimer(parent) {
     setInterval(interval);
-    setTimerType(Qt::CoarseTimer);
+    setTimerType(Qt::PreciseTimer);
 }
 
 void Timer::setEnabled(bool enabled) {

@@ -103,6 +103,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A memo that takes from the clipboard, the mouse selection or a drop only plain text, and only as
+// much as keeps the memo within PasteLimit characters: an image, nothing at all or a huge text
+// leave it as it was or take their first part.
+class Memo : public QPlainTextEdit {
+public:
+    static constexpr qsizetype PasteLimit = 32 * 1024;
+    Memo(const QString& text, QWidget* parent);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
 class SpeedButton : public QToolButton {
 public:
     SpeedButton(QWidget* parent, const QString& text);
@@ -184,7 +197,7 @@ private:
 };
 
 // A window-message timer: Enabled switches it, and switching it on again while it runs does
-// not restart it.
+// not restart it. Its ticks never come before their time (a coarse timer's may come 5 % early).
 class Timer : public QTimer {
 public:
     Timer(QObject* parent, int interval);

@@ -35,6 +35,12 @@ public:
     }
 };
 
+// "Stream read error": a file that opened but could not be read to its end.
+class EReadError : public Exception {
+public:
+    EReadError() : Exception(QStringLiteral("Stream read error")) {}
+};
+
 // "List index out of bounds (%d)"
 class EStringListError : public Exception {
 public:

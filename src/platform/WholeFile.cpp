@@ -59,6 +59,15 @@ bool openForReading(QFile& file, const QString& fileName, QString& error) {
     return true;
 }
 
+std::optional<QByteArray> readAllOf(QFile& file, QString& error) {
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, QString& error) {
     QFile file;
     if (!openForReading(file, fileName, error))

@@ -14,6 +14,10 @@ namespace bf {
 // without being opened for reading, so it can neither block nor stream without end.
 bool openForReading(QFile& file, const QString& fileName, QString& error);
 
+// The rest of an open file's bytes as they stand; nothing, with the system's reason, when a read
+// fails part-way (a failing disk), rather than the part read before the failure.
+std::optional<QByteArray> readAllOf(QFile& file, QString& error);
+
 // The first maxChars characters of the file as text mode reads them (CR bytes dropped, a byte
 // 0x1A ends the file); the rest of the file is never read. Nothing, with the reason, when the
 // file cannot be opened or read.

@@ -17,6 +17,22 @@ void add(std::int32_t& value, std::int32_t delta) {
 
 } // namespace
 
+const std::vector<HeroMenuEntry>& heroMenuEntries() {
+    static const std::vector<HeroMenuEntry> entries{
+        {HeroAction::Rob, u"Зашмонать", 0},
+        {HeroAction::OpenBuyPanel, u"Купить", 0},
+        {HeroAction::StartFight, u"Испиздить до смерти", 0},
+        {HeroAction::AnswerRudely, nullptr, 6}, // the seventh entry
+        {HeroAction::Seduce, u"Выебать", 0},
+    };
+    return entries;
+}
+
+bool isChosen(const HeroMenuEntry& entry, const std::function<QString()>& chosenText,
+              int chosenRow) {
+    return entry.entry ? chosenText() == entry.entry : chosenRow == entry.row;
+}
+
 bool rob(World& world) {
     Hero& player = world.Player;
     Hero& victim = underPlayer(world);

@@ -4,9 +4,29 @@
 #include "world/World.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace bf {
+
+// What a hero menu entry the game knows does.
+enum class HeroAction { Rob, OpenBuyPanel, StartFight, AnswerRudely, Seduce };
+
+// A hero menu entry: known by its exact text, or (the rude answer) by its row whatever it says.
+struct HeroMenuEntry {
+    HeroAction action;
+    const char16_t* entry; // null: known by `row`
+    int row;
+};
+
+// The five hero entries in the order they are tested, each independently of the others, so a
+// seventh entry that is itself a known text does both.
+const std::vector<HeroMenuEntry>& heroMenuEntries();
+
+// Whether the chosen entry is `entry`. The text is read only for an entry known by text, and
+// anew for each test.
+bool isChosen(const HeroMenuEntry& entry, const std::function<QString()>& chosenText,
+              int chosenRow);
 
 // Robbing the character under the player: the weaker one loses his money (a tie goes to the
 // character, who also hits the player for 10), and the robbery leaves Poop under the player.

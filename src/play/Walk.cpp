@@ -7,9 +7,9 @@ namespace bf {
 
 namespace {
 
-// One run along an axis; returns where it ended.
-int walkRun(const TerritoryGrid& territory, bool horizontal, int from, int to, int fixed,
-            std::vector<WalkStep>& steps) {
+// One run along an axis, while `blocked` lets the cell be entered; returns where it ended.
+template <class Blocked>
+int walkRun(bool horizontal, int from, int to, Blocked blocked, std::vector<WalkStep>& steps) {
     const bool forward = to > from;
     const StepDirection direction = horizontal
                                         ? (forward ? StepDirection::Right : StepDirection::Left)
@@ -17,8 +17,7 @@ int walkRun(const TerritoryGrid& territory, bool horizontal, int from, int to, i
     const int delta = forward ? 1 : -1;
     int at = from;
     for (int cell = from;; cell += delta) {
-        const TerrainCell& terrain = horizontal ? territory[cell][fixed] : territory[fixed][cell];
-        if (terrain.Kind == Wall)
+        if (blocked(cell))
             break;
         at = cell;
         steps.push_back({horizontal, cell, heroFrameFor(direction, cell)});
@@ -34,8 +33,18 @@ std::vector<WalkStep> planWalk(const TerritoryGrid& territory, int fromX, int fr
                                int toY) {
     std::vector<WalkStep> steps;
     steps.reserve(std::abs(toX - fromX) + std::abs(toY - fromY) + 2);
-    const int x = walkRun(territory, true, fromX, toX, fromY, steps);
-    walkRun(territory, false, fromY, toY, x, steps);
+    const int x = walkRun(
+        true, fromX, toX, [&](int col) { return territory[col][fromY].Kind == Wall; }, steps);
+    walkRun(
+        false, fromY, toY, [&](int row) { return territory[x][row].Kind == Wall; }, steps);
+    return steps;
+}
+
+std::vector<WalkStep> planMiniMapWalk(int fromX, int toX) {
+    std::vector<WalkStep> steps;
+    steps.reserve(std::abs(toX - fromX) + 1);
+    walkRun(
+        true, fromX, toX, [](int) { return false; }, steps);
     return steps;
 }
 

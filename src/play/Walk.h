@@ -1,8 +1,8 @@
-// A right-click walk: the cells the player steps to, first along x, then along y, stopping in
-// front of walls.
+// The walks: a right click's cells, first along x, then along y, stopping in front of walls;
+// the minimap's run along the player's row.
 #pragma once
 
-#include "draw/Viewport.h"
+#include "play/Viewport.h"
 #include "world/World.h"
 
 #include <vector>
@@ -23,6 +23,10 @@ struct WalkStep {
 std::vector<WalkStep> planWalk(const TerritoryGrid& territory, int fromX, int fromY, int toX,
                                int toY);
 
+// The minimap's right-button walk along the player's row to column toX, both inside the grid:
+// one run like the map walk's, starting in place, but through walls.
+std::vector<WalkStep> planMiniMapWalk(int fromX, int toX);
+
 // What the terrain the player stands on after a walk offers; a character standing there offers
 // its hero menu besides (HeroKindInfo::menu).
 enum class TerrainArrival { Nothing, WallBox, TerrainMenu, Shop };
@@ -35,6 +39,7 @@ Arrival arrivalOn(std::int32_t terrainKind);
 // The automatic scroll after a walk, by the clicked pixel's cell in the view: five calls toward
 // each edge band the click lies in (the outer four columns or rows).
 EdgeBands autoScrollBands(int x, int y);
+inline constexpr int AutoScrollCalls = 5;
 
 // A scroll to the right after a walk is made only while this holds, tested before each call.
 inline bool mayAutoScrollRight(std::int32_t viewX, std::int32_t playerX) {

@@ -57,6 +57,21 @@ TEST_F(MenuLoading, AnUnreadableFileEndsTheArrivalBeforeTheListIsShown) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Opens, then fails with an I/O error, as a file on a failing disk does.
+TEST_F(MenuLoading, AFileThatFailsPartWayEndsTheArrivalAndKeepsTheOldEntries) {
+    writeMenu("menu_t1.txt", "Покурить\r\n");
+    form->guarded([&] { form->ShowTerrainMenu(1); });
+    form->ListBox2->hide();
+    ASSERT_TRUE(QFile::remove(data.path("menu_t1.txt")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), data.path("menu_t1.txt")));
+    world->Territory[18][5].Kind = Cannabis;
+    rightClickCell(18, 5);
+    EXPECT_EQ(dialogs.exceptions, QStringList{"Stream read error"});
+    EXPECT_TRUE(form->ListBox2->isHidden());
+    EXPECT_EQ(entries(form->ListBox2), QStringList{"Покурить"});
+    EXPECT_EQ(form->ViewX, 0); // the scroll after the walk was skipped
+}
+
 TEST_F(MenuLoading, AFifoNamedLikeAMenuIsAFileThatCannotBeOpened) {
     ASSERT_EQ(mkfifo(data.path("menu_t2.txt").toLocal8Bit().constData(), 0600), 0);
     form->guarded([&] { form->ShowTerrainMenu(2); });

@@ -4,6 +4,7 @@
 
 #include "play/Wander.h"
 #include "support/FormFixture.h"
+#include "support/GroundWorld.h"
 
 #include <QStringEncoder>
 #include <vector>
@@ -20,9 +21,7 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        for (auto& column : world->Territory)
-            for (auto& cell : column)
-                cell.Kind = Ground;
+        fillGround(*world);
         // As after a load: the menu gone, the side panel with the action lists shown.
         form->Panel1->hide();
         form->Panel2->show();

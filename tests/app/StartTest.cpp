@@ -86,6 +86,10 @@ TEST_F(Start, LayoutStartsWithTheGameMenuUpAndEverythingElseHidden) {
     EXPECT_FALSE(form->Timer2->enabled());
     EXPECT_EQ(form->Timer1->interval(), 1000);
     EXPECT_EQ(form->Timer2->interval(), 500);
+    EXPECT_EQ(form->Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(form->Timer2->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(dynamic_cast<Memo*>(form->Game_Info)); // whose pastes are safe
+    EXPECT_TRUE(dynamic_cast<Memo*>(form->Memo1));
     EXPECT_EQ(form->Button1->text(), "Загрузить карту");
     EXPECT_EQ(form->SpeedButton4->text(), "Вернуться к игре");
     EXPECT_EQ(form->Game_Info->toPlainText(), "Game_Info");

@@ -3,6 +3,7 @@
 // missing per-frame picture leaves on the screen.
 #include "draw/TileDrawing.h"
 #include "support/FormFixture.h"
+#include "support/GroundWorld.h"
 
 #include <QDir>
 
@@ -26,11 +27,6 @@ QPoint cornerOf(int col, int row) {
 
 class Frame : public FormTest {
 protected:
-    void fillGround() {
-        for (auto& column : world->Territory)
-            for (auto& cell : column)
-                cell.Kind = Ground;
-    }
     QColor screenAt(QPoint p) const { return screenPixel(p.x(), p.y()); }
     QColor bufferAt(QPoint p) const { return backBufferPixel(p.x(), p.y()); }
 };
@@ -70,7 +66,7 @@ TEST_F(Frame, SpritesAreChosenByKindAndFacing) {
         {Nerd, 0, -1},   {Neformal, 0, 8}, {Rapper, 3, 9},    {Teacher, 3, 12},   {Teacher, 0, -1},
         {Junkie, 0, 14}, {Dealer, 2, 15},  {Wanderer, 1, -1}, {EmptyHero, 1, -1}, {'9', 1, -1},
     };
-    fillGround();
+    fillGround(*world);
     for (const Case& c : cases) {
         world->Heroes[5][5] = Hero{};
         world->Heroes[5][5].Kind = c.kind;
@@ -83,7 +79,7 @@ TEST_F(Frame, SpritesAreChosenByKindAndFacing) {
 }
 
 TEST_F(Frame, PlayerIsDrawnOverTheCharacterOnHisCell) {
-    fillGround();
+    fillGround(*world);
     world->Player.X = 4;
     world->Player.Y = 2;
     world->Heroes[4][2].Kind = Neformal;
@@ -93,7 +89,7 @@ TEST_F(Frame, PlayerIsDrawnOverTheCharacterOnHisCell) {
 }
 
 TEST_F(Frame, PlayerOutsideTheWindowIsNotDrawn) {
-    fillGround();
+    fillGround(*world);
     world->Player.X = 20;
     form->RedrawAll();
     for (int row = 0; row < 20; ++row)
@@ -101,7 +97,7 @@ TEST_F(Frame, PlayerOutsideTheWindowIsNotDrawn) {
 }
 
 TEST_F(Frame, SelectionFramesOutlineTerrainAndCharactersInYellow) {
-    fillGround();
+    fillGround(*world);
     world->Territory[3][4].Selected = 1;
     world->Territory[3][4].Kind = 0; // no texture, the frame still shows
     world->Heroes[6][4].Kind = Junkie;
@@ -115,7 +111,7 @@ TEST_F(Frame, SelectionFramesOutlineTerrainAndCharactersInYellow) {
 }
 
 TEST_F(Frame, ViewAtItsLimitShowsTheLastColumnsAndRows) {
-    fillGround();
+    fillGround(*world);
     world->Territory[99][99].Kind = Wall;
     form->ViewX = 80;
     form->ViewY = 80;
@@ -124,7 +120,7 @@ TEST_F(Frame, ViewAtItsLimitShowsTheLastColumnsAndRows) {
 }
 
 TEST_F(Frame, ViewOutsideItsRangeReadsNoCellOutsideTheGrid) {
-    fillGround();
+    fillGround(*world);
     form->ViewX = 95;
     form->ViewY = -3;
     form->RedrawAll(); // the sanitizer build catches a read outside the grid
@@ -134,7 +130,7 @@ TEST_F(Frame, ViewOutsideItsRangeReadsNoCellOutsideTheGrid) {
 
 TEST_F(Frame, MissingPlayerOrWeaponPictureKeepsThePreviousFrameOnScreen) {
     for (const char* name : {"hero1.bmp", "gun0.bmp"}) {
-        fillGround();
+        fillGround(*world);
         form->RedrawAll();
         data.remove(name);
         world->Territory[7][7].Kind = Wall;
@@ -153,7 +149,7 @@ TEST_F(Frame, MissingPlayerOrWeaponPictureKeepsThePreviousFrameOnScreen) {
 }
 
 TEST_F(Frame, MissingMarkerShowsTheNewFrameWithoutIt) {
-    fillGround();
+    fillGround(*world);
     data.remove("krestik.bmp");
     form->guarded([&] { form->RedrawAll(); });
     ASSERT_EQ(dialogs.exceptions.size(), 1);
@@ -185,7 +181,7 @@ TEST_F(Frame, APerFramePictureThatGrowsOrShrinksShowsWhole) {
 }
 
 TEST_F(Frame, AFolderInPlaceOfAPerFramePictureCannotBeOpened) {
-    fillGround();
+    fillGround(*world);
     form->RedrawAll();
     data.remove("gun0.bmp");
     ASSERT_TRUE(QDir().mkdir(data.path("gun0.bmp")));
@@ -205,7 +201,7 @@ TEST_F(Frame, EachHeroFrameShowsItsOwnPicture) {
 }
 
 TEST_F(Frame, LargerSpriteSpillsIntoTheNextCells) {
-    fillGround();
+    fillGround(*world);
     data.writeSquareTile("chuvak31.bmp", QColor(9, 9, 200), 45);
     form->FormClose();
     form->LoadTextures();
@@ -217,7 +213,7 @@ TEST_F(Frame, LargerSpriteSpillsIntoTheNextCells) {
 }
 
 TEST_F(Frame, RepaintRedrawsOnlyWhileTheMenuIsHidden) {
-    fillGround();
+    fillGround(*world);
     form->FormPaint();
     EXPECT_EQ(screenAt(squareOf(5, 5)), clr::clBackground);
     form->Panel1->hide();

@@ -1,9 +1,12 @@
 // Each frame reaches the X server's screen before RedrawAll returns, with no event processing
 // in between, so a walk is seen cell by cell.
 #include "support/FormFixture.h"
+#include "support/GroundWorld.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <vector>
@@ -29,9 +32,7 @@ protected:
         form->move(0, 0);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->Panel1->hide();
-        for (auto& column : world->Territory)
-            for (auto& cell : column)
-                cell.Kind = Ground;
+        bf::test::fillGround(*world);
         return form->PaintBox1->mapToGlobal(QPoint(0, 0));
     }
 };
@@ -49,7 +50,16 @@ TEST_F(Screen, EveryStepsFrameIsOnTheScreenWhenRedrawAllReturns) {
     }
 }
 
-TEST_F(Screen, AWalkShowsEveryStepOnTheScreenForAtLeastOneRefresh) {
+// The map's right click and the minimap's right drag, each from the corner to column 6.
+struct PacedWalk {
+    const char* name;
+    void (*walk)(TForm1& form);
+    std::size_t steps;
+};
+
+class PacedWalks : public Screen, public ::testing::WithParamInterface<PacedWalk> {};
+
+TEST_P(PacedWalks, EveryStepStaysOnTheScreenForAtLeastOneRefresh) {
     const QPoint origin = showGround();
     qreal hertz = form->screen()->refreshRate();
     if (!(hertz >= 1))
@@ -72,9 +82,9 @@ TEST_F(Screen, AWalkShowsEveryStepOnTheScreenForAtLeastOneRefresh) {
             {world->Player.X, onScreen(cell) == test::heroFrameColour(form->HeroFrame), at});
         display.frameShown();
     };
-    QTest::mouseClick(form->PaintBox1, Qt::RightButton, {}, QPoint(6 * 30 + 15, 15));
+    GetParam().walk(*form);
 
-    ASSERT_EQ(seen.size(), 8u); // seven cells along the row, one step in place down the column
+    ASSERT_EQ(seen.size(), GetParam().steps);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].x, std::min<int>(i, 6)) << "step " << i;
         EXPECT_TRUE(seen[i].playerShown) << "step " << i;
@@ -83,3 +93,25 @@ TEST_F(Screen, AWalkShowsEveryStepOnTheScreenForAtLeastOneRefresh) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, PacedWalks,
+                         ::testing::Values(
+                             // Seven cells along the row, then one step in place down the column.
+                             PacedWalk{"MapClick",
+                                       [](TForm1& form) {
+                                           QTest::mouseClick(form.PaintBox1, Qt::RightButton, {},
+                                                             QPoint(6 * 30 + 15, 15));
+                                       },
+                                       8},
+                             // Seven cells along the row; the minimap walk has no vertical run.
+                             PacedWalk{"MinimapDrag",
+                                       [](TForm1& form) {
+                                           form.Panel2->show();
+                                           QMouseEvent drag(
+                                               QEvent::MouseMove, QPointF(6, 40),
+                                               form.MiniMap->mapToGlobal(QPointF(6, 40)),
+                                               Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+                                           QApplication::sendEvent(form.MiniMap, &drag);
+                                       },
+                                       7}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 // drag placing the view and right drag walking the player along his row.
 #include "support/FormFixture.h"
 
+#include <vector>
+
 using namespace bf;
 using bf::test::FormTest;
 
@@ -85,7 +87,7 @@ TEST_F(Scroll, LeftDragOnTheMinimapPlacesTheView) {
     }
 }
 
-TEST_F(Scroll, RightDragWalksThePlayerAlongHisRowThroughWalls) {
+TEST_F(Scroll, RightDragWalksThePlayerAlongHisRowThroughWallsOneShownStepAtATime) {
     struct Case {
         int from, to, wantFrame;
     } cases[] = {
@@ -96,13 +98,24 @@ TEST_F(Scroll, RightDragWalksThePlayerAlongHisRowThroughWalls) {
     for (auto& column : world->Territory)
         for (auto& cell : column)
             cell.Kind = Wall;
+    std::vector<int> shown; // the player's column as each step was left on the screen
+    pacer.onFrame = [&] { shown.push_back(world->Player.X); };
     for (const Case& c : cases) {
+        shown.clear();
         world->Player.X = c.from;
         world->Player.Y = 7;
         form->MiniMapMouseMove(ssRight, c.to, 60);
-        EXPECT_EQ(world->Player.X, std::clamp(c.to, 0, 99));
+        const int to = std::clamp(c.to, 0, 99);
+        EXPECT_EQ(world->Player.X, to);
         EXPECT_EQ(world->Player.Y, 7);
         EXPECT_EQ(form->HeroFrame, c.wantFrame) << c.from << "->" << c.to;
+        std::vector<int> everyColumn; // the first in place
+        for (int col = c.from;; col += to > c.from ? 1 : -1) {
+            everyColumn.push_back(col);
+            if (col == to)
+                break;
+        }
+        EXPECT_EQ(shown, everyColumn) << c.from << "->" << c.to;
     }
     EXPECT_TRUE(sound.played.isEmpty());
 }

@@ -213,6 +213,12 @@ class XSession:
     def key(self, *keys):
         self._run("xdotool", "key", "--delay", "30", *keys)
 
+    def selection(self, target="TARGETS", selection="primary"):
+        """A selection's data as target; None when nobody owns it."""
+        out = subprocess.run(["xclip", "-selection", selection, "-o", "-t", target],
+                             env=self.env, capture_output=True, timeout=10)
+        return out.stdout if out.returncode == 0 else None
+
     def clipboard(self):
         out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
                              capture_output=True, timeout=10)

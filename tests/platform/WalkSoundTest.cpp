@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "platform/Sound.h"
 #include "support/FixtureData.h"
+#include "support/GroundWorld.h"
 #include "support/PulseRecorder.h"
 #include "support/Seams.h"
 #include "support/ToneWav.h"
@@ -29,9 +30,7 @@ TEST(WalkSound, TheFirstStepIsHeardBeforeTheWalkReturns) {
     ScriptedDialogs dialogs;
     QtSound sound;
     World world;
-    for (auto& column : world.Territory)
-        for (auto& cell : column)
-            cell.Kind = Ground;
+    bf::test::fillGround(world);
     world.Player.X = 2;
     world.Player.Y = 2;
     // Paced by the display, as the game is.

@@ -1,5 +1,6 @@
 // Bounded text reads of regular files only, and saves that replace a file only when all went well.
 #include "platform/WholeFile.h"
+#include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
 
 #include <QDir>
@@ -16,11 +17,7 @@ namespace {
 class WholeFile : public testing::Test {
 protected:
     QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return bf::test::writeFixtureFile(dir_.filePath(name), bytes);
     }
     QTemporaryDir dir_;
 };
@@ -87,6 +84,31 @@ TEST_F(WholeFile, OnlyRegularFilesAreOpened) {
         EXPECT_FALSE(readText(path, 10, error)) << path.toStdString();
         EXPECT_EQ(error, reason) << path.toStdString();
     }
+}
+
+// A file that opens and then fails part-way, as a failing disk does: the process's own memory,
+// unmapped at its start.
+TEST_F(WholeFile, AReadThatFailsPartWayGivesNothing) {
+    const QString path = dir_.filePath("failing");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    QString error;
+    EXPECT_FALSE(readText(path, 10, error));
+    EXPECT_EQ(error, "Input/output error");
+    QFile file;
+    ASSERT_TRUE(openForReading(file, path, error)) << error.toStdString();
+    error.clear();
+    EXPECT_FALSE(readAllOf(file, error));
+    EXPECT_EQ(error, "Input/output error");
+}
+
+TEST_F(WholeFile, ReadAllOfGivesTheRestOfTheFile) {
+    QFile file(this->file("f", "0123\r\n\x1a"
+                               "5"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    file.seek(1);
+    QString error;
+    EXPECT_EQ(readAllOf(file, error), QByteArray("123\r\n\x1a"
+                                                 "5"));
 }
 
 TEST_F(WholeFile, SaveReplacesTheFileAndLeavesNothingBeside) {

@@ -2,6 +2,7 @@
 #include "play/Actions.h"
 
 #include "play/Character.h"
+#include "support/GroundWorld.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -15,9 +16,7 @@ namespace {
 class Actions : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto& column : world->Territory)
-            for (auto& cell : column)
-                cell.Kind = Ground;
+        bf::test::fillGround(*world);
         player.X = 50;
         player.Y = 50;
         player.Money = 10;

@@ -2,6 +2,7 @@
 // ends only its own run. The cell arrived on decides what is offered, and a click near an
 // edge of the view scrolls it.
 #include "play/Walk.h"
+#include "support/GroundWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,10 +30,7 @@ struct WalkCase {
 class WalkCases : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(WalkCases, StepsAndPictures) {
-    auto world = std::make_unique<World>();
-    for (auto& column : world->Territory)
-        for (auto& cell : column)
-            cell.Kind = Ground;
+    auto world = bf::test::groundWorld();
     for (auto [x, y] : GetParam().walls)
         world->Territory[x][y].Kind = Wall;
     EXPECT_EQ(planWalk(world->Territory, 4, 6, GetParam().toX, GetParam().toY), GetParam().steps);

@@ -1,6 +1,7 @@
 // One wandering tick: one draw per character met off the player's cell, steps only onto empty
 // Ground within the bounds, the whole record travelling, and the scan order's consequences.
 #include "play/Wander.h"
+#include "support/GroundWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,9 +21,7 @@ struct Recorder : WanderObserver {
 class Wander : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto& column : world->Territory)
-            for (auto& cell : column)
-                cell.Kind = Ground;
+        bf::test::fillGround(*world);
         world->Player.X = 70;
         world->Player.Y = 70;
     }

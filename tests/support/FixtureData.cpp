@@ -1,5 +1,6 @@
 // Generated fixture bitmaps.
 #include "support/FixtureData.h"
+#include "support/FixtureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,10 +69,7 @@ void FixtureDataDir::writeSolidTile(const QString& name, const QColor& colour, i
 }
 
 void FixtureDataDir::writeFile(const QString& name, const QByteArray& bytes) const {
-    QDir().mkpath(QFileInfo(path(name)).path());
-    QFile file(path(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    writeFixtureFile(path(name), bytes);
 }
 
 } // namespace bf::test

@@ -1,4 +1,5 @@
 // brakkenfold-mapcheck as a map maker runs it: exit status, report lines, dump, writing back.
+#include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
@@ -31,11 +32,7 @@ struct Outcome {
 class Mapcheck : public testing::Test {
 protected:
     QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return bf::test::writeFixtureFile(dir_.filePath(name), bytes);
     }
     QString path(const QString& name) const { return dir_.filePath(name); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Exception.h"
 #include "platform/IntText.h"
+#include "support/GroundWorld.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -20,12 +21,9 @@ constexpr const char* GopnikLine = "49,5,100,2,10,20,20,30,30,0,7,7,7,7,7,7";
 
 // A world after a normal territory load: Ground everywhere, line feeds in row 100.
 std::unique_ptr<World> groundWorld() {
-    auto world = std::make_unique<World>();
-    for (auto& column : world->Territory) {
-        for (TerrainCell& c : column)
-            c.Kind = Ground;
+    auto world = bf::test::groundWorld();
+    for (auto& column : world->Territory)
         column[MapHeight].Kind = '\n';
-    }
     return world;
 }
 

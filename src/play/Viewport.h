@@ -1,6 +1,8 @@
 // Rules that move the visible 20 x 20 window over the map and pick the player's picture.
 #pragma once
 
+#include "world/World.h"
+
 #include <cstdint>
 
 namespace bf {
@@ -11,6 +13,11 @@ enum class StepDirection { Right, Left, Down, Up };
 // it keeps marking its cell. False (and nothing changed) at the limit.
 bool scrollView(StepDirection direction, std::int32_t& viewX, std::int32_t& viewY,
                 std::int32_t& markX, std::int32_t& markY);
+
+// The grid column (or row) of a pixel of the map view, for a view starting at `view`.
+inline int cellAt(std::int32_t view, int pixel) {
+    return view + pixel / CellSize;
+}
 
 // Which edge bands of the map view a pointer at (x, y) lies in.
 struct EdgeBands {

@@ -1,5 +1,5 @@
 // Scroll limits, edge bands, minimap placement and walking pictures.
-#include "draw/Viewport.h"
+#include "play/Viewport.h"
 
 #include "world/World.h"
 
