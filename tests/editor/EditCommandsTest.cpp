@@ -161,8 +161,13 @@ TEST_F(EditCommands, AStrokeIsOneStepAndTheNextStrokeAnother) {
     EXPECT_EQ(doc.undoStack().count(), 2);
     doc.undoStack().undo();
     EXPECT_TRUE(sameWorld(*firstStroke, world()));
+    QSignalSpy spy(&doc, &MapDocument::cellsChanged);
     doc.undoStack().undo();
     EXPECT_TRUE(sameWorld(*before, world()));
+    ASSERT_EQ(spy.size(), 1);
+    const auto told = spy[0][0].value<QList<QPoint>>();
+    EXPECT_EQ(cellsOf(told), (Cells{{30, 30}, {30, 31}, {30, 32}, {31, 32}}));
+    EXPECT_EQ(told.size(), 4);
     EXPECT_TRUE(doc.isClean());
 }
 
