@@ -97,9 +97,7 @@ std::unique_ptr<World> MapDocument::freshWorld() {
 void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                                QList<Finding> findings, std::optional<QString> loadError) {
     spare_ = std::exchange(world_, std::move(world));
-    for (int x = 0; x < MapWidth; ++x)
-        for (int y = 0; y < GridHeight; ++y)
-            occupied_[x * GridHeight + y] = !isEmptyHero(world_->Heroes[x][y].Kind);
+    occupiedKnown_ = false;
     territoryFile_ = std::move(territory);
     heroesFile_ = std::move(heroes);
     findings_ = std::move(findings);
@@ -152,11 +150,23 @@ void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& value
     remembered_[kind] = values;
 }
 
+bool MapDocument::hasCharacter(int x, int y) const {
+    // Worked out at the first question after a new world, not at every open.
+    if (!occupiedKnown_) {
+        for (int cx = 0; cx < MapWidth; ++cx)
+            for (int cy = 0; cy < GridHeight; ++cy)
+                occupied_[cx * GridHeight + cy] = !isEmptyHero(world_->Heroes[cx][cy].Kind);
+        occupiedKnown_ = true;
+    }
+    return occupied_[x * GridHeight + y];
+}
+
 void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
     edits.apply(*world_, forward);
-    for (const HeroEdit& edit : edits.heroes())
-        occupied_[edit.x * GridHeight + edit.y] =
-            !isEmptyHero((forward ? edit.after : edit.before).Kind);
+    if (occupiedKnown_)
+        for (const HeroEdit& edit : edits.heroes())
+            occupied_[edit.x * GridHeight + edit.y] =
+                !isEmptyHero((forward ? edit.after : edit.before).Kind);
     Q_EMIT cellsChanged(edits.cells());
 }
 

@@ -72,7 +72,7 @@ public:
 
     // Whether a character stands on (x, y): a bit per cell, so a fill of the whole map need not
     // read every character record.
-    bool hasCharacter(int x, int y) const { return occupied_[x * GridHeight + y]; }
+    bool hasCharacter(int x, int y) const;
 
     // For the commands: writes the edits into the world and tells which cells changed.
     void applyEdits(const CellEdits& edits, bool forward);
@@ -101,7 +101,8 @@ private:
     QList<Finding> findings_;
     QUndoStack undo_;
     std::map<std::int32_t, CharacterValues> remembered_;
-    std::array<bool, MapWidth * GridHeight> occupied_{};
+    mutable std::array<bool, MapWidth * GridHeight> occupied_{};
+    mutable bool occupiedKnown_ = false;
 };
 
 } // namespace bf::editor

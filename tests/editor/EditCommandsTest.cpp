@@ -218,6 +218,23 @@ TEST_F(EditCommands, CodesNoTableKnowsStayUnlessPaintedOverOrErased) {
     EXPECT_EQ(hero(8, 8), NoHero);
 }
 
+TEST_F(EditCommands, AFillRemovesTheCharactersThatStandThereNowNotAtTheOpen) {
+    push(new FillCommand(doc, WallBrush, {20, 20})); // a first fill takes in the characters
+    push(new PaintStrokeCommand(doc, NerdBrush, {{0, 0}}, 1));
+    push(new EraseStrokeCommand(doc, Layer::Characters, {{10, 10}}, 2));
+    push(new FillCommand(doc, {Layer::Terrain, Cannabis}, {1, 1}));
+    EXPECT_EQ(terrain(0, 0), Cannabis);
+    EXPECT_EQ(hero(0, 0), NoHero);
+    EXPECT_EQ(hero(10, 10), NoHero);
+    doc.undoStack().undo();
+    EXPECT_EQ(hero(0, 0), Nerd);
+    doc.undoStack().undo();
+    push(new FillCommand(doc, {Layer::Terrain, Cannabis}, {1, 1}));
+    EXPECT_EQ(hero(10, 10), NoHero) << "the dealer is back after the undo, and goes again";
+    doc.undoStack().undo();
+    EXPECT_EQ(hero(10, 10), Dealer);
+}
+
 struct FillCase {
     const char* name;
     Brush brush;
