@@ -150,23 +150,18 @@ void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& value
     remembered_[kind] = values;
 }
 
-bool MapDocument::hasCharacter(int x, int y) const {
-    // Worked out at the first question after a new world, not at every open.
-    if (!occupiedKnown_) {
-        for (int cx = 0; cx < MapWidth; ++cx)
-            for (int cy = 0; cy < GridHeight; ++cy)
-                occupied_[cx * GridHeight + cy] = !isEmptyHero(world_->Heroes[cx][cy].Kind);
-        occupiedKnown_ = true;
-    }
-    return occupied_[x * GridHeight + y];
+void MapDocument::findCharacters() const {
+    const Hero* const heroes = &world_->Heroes[0][0];
+    for (int cell = 0; cell < MapWidth * GridHeight; ++cell)
+        occupied_[cell] = !isEmptyHero(heroes[cell].Kind);
+    occupiedKnown_ = true;
 }
 
 void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
     edits.apply(*world_, forward);
     if (occupiedKnown_)
         for (const HeroEdit& edit : edits.heroes())
-            occupied_[edit.x * GridHeight + edit.y] =
-                !isEmptyHero((forward ? edit.after : edit.before).Kind);
+            occupied_[edit.cell] = !isEmptyHero((forward ? edit.after : edit.before).Kind);
     Q_EMIT cellsChanged(edits.cells());
 }
 
