@@ -15,8 +15,19 @@ bool sameHero(const Hero& a, const Hero& b) {
 
 void CellEdits::setTerrain(const World& world, int x, int y, std::int32_t kind) {
     const std::int32_t before = world.Territory[x][y].Kind;
-    if (before != kind)
-        addTerrain(cellIndex(x, y), before, kind);
+    if (before != kind) {
+        terrain_.push_back({cellIndex(x, y), before, kind});
+        cellsKnown_ = false;
+    }
+}
+
+void CellEdits::setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after) {
+    const std::size_t had = terrain_.size();
+    terrain_.resize(had + cells.size());
+    TerrainEdit* edit = terrain_.data() + had;
+    for (const int cell : cells)
+        *edit++ = {cell, before, after};
+    cellsKnown_ = false;
 }
 
 void CellEdits::setHero(const World& world, int x, int y, const Hero& hero) {

@@ -46,13 +46,9 @@ public:
     // `before` and takes the later `after`.
     void merge(const CellEdits& next);
 
-    // A terrain change the caller knows to be one: before differs from after, and the cell
-    // is recorded for the first time.
-    void addTerrain(int cell, std::int32_t before, std::int32_t after) {
-        terrain_.push_back({cell, before, after});
-        cellsKnown_ = false;
-    }
-    void reserveTerrain(qsizetype cells) { terrain_.reserve(std::size_t(cells)); }
+    // Terrain changes of cells the caller knows to be changes: each cell (numbered as above)
+    // held `before`, is recorded for the first time, and `after` differs.
+    void setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after);
 
     // Writes the `after` states (forward) or the `before` states into world.
     void apply(World& world, bool forward) const;

@@ -156,9 +156,7 @@ FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start
     } else if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
         // Every cell of the region holds the start's code, so each is a change.
         const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
-        edits_.reserveTerrain(qsizetype(region.size()));
-        for (const int cell : region)
-            edits_.addTerrain(cell, before, brush.code);
+        edits_.setTerrain(region, before, brush.code);
         if (brush.code != Ground)
             for (const int cell : region)
                 if (document.hasCharacter(cell)) {
