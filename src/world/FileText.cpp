@@ -120,7 +120,8 @@ QString describeByte(int byte) {
 
 QString describeKind(int kind) {
     if (kind > 0x20 && kind < 0x7f)
-        return QStringLiteral("%1 '%2'").arg(kind).arg(QLatin1Char(static_cast<char>(kind)));
+        return QString::number(kind) + QLatin1String(" '") + QLatin1Char(static_cast<char>(kind)) +
+               QLatin1Char('\'');
     return QString::number(kind);
 }
 
