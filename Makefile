@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 REPORTS = $(CURDIR)/$(SANITIZE_BUILD)/sanitizer-reports
 
-.PHONY: deps configure build play test bench sanitize fuzz clean
+.PHONY: deps configure build play test bench sanitize fuzz deb clean
 
 deps:
 	./scripts/setup-deps
@@ -48,5 +48,17 @@ sanitize:
 fuzz: deps
 	JOBS=$(JOBS) ./scripts/fuzz $(FUZZ_SECONDS)
 
+# The Debian package, from a build of its own with Debian's compiler and hardening flags
+# (CMAKE_BUILD_TYPE None adds no others), as a Debian package's build would have them.
+DEB_BUILD ?= build-deb
+deb: deps
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None \
+		-DBRAKKENFOLD_TESTS=OFF -DBRAKKENFOLD_BENCH=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack
+	lintian --fail-on error,warning $(DEB_BUILD)/brakkenfold_*.deb
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) build-fuzz

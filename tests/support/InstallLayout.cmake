@@ -7,7 +7,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed: ${result}")
 endif()
 foreach(path
-        bin/brakkenfold
+        games/brakkenfold
         bin/brakkenfold-mapcheck
         share/brakkenfold/texture1.bmp
         share/brakkenfold/krestik.bmp

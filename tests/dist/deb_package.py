@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The Debian package as a player gets it: CPack makes it from the build, lintian finds nothing
+to say, it holds exactly what `cmake --install` installs, one version runs through it, and from
+the unpacked package the checker accepts the sample worlds and the game plays one."""
+
+import argparse
+import gzip
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+sys.dont_write_bytecode = True  # run from the source tree, which stays clean
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from xgame import SKIP, Failure, XSession  # noqa: E402
+from yard import Game  # noqa: E402
+
+
+def run(*argv, cwd=None):
+    result = subprocess.run(argv, cwd=cwd, capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        raise Failure(f"{' '.join(argv)} exited with {result.returncode}:\n"
+                      f"{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def files_under(root):
+    """Every file and link below root, as paths relative to it."""
+    found = set()
+    for folder, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def make_package(args, tmp):
+    run(args.cpack, "--config", os.path.join(args.build, "CPackConfig.cmake"),
+        "-B", os.path.join(tmp, "out"))
+    debs = [f for f in os.listdir(os.path.join(tmp, "out")) if f.endswith(".deb")]
+    if len(debs) != 1:
+        raise Failure(f"CPack made {debs}, not one package")
+    version = run("dpkg-deb", "--field", os.path.join(tmp, "out", debs[0]), "Version").strip()
+    arch = run("dpkg", "--print-architecture").strip()
+    if debs[0] != f"brakkenfold_{version}_{arch}.deb":
+        raise Failure(f"the package is named {debs[0]}, not as apt users expect")
+    return os.path.join(tmp, "out", debs[0]), version
+
+
+def lintian_is_silent(deb):
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
+                            capture_output=True, text=True, timeout=300)
+    said = [line for line in result.stdout.splitlines() if re.match(r"[EW]: ", line)]
+    if result.returncode != 0 or said:
+        raise Failure("lintian:\n" + (result.stdout + result.stderr).strip())
+
+
+def holds_what_cmake_installs(args, deb, tmp):
+    prefix = os.path.join(tmp, "install")
+    run(args.cmake, "--install", args.build, "--prefix", prefix)
+    installed = {os.path.join("usr", path) for path in files_under(prefix)}
+    packaged = set()
+    for line in run("dpkg-deb", "--contents", deb).splitlines():
+        mode, path = line.split()[0], line.split(None, 5)[5]
+        if not mode.startswith("d"):
+            packaged.add(os.path.normpath(path.split(" -> ")[0]))
+    if installed != packaged:
+        raise Failure(f"installed but not packaged: {sorted(installed - packaged)}; "
+                      f"packaged but not installed: {sorted(packaged - installed)}")
+
+
+def one_version(root, version):
+    checker = os.path.join(root, "usr", "bin", "brakkenfold-mapcheck")
+    printed = run(checker, "--version")
+    if printed != f"brakkenfold-mapcheck {version}\n":
+        raise Failure(f"the checker says {printed!r}, the package is {version}")
+    metainfo = ElementTree.parse(
+        os.path.join(root, "usr", "share", "metainfo", "io.github.brakkenfold.metainfo.xml"))
+    latest = metainfo.find("releases/release")
+    if latest is None or latest.get("version") != version:
+        raise Failure(f"the metainfo's latest release is not {version}")
+    changelog = gzip.open(os.path.join(root, "usr", "share", "doc", "brakkenfold", "changelog.gz"),
+                          "rt", encoding="utf-8").readline()
+    if not changelog.startswith(f"brakkenfold ({version}) "):
+        raise Failure(f"the changelog starts with {changelog!r}, the package is {version}")
+
+
+def checker_accepts_sample_worlds(root):
+    checker = os.path.join(root, "usr", "bin", "brakkenfold-mapcheck")
+    maps = os.path.join(root, "usr", "share", "brakkenfold", "maps")
+    worlds = sorted(n[:-len("-territory.txt")] for n in os.listdir(maps)
+                    if n.endswith("-territory.txt"))
+    if not worlds:
+        raise Failure("the package has no sample worlds")
+    for world in worlds:
+        report = run(checker, "--territory", os.path.join(maps, f"{world}-territory.txt"),
+                     "--heroes", os.path.join(maps, f"{world}-heroes.txt"))
+        if report:
+            raise Failure(f"the checker reports on the packaged {world}:\n{report}")
+
+
+def manual_says_what_help_says(root):
+    """The checker's manual page explains, under its own heading, every option and exit status
+    of its --help."""
+    help_text = run(os.path.join(root, "usr", "bin", "brakkenfold-mapcheck"), "--help")
+    page = gzip.open(os.path.join(root, "usr", "share", "man", "man1",
+                                  "brakkenfold-mapcheck.1.gz"), "rt", encoding="utf-8").read()
+    options = set(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", help_text))
+    statuses = re.findall(r"^ {4}(\d+) {2,}", help_text, re.MULTILINE)
+    if not options or not statuses:
+        raise Failure("the checker's --help names no options or exit statuses")
+
+    lines = page.splitlines()
+    tags = [lines[i + 1] for i, line in enumerate(lines[:-1]) if line == ".TP"]
+
+    def heading(word):
+        bold = "\\fB" + word.replace("-", "\\-") + "\\fR"
+        return any(bold in tag for tag in tags)
+
+    missing = [o for o in sorted(options) if not heading(o)]
+    missing += [f"exit status {n}" for n in statuses if not heading(n)]
+    if missing:
+        raise Failure(f"the checker's manual page lacks {missing}")
+
+
+def launcher_program(root):
+    """The program the packaged desktop entry starts, looked up where the package put it."""
+    entry = open(os.path.join(root, "usr", "share", "applications", "brakkenfold.desktop"),
+                 encoding="utf-8").read()
+    program = re.search(r"^Exec=(\S+)", entry, re.MULTILINE).group(1)
+    for folder in ("games", "bin"):
+        path = os.path.join(root, "usr", folder, program)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    raise Failure(f"the desktop entry starts {program!r}, which the package does not hold")
+
+
+def game_plays(root, out):
+    data = os.path.join(root, "usr", "share", "brakkenfold")
+    with XSession() as session:
+        game = Game(session, launcher_program(root), data, os.path.join(data, "maps"),
+                    os.path.join(out, "deb-package-game.log"))
+        try:
+            game.start_screen()
+            game.load()
+            game.quit()
+        except Failure:
+            if game.process.poll() is None:
+                session.save_shot(os.path.join(out, "deb-package-failure.png"))
+            raise
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True, help="the configured and built tree")
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--cpack", required=True)
+    parser.add_argument("--out", required=True, help="where the game's log and, on failure, "
+                                                    "the last screen are written")
+    args = parser.parse_args()
+    missing = [t for t in ("dpkg-deb", "dpkg-shlibdeps", "lintian") if not shutil.which(t)]
+    if missing:
+        print(f"SKIPPED: {', '.join(missing)} not installed (scripts/setup-deps installs them)",
+              file=sys.stderr)
+        return SKIP
+    os.makedirs(args.out, exist_ok=True)
+
+    tmp = tempfile.mkdtemp(prefix="bf-deb-")
+    root = os.path.join(tmp, "root")
+    made = {}
+    steps = [("package", lambda: made.update(zip(("deb", "version"), make_package(args, tmp)))),
+             ("lintian", lambda: lintian_is_silent(made["deb"])),
+             ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp)),
+             ("unpack", lambda: run("dpkg-deb", "-x", made["deb"], root)),
+             ("version", lambda: one_version(root, made["version"])),
+             ("manual", lambda: manual_says_what_help_says(root)),
+             ("sample worlds", lambda: checker_accepts_sample_worlds(root)),
+             ("game", lambda: game_plays(root, args.out))]
+    try:
+        for name, step in steps:
+            try:
+                step()
+            except Failure as failure:
+                print(f"FAILED at {name}: {failure}", file=sys.stderr)
+                return 1
+            print(f"{name}: ok", flush=True)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
