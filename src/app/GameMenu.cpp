@@ -1,17 +1,23 @@
-// The game menu: loading and saving the two map files, pausing, resuming and leaving.
+// The game menu: loading and saving the two map files with the player beside them, pausing,
+// resuming and leaving.
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
 #include "play/Messages.h"
 #include "world/HeroesFile.h"
+#include "world/PlayerFile.h"
+
+#include <QFileInfo>
 
 namespace bf {
 
 void TForm1::Button1Click() {
-    if (auto name = dialogs_.openFile(OpenDialog1Title))
-        LoadTerritory(*name);
-    if (auto name = dialogs_.openFile(OpenDialog2Title))
-        LoadHeroes(*name);
+    const auto territory = dialogs_.openFile(OpenDialog1Title);
+    const bool territoryLoaded = territory && LoadTerritory(*territory);
+    // The player comes back only with the whole pair he was saved with.
+    if (auto name = dialogs_.openFile(OpenDialog2Title);
+        name && LoadHeroes(*name) && territoryLoaded)
+        LoadPlayer(playerFileName(*name));
     RedrawAll();
     Panel1->hide();
     Panel2->show();
@@ -21,8 +27,10 @@ void TForm1::Button1Click() {
 void TForm1::Button7Click() {
     if (auto name = dialogs_.saveFile(SaveDialog1Title))
         SaveTerritory(*name);
-    if (auto name = dialogs_.saveFile(SaveDialog2Title))
-        SaveHeroes(*name);
+    // Beside the heroes only once they are saved, so that a side file never goes with a
+    // heroes file it was not saved with.
+    if (auto name = dialogs_.saveFile(SaveDialog2Title); name && SaveHeroes(*name))
+        saveFile(playerFileName(*name), writePlayer(savePlayer(Player, ViewX, ViewY)));
 }
 
 void TForm1::Button2Click() {
@@ -44,20 +52,36 @@ void TForm1::SpeedButton4Click() {
     Timer1->setEnabled(true);
 }
 
-void TForm1::LoadTerritory(const QString& fileName) {
-    if (auto text = openMapFile(fileName, TerritoryChars)) {
+bool TForm1::LoadTerritory(const QString& fileName) {
+    const auto text = openMapFile(fileName, TerritoryChars);
+    if (text) {
         PacedProgress progress(*ProgressBar1, frameClock_);
         readTerritory(world, *text, [&] { progress.step(); });
     }
     PacedProgress::setLater(*ProgressBar1, 0);
+    return text.has_value();
 }
 
-void TForm1::LoadHeroes(const QString& fileName) {
-    if (auto text = openMapFile(fileName, HeroesChars)) {
+bool TForm1::LoadHeroes(const QString& fileName) {
+    const auto text = openMapFile(fileName, HeroesChars);
+    if (text) {
         PacedProgress progress(*ProgressBar1, frameClock_);
         readHeroes(world, *text, [&] { progress.step(); }); // a conversion error leaves the bar
     }
     PacedProgress::setLater(*ProgressBar1, 0);
+    return text.has_value();
+}
+
+void TForm1::LoadPlayer(const QString& fileName) {
+    if (!QFileInfo::exists(fileName))
+        return; // a pair saved without the player: he keeps what he has, as with any load
+    QString error;
+    if (const auto saved = readPlayerFile(fileName, error)) {
+        restorePlayer(*saved, Player, ViewX, ViewY);
+        ShowPlayerValues();
+    } else {
+        dialogs_.showMessage(Messages::cannotRestorePlayer(fileName, error));
+    }
 }
 
 std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype maxChars) {
@@ -72,20 +96,23 @@ void TForm1::SaveTerritory(const QString& fileName) {
     saveFile(fileName, writeTerritory(world));
 }
 
-void TForm1::SaveHeroes(const QString& fileName) {
+bool TForm1::SaveHeroes(const QString& fileName) {
     QByteArray bytes;
     {
         PacedProgress progress(*ProgressBar1, frameClock_);
         bytes = writeHeroes(world, [&] { progress.step(); });
     }
-    saveFile(fileName, bytes);
+    const bool saved = saveFile(fileName, bytes);
     PacedProgress::setLater(*ProgressBar1, 0);
+    return saved;
 }
 
-void TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
+bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
     QString error;
-    if (!writeWholeFile(fileName, bytes, error))
-        dialogs_.showMessage(Messages::cannotSave(fileName, error));
+    if (writeWholeFile(fileName, bytes, error))
+        return true;
+    dialogs_.showMessage(Messages::cannotSave(fileName, error));
+    return false;
 }
 
 } // namespace bf

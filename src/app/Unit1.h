@@ -53,10 +53,14 @@ public:
     void SpeedButton2Click();
     void SpeedButton4Click();
 
-    void LoadTerritory(const QString& fileName);
+    // Loads and saves say whether the file was read or saved; what failed has been reported.
+    bool LoadTerritory(const QString& fileName);
     void SaveTerritory(const QString& fileName);
-    void LoadHeroes(const QString& fileName);
-    void SaveHeroes(const QString& fileName);
+    bool LoadHeroes(const QString& fileName);
+    bool SaveHeroes(const QString& fileName);
+    // Restores the player and the view from a side file, if there is one; a bad one is reported
+    // and restores nothing.
+    void LoadPlayer(const QString& fileName);
 
     void LoadTextures();
     void LoadSprites();
@@ -78,6 +82,7 @@ public:
     void ShowHeroMenu(int N);
     void ShowTerrainMenu(int N);
     void Timer1Timer();
+    void ShowPlayerValues(); // the side panel's values, as the clock writes them
 
     void SpeedButton7Click();
     void SpeedButton8Click();
@@ -169,7 +174,7 @@ private:
     // not a regular file is reported and skipped.
     std::optional<QByteArray> openMapFile(const QString& fileName, qsizetype maxChars);
     // Saved safely (see SaveFile); a failure is reported naming the file and the reason.
-    void saveFile(const QString& fileName, const QByteArray& bytes);
+    bool saveFile(const QString& fileName, const QByteArray& bytes);
     void goTo(int X, int Y);
     void walkTo(int X, int Y);
     // The one step loop of both walks: each step moves the player, pauses, plays the step sound

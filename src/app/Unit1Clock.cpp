@@ -32,15 +32,19 @@ void TForm1::Timer1Timer() {
         ShowInfo(Messages::Defeat);
         Timer1->setEnabled(false);
     }
-    const auto captions = sidePanelCaptions(Player);
-    Label* const labels[] = {mh_Money, mh_Health, A1, A2, A3, A4, A5, mh_Power, mh_Shit};
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        labels[i]->setCaption(captions[i]);
+    ShowPlayerValues();
     drawMiniMapFrame(MiniMap->canvas(), MiniMap->tools, ViewX, ViewY, Player.X, Player.Y);
     MiniMapMarks marks(*this, MiniMap->canvas());
     wanderTick(world, marks);
     MiniMap->update();
     RedrawAll();
+}
+
+void TForm1::ShowPlayerValues() {
+    const auto captions = sidePanelCaptions(Player);
+    Label* const labels[] = {mh_Money, mh_Health, A1, A2, A3, A4, A5, mh_Power, mh_Shit};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        labels[i]->setCaption(captions[i]);
 }
 
 } // namespace bf

@@ -7,10 +7,6 @@ namespace bf::editor {
 
 namespace {
 
-int cellIndex(int x, int y) {
-    return x * GridHeight + y;
-}
-
 bool sameHero(const Hero& a, const Hero& b) {
     return std::memcmp(&a, &b, sizeof(Hero)) == 0;
 }
@@ -19,15 +15,26 @@ bool sameHero(const Hero& a, const Hero& b) {
 
 void CellEdits::setTerrain(const World& world, int x, int y, std::int32_t kind) {
     const std::int32_t before = world.Territory[x][y].Kind;
-    if (before != kind)
-        addTerrain(x, y, before, kind);
+    if (before != kind) {
+        terrain_.push_back({cellIndex(x, y), before, kind});
+        cellsKnown_ = false;
+    }
+}
+
+void CellEdits::setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after) {
+    const std::size_t had = terrain_.size();
+    terrain_.resize(had + cells.size());
+    TerrainEdit* edit = terrain_.data() + had;
+    for (const int cell : cells)
+        *edit++ = {cell, before, after};
+    cellsKnown_ = false;
 }
 
 void CellEdits::setHero(const World& world, int x, int y, const Hero& hero) {
     const Hero& before = world.Heroes[x][y];
     if (sameHero(before, hero))
         return;
-    heroes_.push_back({x, y, before, hero});
+    heroes_.push_back({cellIndex(x, y), before, hero});
     cellsKnown_ = false;
 }
 
@@ -35,16 +42,16 @@ void CellEdits::index() {
     if (indexed_)
         return;
     for (qsizetype i = 0; i < qsizetype(terrain_.size()); ++i)
-        terrainAt_.insert(cellIndex(terrain_[i].x, terrain_[i].y), i);
+        terrainAt_.insert(terrain_[i].cell, i);
     for (qsizetype i = 0; i < qsizetype(heroes_.size()); ++i)
-        heroAt_.insert(cellIndex(heroes_[i].x, heroes_[i].y), i);
+        heroAt_.insert(heroes_[i].cell, i);
     indexed_ = true;
 }
 
 void CellEdits::merge(const CellEdits& next) {
     index();
     for (const TerrainEdit& edit : next.terrain_) {
-        const int at = cellIndex(edit.x, edit.y);
+        const int at = edit.cell;
         if (auto found = terrainAt_.constFind(at); found != terrainAt_.cend()) {
             terrain_[*found].after = edit.after;
         } else {
@@ -53,7 +60,7 @@ void CellEdits::merge(const CellEdits& next) {
         }
     }
     for (const HeroEdit& edit : next.heroes_) {
-        const int at = cellIndex(edit.x, edit.y);
+        const int at = edit.cell;
         if (auto found = heroAt_.constFind(at); found != heroAt_.cend()) {
             heroes_[*found].after = edit.after;
         } else {
@@ -70,28 +77,34 @@ const QList<QPoint>& CellEdits::cells() const {
     cells_.resize(qsizetype(terrain_.size()));
     QPoint* cell = cells_.data();
     for (const TerrainEdit& edit : terrain_)
-        *cell++ = QPoint(edit.x, edit.y);
+        *cell++ = QPoint(edit.x(), edit.y());
     if (terrain_.empty()) {
         for (const HeroEdit& edit : heroes_)
-            cells_.append(QPoint(edit.x, edit.y));
+            cells_.append(QPoint(edit.x(), edit.y()));
     } else if (!heroes_.empty()) {
         // A cell of both layers is told once.
         std::vector<bool> told(MapWidth * GridHeight);
         for (const TerrainEdit& edit : terrain_)
-            told[cellIndex(edit.x, edit.y)] = true;
+            told[edit.cell] = true;
         for (const HeroEdit& edit : heroes_)
-            if (!told[cellIndex(edit.x, edit.y)])
-                cells_.append(QPoint(edit.x, edit.y));
+            if (!told[edit.cell])
+                cells_.append(QPoint(edit.x(), edit.y()));
     }
     cellsKnown_ = true;
     return cells_;
 }
 
 void CellEdits::apply(World& world, bool forward) const {
-    for (const TerrainEdit& edit : terrain_)
-        world.Territory[edit.x][edit.y].Kind = forward ? edit.after : edit.before;
+    TerrainCell* const terrain = &world.Territory[0][0];
+    if (forward)
+        for (const TerrainEdit& edit : terrain_)
+            terrain[edit.cell].Kind = edit.after;
+    else
+        for (const TerrainEdit& edit : terrain_)
+            terrain[edit.cell].Kind = edit.before;
+    Hero* const heroes = &world.Heroes[0][0];
     for (const HeroEdit& edit : heroes_)
-        world.Heroes[edit.x][edit.y] = forward ? edit.after : edit.before;
+        heroes[edit.cell] = forward ? edit.after : edit.before;
 }
 
 } // namespace bf::editor

@@ -12,18 +12,25 @@
 
 namespace bf::editor {
 
+// Cells are numbered as they lie in the grids, x * GridHeight + y.
+inline int cellIndex(int x, int y) {
+    return x * GridHeight + y;
+}
+
 struct TerrainEdit {
-    int x;
-    int y;
+    int cell;
     std::int32_t before;
     std::int32_t after;
+    int x() const { return cell / GridHeight; }
+    int y() const { return cell % GridHeight; }
 };
 
 struct HeroEdit {
-    int x;
-    int y;
+    int cell;
     Hero before;
     Hero after;
+    int x() const { return cell / GridHeight; }
+    int y() const { return cell % GridHeight; }
 };
 
 class CellEdits {
@@ -39,13 +46,9 @@ public:
     // `before` and takes the later `after`.
     void merge(const CellEdits& next);
 
-    // A terrain change the caller knows to be one: before differs from after, and the cell
-    // is recorded for the first time.
-    void addTerrain(int x, int y, std::int32_t before, std::int32_t after) {
-        terrain_.push_back({x, y, before, after});
-        cellsKnown_ = false;
-    }
-    void reserveTerrain(qsizetype cells) { terrain_.reserve(std::size_t(cells)); }
+    // Terrain changes of cells the caller knows to be changes: each cell (numbered as above)
+    // held `before`, is recorded for the first time, and `after` differs.
+    void setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after);
 
     // Writes the `after` states (forward) or the `before` states into world.
     void apply(World& world, bool forward) const;
@@ -62,7 +65,7 @@ private:
     std::vector<HeroEdit> heroes_;
     mutable QList<QPoint> cells_;
     mutable bool cellsKnown_ = true;
-    // Built at the first merge: cell index x * GridHeight + y -> place in the vectors.
+    // Built at the first merge: cell number -> place in the vectors.
     QHash<int, qsizetype> terrainAt_;
     QHash<int, qsizetype> heroAt_;
     bool indexed_ = false;

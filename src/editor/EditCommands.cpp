@@ -35,34 +35,34 @@ void eraseCell(const World& world, CellEdits& edits, Layer layer, int x, int y) 
         edits.setHero(world, x, y, emptyCell(x, y));
 }
 
-// The 4-connected cells from start for which belongs(x, y) holds, breadth first, numbered
-// x * MapHeight + y.
+// The 4-connected cells from start for which belongs(cell) holds, breadth first, numbered as
+// in CellEdits.
 template <class Belongs> std::vector<int> floodFill(QPoint start, Belongs&& belongs) {
     std::vector<int> region;
-    if (!onMap(start) || !belongs(start.x(), start.y()))
+    const int first = cellIndex(start.x(), start.y());
+    if (!onMap(start) || !belongs(first))
         return region;
     region.reserve(MapWidth * MapHeight);
-    std::vector<std::uint8_t> seen(MapWidth * MapHeight);
-    const auto reach = [&](int x, int y) {
-        const int n = x * MapHeight + y;
-        if (!seen[n] && belongs(x, y)) {
-            seen[n] = 1;
-            region.push_back(n);
+    std::vector<std::uint8_t> seen(MapWidth * GridHeight);
+    const auto reach = [&](int cell) {
+        if (!seen[cell] && belongs(cell)) {
+            seen[cell] = 1;
+            region.push_back(cell);
         }
     };
-    reach(start.x(), start.y());
+    reach(first);
     // The region is its own queue.
     for (std::size_t next = 0; next < region.size(); ++next) {
-        const int x = region[next] / MapHeight;
-        const int y = region[next] % MapHeight;
-        if (x + 1 < MapWidth)
-            reach(x + 1, y);
-        if (x > 0)
-            reach(x - 1, y);
+        const int cell = region[next];
+        const int y = cell % GridHeight;
+        if (cell + GridHeight < MapWidth * GridHeight)
+            reach(cell + GridHeight);
+        if (cell >= GridHeight)
+            reach(cell - GridHeight);
         if (y + 1 < MapHeight)
-            reach(x, y + 1);
+            reach(cell + 1);
         if (y > 0)
-            reach(x, y - 1);
+            reach(cell - 1);
     }
     return region;
 }
@@ -71,12 +71,14 @@ template <class Belongs> std::vector<int> floodFill(QPoint start, Belongs&& belo
 std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
     if (!onMap(start))
         return {};
+    const TerrainCell* const terrain = &world.Territory[0][0];
     if (layer == Layer::Terrain) {
         const std::int32_t kind = world.Territory[start.x()][start.y()].Kind;
-        return floodFill(start, [&](int x, int y) { return world.Territory[x][y].Kind == kind; });
+        return floodFill(start, [&](int cell) { return terrain[cell].Kind == kind; });
     }
-    return floodFill(start, [&](int x, int y) {
-        return world.Territory[x][y].Kind == Ground && isEmptyHero(world.Heroes[x][y].Kind);
+    const Hero* const heroes = &world.Heroes[0][0];
+    return floodFill(start, [&](int cell) {
+        return terrain[cell].Kind == Ground && isEmptyHero(heroes[cell].Kind);
     });
 }
 
@@ -149,21 +151,19 @@ FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start
     const World& world = document.world();
     const std::vector<int> region = layerRegion(world, brush.layer, start);
     if (brush.layer == Layer::Characters) {
-        for (const int n : region)
-            paintCell(document, edits_, brush, n / MapHeight, n % MapHeight);
+        for (const int cell : region)
+            paintCell(document, edits_, brush, cell / GridHeight, cell % GridHeight);
     } else if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
         // Every cell of the region holds the start's code, so each is a change.
         const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
-        edits_.reserveTerrain(qsizetype(region.size()));
-        std::vector<int> occupied;
-        for (const int n : region) {
-            edits_.addTerrain(n / MapHeight, n % MapHeight, before, brush.code);
-            if (brush.code != Ground && document.hasCharacter(n / MapHeight, n % MapHeight))
-                occupied.push_back(n);
-        }
-        for (const int n : occupied)
-            edits_.setHero(world, n / MapHeight, n % MapHeight,
-                           emptyCell(n / MapHeight, n % MapHeight));
+        edits_.setTerrain(region, before, brush.code);
+        if (brush.code != Ground)
+            for (const int cell : region)
+                if (document.hasCharacter(cell)) {
+                    const int x = cell / GridHeight;
+                    const int y = cell % GridHeight;
+                    edits_.setHero(world, x, y, emptyCell(x, y));
+                }
     }
     finish();
 }
@@ -185,8 +185,8 @@ EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
 
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start) {
     QList<QPoint> region;
-    for (const int n : layerRegion(world, layer, start))
-        region.append(QPoint(n / MapHeight, n % MapHeight));
+    for (const int cell : layerRegion(world, layer, start))
+        region.append(QPoint(cell / GridHeight, cell % GridHeight));
     return region;
 }
 

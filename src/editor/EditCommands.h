@@ -28,7 +28,6 @@ class CellsCommand : public QUndoCommand {
 public:
     void undo() override;
     void redo() override;
-    const CellEdits& edits() const { return edits_; }
 
 protected:
     CellsCommand(MapDocument& document, const QString& text);

@@ -97,9 +97,7 @@ std::unique_ptr<World> MapDocument::freshWorld() {
 void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                                QList<Finding> findings, std::optional<QString> loadError) {
     spare_ = std::exchange(world_, std::move(world));
-    for (int x = 0; x < MapWidth; ++x)
-        for (int y = 0; y < GridHeight; ++y)
-            occupied_[std::size_t(x * GridHeight + y)] = !isEmptyHero(world_->Heroes[x][y].Kind);
+    occupiedKnown_ = false;
     territoryFile_ = std::move(territory);
     heroesFile_ = std::move(heroes);
     findings_ = std::move(findings);
@@ -152,11 +150,18 @@ void MapDocument::rememberValues(std::int32_t kind, const CharacterValues& value
     remembered_[kind] = values;
 }
 
+void MapDocument::findCharacters() const {
+    const Hero* const heroes = &world_->Heroes[0][0];
+    for (int cell = 0; cell < MapWidth * GridHeight; ++cell)
+        occupied_[cell] = !isEmptyHero(heroes[cell].Kind);
+    occupiedKnown_ = true;
+}
+
 void MapDocument::applyEdits(const CellEdits& edits, bool forward) {
     edits.apply(*world_, forward);
-    for (const HeroEdit& edit : edits.heroes())
-        occupied_[std::size_t(edit.x * GridHeight + edit.y)] =
-            !isEmptyHero((forward ? edit.after : edit.before).Kind);
+    if (occupiedKnown_)
+        for (const HeroEdit& edit : edits.heroes())
+            occupied_[edit.cell] = !isEmptyHero((forward ? edit.after : edit.before).Kind);
     Q_EMIT cellsChanged(edits.cells());
 }
 

@@ -12,7 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <QUndoStack>
-#include <bitset>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,9 +70,14 @@ public:
     CharacterValues valuesFor(std::int32_t kind) const;
     void rememberValues(std::int32_t kind, const CharacterValues& values);
 
-    // Whether a character stands on (x, y): a bit per cell, so a fill of the whole map need not
-    // read every character record.
-    bool hasCharacter(int x, int y) const { return occupied_[std::size_t(x * GridHeight + y)]; }
+    // Whether a character stands on a cell (numbered as in CellEdits) or on (x, y): a bit per cell,
+    // so a fill of the whole map need not read every character record.
+    bool hasCharacter(int cell) const {
+        if (!occupiedKnown_) // worked out at the first question after a new world
+            findCharacters();
+        return occupied_[cell];
+    }
+    bool hasCharacter(int x, int y) const { return hasCharacter(cellIndex(x, y)); }
 
     // For the commands: writes the edits into the world and tells which cells changed.
     void applyEdits(const CellEdits& edits, bool forward);
@@ -90,6 +95,7 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<World> freshWorld();
+    void findCharacters() const;
     void replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                       QList<Finding> findings, std::optional<QString> loadError);
 
@@ -101,7 +107,8 @@ private:
     QList<Finding> findings_;
     QUndoStack undo_;
     std::map<std::int32_t, CharacterValues> remembered_;
-    std::bitset<MapWidth * GridHeight> occupied_;
+    mutable std::array<bool, MapWidth * GridHeight> occupied_{};
+    mutable bool occupiedKnown_ = false;
 };
 
 } // namespace bf::editor

@@ -45,5 +45,9 @@ inline QString cannotOpen(const QString& fileName, const QString& reason) {
 inline QString cannotSave(const QString& fileName, const QString& reason) {
     return QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, reason);
 }
+// A player's side file that restores nothing, with what is wrong with it.
+inline QString cannotRestorePlayer(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Не удалось восстановить игрока из файла %1: %2").arg(fileName, reason);
+}
 
 } // namespace bf::Messages

@@ -7,7 +7,8 @@ namespace bf {
 
 namespace {
 
-// One run along an axis, while `blocked` lets the cell be entered; returns where it ended.
+// One run along an axis, stopping in front of the first cell `blocked` refuses; returns where
+// it ended.
 template <class Blocked>
 int walkRun(bool horizontal, int from, int to, Blocked blocked, std::vector<WalkStep>& steps) {
     const bool forward = to > from;

@@ -2,6 +2,7 @@
 #include "world/FileText.h"
 
 #include "platform/Cp1251.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,9 @@ namespace bf::mapcheck {
 
 FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std::move(name)) {
     TextInput in(device);
+    // Room for the lines of a well-formed file, so neither list grows on the way.
+    lineStarts_.reserve(MapWidth * GridHeight + 1);
+    droppedCrs_.reserve(MapWidth * GridHeight);
     // A megabyte at a time, so a small keep on a huge file takes no more than it needs.
     while (text_.size() < keep) {
         const qsizetype had = text_.size();
@@ -116,12 +120,14 @@ QString describeByte(int byte) {
 
 QString describeKind(int kind) {
     if (kind > 0x20 && kind < 0x7f)
-        return QStringLiteral("%1 '%2'").arg(kind).arg(QLatin1Char(static_cast<char>(kind)));
+        return QString::number(kind) + QLatin1String(" '") + QLatin1Char(static_cast<char>(kind)) +
+               QLatin1Char('\'');
     return QString::number(kind);
 }
 
 QString cell(int x, int y) {
-    return QStringLiteral("(%1, %2)").arg(x).arg(y);
+    return QLatin1Char('(') + QString::number(x) + QLatin1String(", ") + QString::number(y) +
+           QLatin1Char(')');
 }
 
 } // namespace bf::mapcheck

@@ -2,6 +2,8 @@
 // under the player, with sounds or the boxes that stand in for them, then a new frame.
 #include "app/PlayFixture.h"
 
+#include <functional>
+
 using namespace bf;
 using bf::test::PlayTest;
 
@@ -66,17 +68,27 @@ TEST_F(ActionMenus, EveryWatchingTeacherIsFramedOnTheScreenAndCostsTen) {
     placeHero(5, 5, Teacher);
     placeHero(14, 14, Teacher);
     placeHero(15, 10, Teacher); // five to the right: out of sight
-    world->Player.Authority[4] = 0;
     // The frame that ends the handler fails, so the rectangles stay on the screen.
     data.remove(QStringLiteral("hero1.bmp"));
-    chooseHeroEntry({"Зашмонать"}, 0);
-    EXPECT_EQ(world->Player.Authority[4], -20);
-    EXPECT_EQ(form->Game_Info->toPlainText(), "Тебя запалили за шмоном - Авторитет у учителей -10");
-    EXPECT_EQ(dialogs.exceptions.size(), 1);
-    EXPECT_EQ(screenPixel(5 * 30, 5 * 30), QColor(Qt::black));
-    EXPECT_EQ(screenPixel(5 * 30 + 15, 5 * 30 + 15), QColor(Qt::black)); // the black brush
-    EXPECT_EQ(screenPixel(14 * 30 + 29, 14 * 30 + 29), QColor(Qt::black));
-    EXPECT_NE(screenPixel(15 * 30 + 15, 10 * 30 + 5), QColor(Qt::black));
+    // The rectangles lie where the teachers' cells are in the view, scrolled or not.
+    for (auto [viewX, viewY] : {std::pair{0, 0}, {4, 2}}) {
+        form->ViewX = viewX;
+        form->ViewY = viewY;
+        world->Player.Authority[4] = 0;
+        dialogs.exceptions.clear();
+        const auto at = [&](int x, int y, int dx, int dy) {
+            return screenPixel((x - viewX) * 30 + dx, (y - viewY) * 30 + dy);
+        };
+        chooseHeroEntry({"Зашмонать"}, 0);
+        EXPECT_EQ(world->Player.Authority[4], -20);
+        EXPECT_EQ(form->Game_Info->toPlainText(),
+                  "Тебя запалили за шмоном - Авторитет у учителей -10");
+        EXPECT_EQ(dialogs.exceptions.size(), 1);
+        EXPECT_EQ(at(5, 5, 0, 0), QColor(Qt::black)) << viewX;
+        EXPECT_EQ(at(5, 5, 15, 15), QColor(Qt::black)) << viewX; // the black brush
+        EXPECT_EQ(at(14, 14, 29, 29), QColor(Qt::black)) << viewX;
+        EXPECT_NE(at(15, 10, 15, 5), QColor(Qt::black)) << viewX;
+    }
 }
 
 TEST_F(ActionMenus, TheSeventhEntryAnswersRudelyWhateverItsText) {
@@ -89,6 +101,38 @@ TEST_F(ActionMenus, TheSeventhEntryAnswersRudelyWhateverItsText) {
     EXPECT_EQ(world->Player.Authority[4], 10); // and, being "Выебать", seduces too
     EXPECT_EQ(form->Game_Info->toPlainText(),
               "Ебля училок повышает ваш авторитет в преподавательском составе - Авторитет +10");
+}
+
+TEST_F(ActionMenus, ASeventhEntryThatIsAKnownTextActsFirstAndThenAnswersRudely) {
+    struct Case {
+        const char* entry;
+        QStringList soundsBefore; // played before the rude answer's
+        std::function<bool()> done;
+    } cases[] = {
+        {"Зашмонать", {}, [&] { return world->Player.Money == 50; }},
+        {"Купить", {data.path("sounds/postoi.wav")}, [&] { return form->Buy_Panel->isVisible(); }},
+        {"Испиздить до смерти",
+         {data.path("soundtracks/gop-mochim.wav")},
+         [&] { return form->Timer2->enabled(); }},
+    };
+    for (const Case& c : cases) {
+        Hero& other = placeHero(10, 10, Nerd);
+        other.Money = 40;
+        other.Power = 4;
+        other.Health = 50;
+        world->Player.Money = 10;
+        form->Buy_Panel->hide();
+        sound.played.clear();
+        dialogs.messages.clear();
+        bool doneBeforeTheBox = false;
+        dialogs.whileOpen = [&](const QString&) { doneBeforeTheBox = c.done(); };
+        chooseHeroEntry({"a", "b", "c", "d", "e", "f", c.entry}, 6);
+        EXPECT_TRUE(doneBeforeTheBox) << c.entry;
+        EXPECT_EQ(dialogs.messages, QStringList{"На хуй твоя жопа хороша ..."}) << c.entry;
+        EXPECT_EQ(sound.played, c.soundsBefore + QStringList{data.path("sounds/nahui.wav")})
+            << c.entry;
+        form->Timer2->setEnabled(false);
+    }
 }
 
 TEST_F(ActionMenus, AClockTickInsideTheRudeBoxLeavesTheLaterStepsToRun) {

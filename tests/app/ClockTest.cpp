@@ -37,6 +37,7 @@ TEST_F(Clock, DefeatBelowZeroStopsTheClockButTheTickGoesOn) {
 
     world->Player.Health = -1;
     placeHero(30, 30, Gopnik);
+    placePlayer(3, 4); // not yet on the screen
     auto expected = std::make_unique<World>(*world);
     predictTick(*expected);
     tick();
@@ -44,6 +45,10 @@ TEST_F(Clock, DefeatBelowZeroStopsTheClockButTheTickGoesOn) {
     EXPECT_FALSE(form->Timer1->enabled());
     EXPECT_EQ(form->mh_Health->text(), "Здоровье: -1");
     EXPECT_EQ(std::memcmp(expected->Heroes, world->Heroes, sizeof world->Heroes), 0);
+    // The minimap of this second tick is red, and the frame shows the player where he is now.
+    EXPECT_EQ(miniMapPixel(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(miniMapPixel(3, 4), QColor(Qt::black));
+    EXPECT_EQ(screenPixel(3 * 30 + 11, 4 * 30 + 11), test::heroFrameColour(form->HeroFrame));
 }
 
 TEST_F(Clock, TheMinimapIsWhiteAtTheFirstTickAndRedEverAfter) {

@@ -2,6 +2,8 @@
 // voice, and switches the selection frames; a missing picture ends it where it fails.
 #include "app/PlayFixture.h"
 
+#include <QFile>
+
 using namespace bf;
 using bf::test::PlayTest;
 
@@ -170,5 +172,87 @@ TEST_F(Inspection, BeforeAnyLoadAClickFramesTheBlackCellAndShowsItsNumber) {
     leftClickCell(4, 4);
     EXPECT_EQ(world->Territory[4][4].Selected, 0);
 }
+
+// Each character kind by its name, portrait and voice; a kind outside them is framed with no
+// panel, name or voice. A voice file that is not there is still handed to the sound call.
+struct KindCase {
+    const char* name;
+    std::int32_t kind;
+    const char* title; // empty: no character kind
+    const char* face;
+    const char* voice;
+    bool voiceFile;
+};
+
+class InspectedKinds : public Inspection, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(InspectedKinds, NamePortraitAndVoiceOfTheKind) {
+    const KindCase& c = GetParam();
+    const QColor faceColour(10, 20, 30);
+    if (*c.face)
+        data.writeSolidTile(c.face, faceColour, 40);
+    if (!c.voiceFile)
+        data.remove(c.voice);
+    placeHero(6, 6, c.kind);
+    leftClickCell(6, 6);
+    EXPECT_EQ(form->Chuvak->text(), QString::fromUtf8(c.title));
+    EXPECT_EQ(world->Heroes[6][6].Selected, 1);
+    EXPECT_TRUE(dialogs.exceptions.isEmpty());
+    if (*c.title) {
+        EXPECT_TRUE(form->Panel4->isVisible());
+        EXPECT_EQ(shown(form->Face_Hero), faceColour);
+        EXPECT_EQ(sound.played, QStringList{data.path(c.voice)});
+        EXPECT_EQ(QFile::exists(data.path(c.voice)), c.voiceFile);
+    } else {
+        EXPECT_TRUE(form->Panel4->isHidden());
+        EXPECT_TRUE(sound.played.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InspectedKinds,
+    ::testing::Values(KindCase{"Gopnik", Gopnik, "Гоп", "gop.bmp", "gop.wav", true},
+                      KindCase{"Nerd", Nerd, "Ботаник", "botan.bmp", "botan.wav", true},
+                      KindCase{"Neformal", Neformal, "Неформал", "nefor.bmp", "nefor.wav", false},
+                      KindCase{"Rapper", Rapper, "Рэпер", "reper.bmp", "reper.wav", false},
+                      KindCase{"Teacher", Teacher, "Училка", "uchilka.bmp", "uchilka.wav", false},
+                      KindCase{"Junkie", Junkie, "Нарк", "nark.bmp", "nark.wav", false},
+                      KindCase{"Dealer", Dealer, "Барыга", "bariga.bmp", "bariga.wav", false},
+                      KindCase{"Wanderer", Wanderer, "Странник", "strannik.bmp", "strannik.wav",
+                               false},
+                      KindCase{"NineChar", '9', "", "", "", false},
+                      KindCase{"SevenNumber", 7, "", "", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each object by its name and picture; the panel opens at the second click.
+struct ObjectCase {
+    const char* name;
+    std::int32_t kind;
+    const char* title;
+    const char* picture;
+};
+
+class InspectedObjects : public Inspection, public ::testing::WithParamInterface<ObjectCase> {};
+
+TEST_P(InspectedObjects, NameAndPictureOfTheObject) {
+    const ObjectCase& c = GetParam();
+    const QColor pictureColour(30, 20, 10);
+    data.writeSolidTile(c.picture, pictureColour, 40);
+    world->Territory[6][6].Kind = c.kind;
+    leftClickCell(6, 6);
+    EXPECT_TRUE(form->Panel5->isHidden());
+    leftClickCell(6, 6);
+    EXPECT_TRUE(form->Panel5->isVisible());
+    EXPECT_EQ(form->Label5->text(), QString::fromUtf8(c.title));
+    EXPECT_EQ(shown(form->Photo_Terr), pictureColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, InspectedObjects,
+    ::testing::Values(ObjectCase{"Wall", Wall, "Стена", "stena.bmp"},
+                      ObjectCase{"Cannabis", Cannabis, "Дикорастущий канабис", "konoplya.bmp"},
+                      ObjectCase{"BloodPuddle", BloodPuddle, "Лужа крови", "krov.bmp"},
+                      ObjectCase{"Poop", Poop, "Какашки лицеистов", "kaka.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

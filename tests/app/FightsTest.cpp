@@ -61,6 +61,28 @@ TEST_F(Fights, TheFightFollowsThePlayerOntoAnEmptyCell) {
     EXPECT_FALSE(form->Timer2->enabled());
 }
 
+TEST_F(Fights, WalkingOntoAnotherCharacterMidFightFightsThatOne) {
+    Hero& gopnik = opponent(50);
+    Hero& nerd = placeHero(8, 6, Nerd);
+    nerd.Health = 2;
+    nerd.Power = 3;
+    form->Timer2->setEnabled(true);
+    fightTick();
+    rightClickCell(8, 6);
+    fightTick();
+    fightTick();
+    EXPECT_EQ(gopnik.Health, 49); // left behind after one blow
+    EXPECT_EQ(nerd.Health, 0);
+    EXPECT_EQ(world->Player.Health, 100 - gopnik.Power - 2 * 3);
+    EXPECT_TRUE(form->Timer2->enabled());
+    fightTick();
+    EXPECT_EQ(world->Heroes[8][6].Kind, 0);
+    EXPECT_EQ(world->Territory[8][6].Kind, BloodPuddle);
+    EXPECT_EQ(world->Heroes[6][6].Kind, Gopnik);
+    EXPECT_EQ(world->Territory[6][6].Kind, Ground);
+    EXPECT_FALSE(form->Timer2->enabled());
+}
+
 TEST_F(Fights, Timer2TicksRunTheFightAndNothingElseStopsIt) {
     opponent(2);
     form->Timer2->setEnabled(true);

@@ -61,7 +61,7 @@ protected:
 
     // Runs one of the menu's map operations with the clock passing `msPerReading` on every
     // reading; returns the positions the bar showed.
-    QList<int> run(void (TForm1::*operation)(const QString&), const QString& file,
+    QList<int> run(bool (TForm1::*operation)(const QString&), const QString& file,
                    std::int64_t msPerReading) {
         clock.perRead = msPerReading;
         shown.clear();
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(Progress, WithAFramePassingAtEveryStepTheBarShowsEveryPositionThenZero) {
     struct Case {
-        void (TForm1::*operation)(const QString&);
+        bool (TForm1::*operation)(const QString&);
         const char* file;
     } cases[] = {{&TForm1::LoadTerritory, "t.txt"},
                  {&TForm1::LoadHeroes, "h.txt"},
@@ -91,7 +91,7 @@ TEST_F(Progress, WithAFramePassingAtEveryStepTheBarShowsEveryPositionThenZero) {
 
 TEST_F(Progress, WithinOneFrameTheBarIsPaintedOnlyOnceTheEventLoopRuns) {
     const struct {
-        void (TForm1::*operation)(const QString&);
+        bool (TForm1::*operation)(const QString&);
         const char* file;
     } cases[] = {{&TForm1::LoadTerritory, "t.txt"},
                  {&TForm1::LoadHeroes, "h.txt"},

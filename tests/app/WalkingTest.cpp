@@ -3,6 +3,10 @@
 // follows a click near its edge.
 #include "app/PlayFixture.h"
 
+#include <QCoreApplication>
+#include <QTest>
+#include <array>
+
 using namespace bf;
 using bf::test::PlayTest;
 
@@ -12,7 +16,14 @@ class Walking : public PlayTest {};
 
 TEST_F(Walking, EachStepMovesPlaysAndIsShownBeforeTheNext) {
     placePlayer(4, 6);
+    // Each step's sound starts on its new cell, before its picture changes.
+    std::vector<std::array<int, 3>> atSounds;
+    sound.onPlay = [&](const QString&) {
+        atSounds.push_back({world->Player.X, world->Player.Y, form->HeroFrame});
+    };
     rightClickCell(7, 6);
+    EXPECT_EQ(atSounds, (std::vector<std::array<int, 3>>{
+                            {4, 6, 1}, {5, 6, 5}, {6, 6, 1}, {7, 6, 5}, {7, 6, 1}}));
     ASSERT_EQ(frames.size(), 5u);
     const int expected[5][4] = {
         {4, 6, 5, 1}, {5, 6, 1, 2}, {6, 6, 5, 3}, {7, 6, 1, 4}, {7, 6, 8, 5}};
@@ -28,6 +39,38 @@ TEST_F(Walking, EachStepMovesPlaysAndIsShownBeforeTheNext) {
     EXPECT_EQ(form->MarkY, 6 * 30 + 15);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(dialogs.exceptions.isEmpty());
+}
+
+TEST_F(Walking, NoClockTickRunsDuringAWalk) {
+    form->Timer1->setEnabled(true);
+    world->Player.Money = 77;
+    // A tick already due when the walk starts; each step waits for the display as in the game.
+    QMetaObject::invokeMethod(form->Timer1, "timeout", Qt::QueuedConnection);
+    DisplayPacer display(*form);
+    bool tickedDuringTheWalk = false;
+    pacer.onFrame = [&] {
+        tickedDuringTheWalk |= form->mh_Money->text() == u"Деньги: 77";
+        display.frameShown();
+    };
+    rightClickCell(2, 2);
+    EXPECT_FALSE(tickedDuringTheWalk);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->mh_Money->text(), "Деньги: 77"); // the tick was real, and ran after
+}
+
+TEST_F(Walking, ARightClickBesideTheGameMenuReachesTheMapAndOneOnTheMenuDoesNot) {
+    form->Panel1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QPoint onMenu = form->Panel1->geometry().center();
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onMenu);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(world->Player.X, 0);
+
+    const QPoint beside(form->Panel1->geometry().left() - 15, onMenu.y());
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, beside);
+    EXPECT_FALSE(frames.empty());
+    EXPECT_EQ(world->Player.X, beside.x() / 30);
+    EXPECT_EQ(world->Player.Y, beside.y() / 30);
 }
 
 TEST_F(Walking, AMissingStepSoundIsSkippedSilently) {

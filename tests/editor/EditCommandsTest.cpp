@@ -161,8 +161,13 @@ TEST_F(EditCommands, AStrokeIsOneStepAndTheNextStrokeAnother) {
     EXPECT_EQ(doc.undoStack().count(), 2);
     doc.undoStack().undo();
     EXPECT_TRUE(sameWorld(*firstStroke, world()));
+    QSignalSpy spy(&doc, &MapDocument::cellsChanged);
     doc.undoStack().undo();
     EXPECT_TRUE(sameWorld(*before, world()));
+    ASSERT_EQ(spy.size(), 1);
+    const auto told = spy[0][0].value<QList<QPoint>>();
+    EXPECT_EQ(cellsOf(told), (Cells{{30, 30}, {30, 31}, {30, 32}, {31, 32}}));
+    EXPECT_EQ(told.size(), 4);
     EXPECT_TRUE(doc.isClean());
 }
 
@@ -211,6 +216,23 @@ TEST_F(EditCommands, CodesNoTableKnowsStayUnlessPaintedOverOrErased) {
     EXPECT_EQ(terrain(9, 9), Ground);
     push(new EraseStrokeCommand(doc, Layer::Characters, {{8, 8}}, 2));
     EXPECT_EQ(hero(8, 8), NoHero);
+}
+
+TEST_F(EditCommands, AFillRemovesTheCharactersThatStandThereNowNotAtTheOpen) {
+    push(new FillCommand(doc, WallBrush, {20, 20})); // a first fill takes in the characters
+    push(new PaintStrokeCommand(doc, NerdBrush, {{0, 0}}, 1));
+    push(new EraseStrokeCommand(doc, Layer::Characters, {{10, 10}}, 2));
+    push(new FillCommand(doc, {Layer::Terrain, Cannabis}, {1, 1}));
+    EXPECT_EQ(terrain(0, 0), Cannabis);
+    EXPECT_EQ(hero(0, 0), NoHero);
+    EXPECT_EQ(hero(10, 10), NoHero);
+    doc.undoStack().undo();
+    EXPECT_EQ(hero(0, 0), Nerd);
+    doc.undoStack().undo();
+    push(new FillCommand(doc, {Layer::Terrain, Cannabis}, {1, 1}));
+    EXPECT_EQ(hero(10, 10), NoHero) << "the dealer is back after the undo, and goes again";
+    doc.undoStack().undo();
+    EXPECT_EQ(hero(10, 10), Dealer);
 }
 
 struct FillCase {

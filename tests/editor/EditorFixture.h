@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/MapDocument.h"
+#include "support/FixtureFile.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
@@ -21,9 +22,7 @@ inline QByteArray readBytes(const QString& name) {
 }
 
 inline void writeBytes(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    bf::test::writeFixtureFile(name, bytes);
 }
 
 // Everything an edit may touch: both grids and the player.

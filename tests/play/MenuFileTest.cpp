@@ -35,6 +35,10 @@ TEST(MenuFile, DecodesWindows1251) {
     // "Зашмонать" and "Купить" in Windows-1251.
     const QByteArray bytes = "\xC7\xE0\xF8\xEC\xEE\xED\xE0\xF2\xFC\r\n\xCA\xF3\xEF\xE8\xF2\xFC";
     EXPECT_EQ(readMenuFile(bytes), (QStringList{"Зашмонать", "Купить"}));
+    // Letters and signs outside А..я: "«Ёж» №5 ёлка".
+    EXPECT_EQ(readMenuFile("\xAB\xA8\xE6\xBB \xB9"
+                           "5 \xB8\xEB\xEA\xE0"),
+              QStringList{"«Ёж» №5 ёлка"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/GroundWorld.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -38,14 +39,25 @@ protected:
         return hero;
     }
 
-    // Advances the world's random source until its next draw of random(4) is r.
-    void nextDrawIs(int r) {
+    // Advances the world's random source until its next draws of random(4) are `draws`.
+    void nextDrawsAre(std::initializer_list<int> draws) {
         for (;;) {
             Random peek = world->rng;
-            if (peek.random(4) == r)
+            bool same = true;
+            for (int r : draws)
+                same = same && peek.random(4) == r;
+            if (same)
                 return;
             world->random(4);
         }
+    }
+    void nextDrawIs(int r) { nextDrawsAre({r}); }
+    // Walls all round (x, y) but above it, so only a draw of 1 moves it, and to a cell the scan
+    // has passed.
+    void onlyUpIsOpen(int x, int y) {
+        world->Territory[x - 1][y].Kind = Wall;
+        world->Territory[x + 1][y].Kind = Wall;
+        world->Territory[x][y + 1].Kind = Wall;
     }
 
     // Two random sources in the same state give the same draws from here on.
@@ -172,6 +184,21 @@ TEST_F(Wander, AStepDownIsMetAgainInTheSameTickWithAFreshDraw) {
     EXPECT_EQ(world->Heroes[5][6].Facing, 1);
     EXPECT_EQ(recorder.marks, (std::vector<std::pair<int, int>>{{5, 5}, {5, 6}}));
     EXPECT_TRUE(sameState(expected, world->rng));
+}
+
+TEST_F(Wander, ColumnsAreScannedOuterAndRowsInner) {
+    // A lies in an earlier column, B in an earlier row: scanning x outer, A draws first.
+    place(10, 20); // A
+    place(20, 10); // B
+    onlyUpIsOpen(10, 20);
+    onlyUpIsOpen(20, 10);
+    nextDrawsAre({1, 0});
+    wanderTick(*world, recorder);
+    EXPECT_EQ(world->Heroes[10][19].Kind, Gopnik); // A drew 1 and stepped up
+    EXPECT_EQ(world->Heroes[10][20].Kind, NoHero);
+    EXPECT_EQ(world->Heroes[20][10].Kind, Gopnik); // B drew 0 into a wall and stayed
+    EXPECT_EQ(world->Heroes[20][9].Kind, NoHero);
+    EXPECT_EQ(recorder.marks, (std::vector<std::pair<int, int>>{{10, 20}, {20, 10}}));
 }
 
 TEST_F(Wander, OneDrawPerCharacterMetAndNoneForEmptyCells) {

@@ -115,12 +115,13 @@ public:
     }
 
     // The target as it was: the old bytes, no file where there was none, the same kind of node;
-    // and no temporary file left beside it.
-    bool unchanged() const {
+    // and no temporary file left beside it. `besides` files of the folder are other saves'.
+    bool unchanged(int besides = 0) const {
         struct stat st {};
         const bool exists = ::stat(QFile::encodeName(path_).constData(), &st) == 0;
         const QDir dir = QFileInfo(path_).dir();
-        if (dir.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > (exists ? 1 : 0))
+        if (dir.entryList(QDir::Files | QDir::Hidden | QDir::System).size() >
+            (exists ? 1 : 0) + besides)
             return false;
         switch (fault_) {
         case SaveFault::FullDisk:

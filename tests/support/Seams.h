@@ -66,7 +66,12 @@ private:
 class RecordingSound : public Sound {
 public:
     QStringList played;
-    void PlaySound(const QString& path) override { played << path; }
+    std::function<void(const QString&)> onPlay; // sees the window as each sound starts
+    void PlaySound(const QString& path) override {
+        played << path;
+        if (onPlay)
+            onPlay(path);
+    }
 };
 
 // Walks at full speed: no step waits for the display.

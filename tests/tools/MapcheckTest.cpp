@@ -2,6 +2,7 @@
 #include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
 #include "world/HeroesFile.h"
+#include "world/PlayerFile.h"
 #include "world/TerritoryFile.h"
 
 #include <QFile>
@@ -142,14 +143,14 @@ TEST_P(Usage, BadUsageAndMissingFilesExitTwo) {
     EXPECT_EQ(r.err.isEmpty(), GetParam().exitCode == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mapcheck, Usage,
-                         testing::Values(UsageCase{{}, 2}, UsageCase{{"--bogus"}, 2},
-                                         UsageCase{{"--territory"}, 2}, UsageCase{{"stray.txt"}, 2},
-                                         UsageCase{{"--territory", "/nonexistent/t.txt"}, 2},
-                                         UsageCase{{"--heroes", "/nonexistent/h.txt"}, 2},
-                                         UsageCase{{"--write-territory", "/nonexistent/dir/t.txt"},
-                                                   2},
-                                         UsageCase{{"--help"}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Mapcheck, Usage,
+    testing::Values(UsageCase{{}, 2}, UsageCase{{"--bogus"}, 2}, UsageCase{{"--territory"}, 2},
+                    UsageCase{{"--player"}, 2}, UsageCase{{"stray.txt"}, 2},
+                    UsageCase{{"--territory", "/nonexistent/t.txt"}, 2},
+                    UsageCase{{"--heroes", "/nonexistent/h.txt"}, 2},
+                    UsageCase{{"--write-territory", "/nonexistent/dir/t.txt"}, 2},
+                    UsageCase{{"--help"}, 0}));
 
 TEST_F(Mapcheck, VersionIsTheProjectsAndStandsAloneOnItsLine) {
     const Outcome r = run({"--version"});
@@ -186,7 +187,61 @@ TEST_F(Mapcheck, DumpOfAGoodLoadHasANullError) {
     const Outcome r = run({"--territory", file("t.txt", territory()), "--dump"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(QJsonDocument::fromJson(r.out.toUtf8()).object()["error"].isNull());
+    EXPECT_TRUE(QJsonDocument::fromJson(r.out.toUtf8()).object()["player"].isNull());
 }
+
+const SavedPlayer Saved{4, 5, 60, -3, {1, 2, 3, 4, 5, 6, 7, 8}, 9, 10, 0, 2, 3};
+
+struct PlayerCase {
+    const char* name;
+    const char* side; // the side file's bytes; nullptr: no file
+    const char* heroesLine;
+    int exitCode;
+    const char* says; // after "FILE: "; %1 stands for FILE
+};
+
+void PrintTo(const PlayerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlayerReports : public Mapcheck, public testing::WithParamInterface<PlayerCase> {};
+
+TEST_P(PlayerReports, SideFileIsReportedAsTheGameWouldRestoreIt) {
+    const PlayerCase& c = GetParam();
+    const QString side =
+        c.side ? file("h.txt.player",
+                      c.side == QByteArray("saved") ? writePlayer(Saved) : QByteArray(c.side))
+               : path("h.txt.player");
+    const QStringList args{"--territory", file("t.txt", territory()),
+                           "--heroes",    file("h.txt", heroes({{7, c.heroesLine}})),
+                           "--player",    side};
+    const QString says = side + ": " + QString(c.says).replace("%1", side) + "\n";
+    const Outcome r = run(args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(says)) << r.out.toStdString();
+
+    const Outcome d = run(args + QStringList{"--dump"});
+    EXPECT_TRUE(d.err.endsWith(says)) << d.err.toStdString();
+    const QJsonObject player =
+        QJsonDocument::fromJson(d.out.toUtf8()).object()["player"].toObject();
+    EXPECT_EQ(player["fields"].toObject(), c.exitCode == 0 ? playerFields(Saved) : QJsonObject());
+    EXPECT_EQ(player["error"].isNull(), c.exitCode == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mapcheck, PlayerReports,
+    testing::Values(
+        PlayerCase{"Restored", "saved", GopnikLine, 0,
+                   "restores the player at (4, 5) with Money 60, Health -3, Authority 1 2 3 4 5 "
+                   "6 7 8, Power 9, PoopStock 10, Weapon 0, and the view at (2, 3)"},
+        PlayerCase{"Bad", "{\"version\": 2}", GopnikLine, 3,
+                   "restores nothing: Не удалось восстановить игрока из файла %1: версия 2, а "
+                   "читается только 1"},
+        PlayerCase{"Missing", nullptr, GopnikLine, 3,
+                   "no such file, so the game leaves the player as he is"},
+        PlayerCase{"AfterAStoppedHeroesLoad", "saved", "49,x", 1,
+                   "the heroes load stopped, so the game does not read it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Mapcheck, WritingBackGivesTheGameFormOfAHandEditedMap) {
     QByteArray t = territory("\n");

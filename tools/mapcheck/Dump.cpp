@@ -41,10 +41,12 @@ QJsonArray heroes(const World& world) {
 
 } // namespace
 
-QByteArray dumpWorld(const World& world, const std::optional<QString>& error) {
+QByteArray dumpWorld(const World& world, const std::optional<QString>& error,
+                     const QJsonValue& player) {
     const QJsonObject root{{"territory", territory(world)},
                            {"heroes", heroes(world)},
-                           {"error", error ? QJsonValue(*error) : QJsonValue(QJsonValue::Null)}};
+                           {"error", error ? QJsonValue(*error) : QJsonValue(QJsonValue::Null)},
+                           {"player", player}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -8,9 +8,9 @@ QString manualPage() {
     brakkenfold-mapcheck - check brakkenfold map files the way the game loads them
 
 SYNOPSIS
-    brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--dump]
-                         [--write-territory FILE] [--write-heroes FILE]
-                         [--overwrite-input]
+    brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--player FILE]
+                         [--dump] [--write-territory FILE]
+                         [--write-heroes FILE] [--overwrite-input]
     brakkenfold-mapcheck --help
     brakkenfold-mapcheck --version
 
@@ -29,6 +29,13 @@ DESCRIPTION
     Without a territory file every terrain cell keeps Kind 0, so the game
     drops every character of the heroes file; the checker says so once.
 
+    "Сохранить игру" also keeps the player: his place, money, health,
+    standing, power, poop supply and the view go to a side file beside the
+    heroes file, its name with ".player" added. After both maps have loaded,
+    "Загрузить карту" restores him from that file if there is one. With
+    --player the checker says what the game would restore from it, or the
+    box the game would show instead.
+
     Like the game, the checker reads only regular files and only as far as
     the readers go: 10 100 characters of a territory, 10 100 lines of a
     heroes file. Of what lies beyond it names only the first place.
@@ -38,13 +45,28 @@ OPTIONS
         Load FILE as the territory map.
     --heroes FILE
         Load FILE as the heroes map, after the territory.
+    --player FILE
+        Read FILE as the player's side file (the game reads HEROES.player
+        beside the heroes file HEROES) and print what the game would
+        restore, or why it would restore nothing: a file that is not a
+        regular file, over 16 384 bytes, not JSON, of another version, with
+        a field missing, unknown or not an integer of 32 bits, a place off
+        the map (X and Y 0..99, ViewX and ViewY 0..80), or a Weapon other
+        than 0, the only one the game has a picture for. After a heroes
+        load that stops, the game does not read it.
     --dump
         Print the loaded world as JSON on standard output and the report
         lines on standard error:
         {"territory": [[Kind of (x, y) for y = 0..100] for x = 0..99],
          "heroes": [{"x": X, "y": Y, "fields": [23 fields in record order]}
                     for every element with a non-zero field],
-         "error": null or the message of the failed heroes load}
+         "error": null or the message of the failed heroes load,
+         "player": null without --player, or
+                   {"fields": {"X": .., "Y": .., "Money": .., "Health": ..,
+                               "Authority": [8 values], "Power": ..,
+                               "PoopStock": .., "Weapon": .., "ViewX": ..,
+                               "ViewY": ..} or null,
+                    "error": null or why nothing is restored}}
     --write-territory FILE
         Save the loaded territory to FILE as the game saves it.
     --write-heroes FILE
@@ -69,6 +91,7 @@ EXIT STATUS
     1   the heroes load stops with a conversion error
     2   bad usage, an input that cannot be read or is not a regular file,
         an output that is an input, or one that cannot be written
+    3   the maps load, but the player's side file restores nothing
 
 EXAMPLES
     Check a map:
@@ -76,6 +99,9 @@ EXAMPLES
     Turn a hand-written map into the form the game saves:
         brakkenfold-mapcheck --territory draft.txt --heroes draft-heroes.txt \
             --write-territory yard.txt --write-heroes yard-heroes.txt
+    See what a saved game gives back to the player:
+        brakkenfold-mapcheck --territory town.txt --heroes town-heroes.txt \
+            --player town-heroes.txt.player
     Look at the characters a map places:
         brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt \
             --dump | jq '.heroes'

@@ -1,5 +1,6 @@
 // brakkenfold-mapcheck: loads map files as "Загрузить карту" does and reports on them.
 #include "Dump.h"
+#include "PlayerReport.h"
 #include "Usage.h"
 
 #include "platform/WholeFile.h"
@@ -21,6 +22,7 @@ using namespace bf::mapcheck;
 constexpr int ExitLoaded = 0;
 constexpr int ExitConvertError = 1;
 constexpr int ExitTrouble = 2;
+constexpr int ExitPlayerNotRestored = 3;
 
 void print(std::FILE* to, const QString& text) {
     std::fputs(text.toUtf8().constData(), to);
@@ -80,14 +82,16 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     const QCommandLineOption territoryOption("territory", "", "FILE");
     const QCommandLineOption heroesOption("heroes", "", "FILE");
+    const QCommandLineOption playerOption("player", "", "FILE");
     const QCommandLineOption dumpOption("dump");
     const QCommandLineOption writeTerritoryOption("write-territory", "", "FILE");
     const QCommandLineOption writeHeroesOption("write-heroes", "", "FILE");
     const QCommandLineOption overwriteInputOption("overwrite-input");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption("version");
-    parser.addOptions({territoryOption, heroesOption, dumpOption, writeTerritoryOption,
-                       writeHeroesOption, overwriteInputOption, helpOption, versionOption});
+    parser.addOptions({territoryOption, heroesOption, playerOption, dumpOption,
+                       writeTerritoryOption, writeHeroesOption, overwriteInputOption, helpOption,
+                       versionOption});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption)) {
@@ -105,7 +109,8 @@ int main(int argc, char* argv[]) {
     const bool hasHeroes = parser.isSet(heroesOption);
     const bool writesTerritory = parser.isSet(writeTerritoryOption);
     const bool writesHeroes = parser.isSet(writeHeroesOption);
-    if (!hasTerritory && !hasHeroes && !writesTerritory && !writesHeroes)
+    const bool hasPlayer = parser.isSet(playerOption);
+    if (!hasTerritory && !hasHeroes && !hasPlayer && !writesTerritory && !writesHeroes)
         return usageError(QStringLiteral("nothing to do"));
 
     QStringList inputs;
@@ -113,6 +118,8 @@ int main(int argc, char* argv[]) {
         inputs << parser.value(territoryOption);
     if (hasHeroes)
         inputs << parser.value(heroesOption);
+    if (hasPlayer)
+        inputs << parser.value(playerOption);
     QStringList outputs;
     if (writesTerritory)
         outputs << parser.value(writeTerritoryOption);
@@ -140,11 +147,19 @@ int main(int argc, char* argv[]) {
     const CheckResult check =
         checkMaps(*world, territory ? &*territory : nullptr, heroes ? &*heroes : nullptr);
 
+    std::optional<PlayerCheck> player;
+    if (hasPlayer)
+        player = checkPlayer(parser.value(playerOption), check.error.has_value());
+
     const bool dump = parser.isSet(dumpOption);
     for (const QString& line : check.report())
         print(dump ? stderr : stdout, line + '\n');
+    if (player)
+        print(dump ? stderr : stdout, player->line + '\n');
     if (dump)
-        std::fputs(dumpWorld(*world, check.error).constData(), stdout);
+        std::fputs(
+            dumpWorld(*world, check.error, player ? playerDump(*player) : QJsonValue()).constData(),
+            stdout);
 
     if (check.error) {
         if (!outputs.isEmpty())
@@ -157,5 +172,7 @@ int main(int argc, char* argv[]) {
         writes.push_back({parser.value(writeTerritoryOption), writeTerritory(*world)});
     if (writesHeroes)
         writes.push_back({parser.value(writeHeroesOption), writeHeroes(*world, {})});
-    return writeOutputs(writes) ? ExitLoaded : ExitTrouble;
+    if (!writeOutputs(writes))
+        return ExitTrouble;
+    return player && !player->player ? ExitPlayerNotRestored : ExitLoaded;
 }
