@@ -52,6 +52,7 @@ public:
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
     MapView* view() const { return view_; }
+    MiniMap* miniMap() const { return miniMap_; }
     PaletteDock* palette() const { return palette_; }
     LayerDock* layers() const { return layers_; }
     InspectorDock* inspector() const { return inspector_; }

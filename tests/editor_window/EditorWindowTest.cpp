@@ -7,6 +7,7 @@
 #include "editor/InspectorDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
+#include "editor/MiniMap.h"
 #include "editor/PaletteDock.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
@@ -347,4 +348,34 @@ TEST_F(EditorWindowTest, TheCountsFollowEveryEdit) {
     EXPECT_TRUE(has("  Гоп: 1"));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(has("Персонажи: 0"));
+}
+
+TEST_F(EditorWindowTest, ZoomKeysStepThroughTheZoomsAndCtrlZeroGoesBack) {
+    const struct {
+        int key;
+        double zoom;
+    } steps[] = {{Qt::Key_Plus, 1.5},
+                 {Qt::Key_Equal, 2.0},
+                 {Qt::Key_0, 1.0},
+                 {Qt::Key_Minus, 0.75},
+                 {Qt::Key_Minus, 0.67}};
+    for (const auto& step : steps) {
+        key(step.key, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(window->view()->zoom(), step.zoom) << step.key;
+    }
+}
+
+TEST_F(EditorWindowTest, AClickOnTheMinimapBringsThatPartIntoView) {
+    QWidget* mini = window->miniMap();
+    const QRect square =
+        QRect(QPoint(0, 0), QSize(1, 1) * std::min(mini->width(), mini->height()))
+            .translated((mini->width() - std::min(mini->width(), mini->height())) / 2,
+                        (mini->height() - std::min(mini->width(), mini->height())) / 2);
+    // Three quarters of the way across and down: cell (75, 75).
+    const QPoint at = square.topLeft() + QPoint(square.width() * 3 / 4, square.height() * 3 / 4);
+    sendMouse(mini, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(mini, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    const QRectF seen = window->view()->visibleArea();
+    EXPECT_NEAR(seen.center().x(), 75, 1.5);
+    EXPECT_NEAR(seen.center().y(), 75, 1.5);
 }
