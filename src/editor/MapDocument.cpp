@@ -39,7 +39,7 @@ FileError saveError(const QString& file, const QString& reason) {
     return {file, reason, saveMessage(file, reason)};
 }
 
-// The files of a world of Ground with no characters, as the game saves it.
+// The territory file of a world of Ground, as the game saves it.
 QByteArray groundTerritory() {
     QByteArray bytes;
     for (int x = 0; x < MapWidth; ++x)
