@@ -187,7 +187,19 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         Q_EMIT Click();
 }
 
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mouseReleaseEvent(event);
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
     QListWidget::mouseDoubleClickEvent(event);
     Q_EMIT DblClick();
 }

@@ -86,7 +86,8 @@ private:
 };
 
 // A list box: Click on a mouse click on an entry or a selection by keyboard, DblClick on a double
-// click anywhere on the list.
+// click anywhere on the list. As a Windows list box, it answers the left button alone: a right
+// or middle click neither selects nor raises anything.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -100,6 +101,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 

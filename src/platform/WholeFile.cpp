@@ -3,6 +3,7 @@
 
 #include "platform/TextStream.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -133,6 +134,16 @@ bool SaveFile::fail(const QString& reason) {
     if (file_.isOpen())
         file_.cancelWriting();
     return false;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString& error) {

@@ -45,6 +45,9 @@ private:
     QString error_;
 };
 
+// The same file under both names: one inode where both exist, else one cleaned absolute path.
+bool sameFile(const QString& a, const QString& b);
+
 // write() and commit() of one SaveFile. False with the reason in `error`.
 bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString& error);
 
