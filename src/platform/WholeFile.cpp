@@ -109,14 +109,19 @@ bool SaveFile::write(const QByteArray& bytes) {
     }
     if (!file_.flush())
         return fail(file_.errorString());
-    // Some file systems tell a full disk only when the bytes go to the disk: write them out
-    // and wait, so that a failure is told here. Putting them on the disk for good is left to
-    // the commit's own sync, since a second sync, with nothing left to write, still costs the
-    // disk a cache flush. One that cannot sync has nothing to tell.
+        // Some file systems tell a full disk only when the bytes go to the disk: write them out
+        // and wait, so that a failure is told here. Putting them on the disk for good is left to
+        // the commit's own sync, since a second sync, with nothing left to write, still costs the
+        // disk a cache flush. One that cannot sync has nothing to tell.
+#ifdef SYNC_FILE_RANGE_WRITE
     constexpr unsigned WriteAndWait =
         SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-    if (::sync_file_range(file_.handle(), 0, 0, WriteAndWait) != 0 && errno != EINVAL &&
-        errno != ENOTSUP && errno != ESPIPE)
+    const int written = ::sync_file_range(file_.handle(), 0, 0, WriteAndWait);
+#else
+    // Elsewhere only a whole sync writes the bytes out.
+    const int written = ::fsync(file_.handle());
+#endif
+    if (written != 0 && errno != EINVAL && errno != ENOTSUP && errno != ESPIPE)
         return fail(systemReason(errno));
     return true;
 }
