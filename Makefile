@@ -25,12 +25,14 @@ play: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Release build of its own; prints every row with its ratio to the bare baseline and its target.
+# Release build of its own; prints every row with its ratio to the bare baseline and its target,
+# each the median of BENCH_REPETITIONS runs, since one run swings with the machine's load.
 BENCH_BUILD ?= build-bench
+BENCH_REPETITIONS ?= 5
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAKKENFOLD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target brakkenfold_bench
-	$(BENCH_BUILD)/bin/brakkenfold_bench
+	$(BENCH_BUILD)/bin/brakkenfold_bench --benchmark_repetitions=$(BENCH_REPETITIONS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Reports go to files as
 # well, so that one in a child process whose exit nobody checks still fails the run.

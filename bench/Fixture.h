@@ -19,6 +19,7 @@ public:
     std::optional<QString> saveFile(const QString&) override { return std::nullopt; }
     void showMessage(const QString&) override {}
     void showException(const QString&) override {}
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
 };
 
 class SilentSound : public Sound {

@@ -1,12 +1,16 @@
 // The map readers and writers as the menu runs them (progress bar included, saves atomic)
 // against reading the bytes and filling the grids bare, or formatting with std::to_chars and
-// writing the file once, atomically.
+// writing the file once, atomically; and the heroes writer's formatting alone.
 #include "Fixture.h"
 #include "Paired.h"
 
+#include "platform/PacedProgress.h"
 #include "world/HeroesFile.h"
 
+#include <QProgressBar>
 #include <charconv>
+#include <memory>
+#include <string_view>
 
 namespace bf::bench {
 
@@ -136,10 +140,15 @@ void LoadHeroes_worst(benchmark::State& state) {
     loadHeroesRow(state, worstCase(), true);
 }
 
-std::string territoryBare(const World& world) {
-    std::string out;
-    out.resize(MapWidth * (MapHeight + 2));
-    char* p = out.data();
+// Bytes formatted by a baseline: a buffer taken fresh, as the game's is, and not cleared.
+struct Formatted {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
+Formatted territoryBare(const World& world) {
+    Formatted out{std::make_unique_for_overwrite<char[]>(MapWidth * (MapHeight + 2))};
+    char* p = out.bytes.get();
     for (int x = 0; x < MapWidth; ++x) {
         for (int y = 0; y < MapHeight; ++y) {
             const std::int32_t kind = world.Territory[x][y].Kind;
@@ -148,15 +157,16 @@ std::string territoryBare(const World& world) {
         *p++ = '\r';
         *p++ = '\n';
     }
+    out.size = p - out.bytes.get();
     return out;
 }
 
-std::string heroesBare(const World& world) {
+Formatted heroesBare(const World& world) {
     static constexpr std::string_view Empty = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-    std::string out;
-    out.resize(MapWidth * GridHeight * HeroesSlots * 12);
-    char* p = out.data();
-    char* const end = p + out.size();
+    constexpr std::size_t Room = MapWidth * GridHeight * HeroesSlots * 12;
+    Formatted out{std::make_unique_for_overwrite<char[]>(Room)};
+    char* p = out.bytes.get();
+    char* const end = p + Room;
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < GridHeight; ++y) {
             const Hero& h = world.Heroes[x][y];
@@ -179,33 +189,57 @@ std::string heroesBare(const World& world) {
             p[-1] = '\r';
             *p++ = '\n';
         }
-    out.resize(p - out.data());
+    out.size = p - out.bytes.get();
     return out;
 }
 
+// The heroes writer's formatting alone, with the progress bar stepped as the save steps it.
+void formatHeroesRow(benchmark::State& state, const MapCase& files, bool worst) {
+    GameWindow& w = menuWindow();
+    loadCase(*w.world, files, worst);
+    const SteadyFrameClock clock;
+    Paired pair(state, 1.5);
+    for (auto _ : state)
+        pair.run(
+            [&] {
+                PacedProgress progress(*w.form->ProgressBar1, clock);
+                benchmark::DoNotOptimize(writeHeroes(*w.world, [&] { progress.step(); }));
+                w.form->ProgressBar1->setValue(0);
+            },
+            [&] { benchmark::DoNotOptimize(heroesBare(*w.world)); });
+}
+
+void FormatHeroes_town(benchmark::State& state) {
+    formatHeroesRow(state, townCase(), false);
+}
+void FormatHeroes_worst(benchmark::State& state) {
+    formatHeroesRow(state, worstCase(), true);
+}
+
 template <class Save, class Format>
-void saveRow(benchmark::State& state, const MapCase& files, bool worst, Save save, Format format) {
+void saveRow(benchmark::State& state, const MapCase& files, bool worst, double target, Save save,
+             Format format) {
     GameWindow& w = menuWindow();
     loadCase(*w.world, files, worst);
     const QString path = scratch().filePath(QStringLiteral("saved.txt"));
     const std::string barePath = scratch().filePath(QStringLiteral("saved-bare.txt")).toStdString();
-    Paired pair(state, 1.3);
+    Paired pair(state, target);
     for (auto _ : state)
         pair.run([&] { (w.form.get()->*save)(path); },
                  [&] {
-                     const std::string bytes = format(*w.world);
-                     writeAtomicBare(barePath, bytes.data(), bytes.size());
+                     const Formatted bytes = format(*w.world);
+                     writeAtomicBare(barePath, bytes.bytes.get(), bytes.size);
                  });
 }
 
 void SaveTerritory_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, &TForm1::SaveTerritory, territoryBare);
+    saveRow(state, townCase(), false, 1.3, &TForm1::SaveTerritory, territoryBare);
 }
 void SaveHeroes_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, &TForm1::SaveHeroes, heroesBare);
+    saveRow(state, townCase(), false, 1.2, &TForm1::SaveHeroes, heroesBare);
 }
 void SaveHeroes_worst(benchmark::State& state) {
-    saveRow(state, worstCase(), true, &TForm1::SaveHeroes, heroesBare);
+    saveRow(state, worstCase(), true, 1.2, &TForm1::SaveHeroes, heroesBare);
 }
 
 } // namespace
@@ -214,6 +248,8 @@ BENCHMARK(LoadTerritory_town)->UseManualTime()->MinTime(1.0);
 BENCHMARK(LoadTerritory_worst)->UseManualTime()->MinTime(1.0);
 BENCHMARK(LoadHeroes_town)->UseManualTime()->MinTime(1.0);
 BENCHMARK(LoadHeroes_worst)->UseManualTime()->MinTime(1.0);
+BENCHMARK(FormatHeroes_town)->UseManualTime()->MinTime(1.0);
+BENCHMARK(FormatHeroes_worst)->UseManualTime()->MinTime(1.0);
 BENCHMARK(SaveTerritory_town)->UseManualTime()->MinTime(1.0);
 BENCHMARK(SaveHeroes_town)->UseManualTime()->MinTime(1.0);
 BENCHMARK(SaveHeroes_worst)->UseManualTime()->MinTime(1.0);

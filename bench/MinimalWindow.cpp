@@ -1,4 +1,4 @@
-// The start-up rows' baseline: a minimal Qt program that shows one maximised widget.
+// The start-up rows' second baseline: an empty Qt window, one maximised widget.
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>

@@ -43,16 +43,23 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred ||
             !run.counters.count(RatioCounter))
             continue;
-        rows_.push_back({run.run_name.function_name, counter(ProjectCounter),
-                         counter(BaselineCounter), counter(RatioCounter), counter(TargetCounter),
-                         counter(BytesCounter) != 0});
+        const std::string& name = run.run_name.function_name;
+        auto row =
+            std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.name == name; });
+        if (row == rows_.end())
+            row = rows_.insert(
+                rows_.end(),
+                Row{name, {}, {}, {}, counter(TargetCounter), counter(BytesCounter) != 0});
+        row->project.push_back(counter(ProjectCounter));
+        row->baseline.push_back(counter(BaselineCounter));
+        row->ratio.push_back(counter(RatioCounter));
     }
 }
 
 void TableReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n| row | project | baseline | ratio | target | met |\n");
-    std::printf("| --- | ---: | ---: | ---: | ---: | --- |\n");
+    std::printf("\n| row | project | baseline | ratio | target | met | runs |\n");
+    std::printf("| --- | ---: | ---: | ---: | ---: | --- | ---: |\n");
     const auto amount = [](double value, bool bytes) {
         char text[32];
         if (bytes)
@@ -63,10 +70,13 @@ void TableReporter::Finalize() {
             std::snprintf(text, sizeof text, "%.1f µs", value * 1e6);
         return std::string(text);
     };
-    for (const Row& row : rows_)
-        std::printf("| %s | %s | %s | %.2f × | ≤ %.2f × | %s |\n", row.name.c_str(),
-                    amount(row.project, row.bytes).c_str(), amount(row.baseline, row.bytes).c_str(),
-                    row.ratio, row.target, row.ratio <= row.target ? "yes" : "no");
+    for (const Row& row : rows_) {
+        const double ratio = median(row.ratio);
+        std::printf("| %s | %s | %s | %.2f × | ≤ %.2f × | %s | %zu |\n", row.name.c_str(),
+                    amount(median(row.project), row.bytes).c_str(),
+                    amount(median(row.baseline), row.bytes).c_str(), ratio, row.target,
+                    ratio <= row.target ? "yes" : "no", row.ratio.size());
+    }
     std::fflush(stdout);
 }
 

@@ -58,7 +58,8 @@ private:
     std::vector<double> project_, baseline_;
 };
 
-// Prints the usual console lines, then one table of every row with its ratio and target.
+// Prints the usual console lines, then one table of every row with its ratio and target; with
+// --benchmark_repetitions each figure is the median over the repetitions.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -67,7 +68,8 @@ public:
 private:
     struct Row {
         std::string name;
-        double project, baseline, ratio, target;
+        std::vector<double> project, baseline, ratio; // one per repetition
+        double target;
         bool bytes;
     };
     std::vector<Row> rows_;

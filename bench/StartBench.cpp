@@ -1,6 +1,7 @@
 // Start-up under Xvfb: the game's start to its first paint and its peak memory, at the menu and
-// with the town loaded, against a minimal Qt window that shows one maximised widget. Each
-// sample starts both programs afresh, one after the other.
+// with the town loaded, against two baselines: the same window built from bare Qt, and an empty
+// window that shows one maximised widget. Each sample starts the three programs afresh, one
+// after the other.
 #include "Fixture.h"
 #include "Paired.h"
 
@@ -15,7 +16,7 @@ namespace bf::bench {
 
 namespace {
 
-constexpr int Samples = 15;
+constexpr int Samples = 21;
 
 // An X server of our own for the whole run, stopped at exit.
 class VirtualScreen {
@@ -94,7 +95,7 @@ std::optional<Start> startProgram(const QString& name, bool loadTown) {
 }
 
 struct StartSamples {
-    std::vector<Start> game, minimal;
+    std::vector<Start> game, bare, empty;
 };
 
 // Measured once for the three rows.
@@ -104,11 +105,13 @@ const StartSamples* samples() {
             return std::nullopt;
         StartSamples s;
         for (int i = 0; i < Samples; ++i) {
-            const auto minimal = startProgram(QStringLiteral("bench_minimal_window"), false);
+            const auto empty = startProgram(QStringLiteral("bench_minimal_window"), false);
+            const auto bare = startProgram(QStringLiteral("bench_bare_window"), false);
             const auto game = startProgram(QStringLiteral("bench_game_start"), true);
-            if (!minimal || !game)
+            if (!empty || !bare || !game)
                 return std::nullopt;
-            s.minimal.push_back(*minimal);
+            s.empty.push_back(*empty);
+            s.bare.push_back(*bare);
             s.game.push_back(*game);
         }
         return s;
@@ -116,36 +119,62 @@ const StartSamples* samples() {
     return measured ? &*measured : nullptr;
 }
 
-template <class Value> void startRow(benchmark::State& state, Measure measure, Value value) {
+enum class Baseline { BareWindow, EmptyWindow };
+
+template <class Value>
+void startRow(benchmark::State& state, Baseline against, Measure measure, Value value) {
     const StartSamples* s = samples();
     if (!s) {
         state.SkipWithError("Xvfb could not start, or a program did not reach its first paint");
         return;
     }
-    Paired pair(state, 1.25, measure);
+    const bool bare = against == Baseline::BareWindow;
+    const std::vector<Start>& baseline = bare ? s->bare : s->empty;
+    Paired pair(state, bare ? 1.15 : 1.25, measure);
     for (auto _ : state) {
         for (std::size_t i = 0; i < s->game.size(); ++i)
-            pair.add(value(s->game[i], false), value(s->minimal[i], true));
+            pair.add(value(s->game[i], false), value(baseline[i], true));
         state.SetIterationTime(s->game.front().toFirstPaint);
     }
 }
 
+double firstPaint(const Start& s, bool) {
+    return s.toFirstPaint;
+}
+double menuPeak(const Start& s, bool) {
+    return s.menuBytes;
+}
+// The baselines have no town to load: their peak is the same.
+double townPeak(const Start& s, bool baseline) {
+    return baseline ? s.menuBytes : s.townBytes;
+}
+
 void StartToFirstPaint(benchmark::State& state) {
-    startRow(state, Measure::Seconds, [](const Start& s, bool) { return s.toFirstPaint; });
+    startRow(state, Baseline::BareWindow, Measure::Seconds, firstPaint);
 }
 void PeakMemory_menu(benchmark::State& state) {
-    startRow(state, Measure::Bytes, [](const Start& s, bool) { return s.menuBytes; });
+    startRow(state, Baseline::BareWindow, Measure::Bytes, menuPeak);
 }
 void PeakMemory_town(benchmark::State& state) {
-    // The minimal window has no town to load: its peak is the same.
-    startRow(state, Measure::Bytes,
-             [](const Start& s, bool minimal) { return minimal ? s.menuBytes : s.townBytes; });
+    startRow(state, Baseline::BareWindow, Measure::Bytes, townPeak);
+}
+void StartToFirstPaint_emptyWindow(benchmark::State& state) {
+    startRow(state, Baseline::EmptyWindow, Measure::Seconds, firstPaint);
+}
+void PeakMemory_menu_emptyWindow(benchmark::State& state) {
+    startRow(state, Baseline::EmptyWindow, Measure::Bytes, menuPeak);
+}
+void PeakMemory_town_emptyWindow(benchmark::State& state) {
+    startRow(state, Baseline::EmptyWindow, Measure::Bytes, townPeak);
 }
 
 } // namespace
 
-BENCHMARK(StartToFirstPaint)->UseManualTime()->Iterations(1);
-BENCHMARK(PeakMemory_menu)->UseManualTime()->Iterations(1);
-BENCHMARK(PeakMemory_town)->UseManualTime()->Iterations(1);
+BENCHMARK(StartToFirstPaint)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_menu)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_town)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(StartToFirstPaint_emptyWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_menu_emptyWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(PeakMemory_town_emptyWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
 
 } // namespace bf::bench

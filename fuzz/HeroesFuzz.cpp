@@ -1,9 +1,9 @@
 // Fuzz target of the heroes reader: the game's bounded load and the checker must agree with the
 // plain reader on the whole bytes, and a save must load back wherever its lines fit the reader.
-#include "Check.h"
 #include "Oracle.h"
 #include "platform/Exception.h"
 #include "world/HeroesFile.h"
+#include "world/MapCheck.h"
 
 #include <cstdint>
 #include <cstring>
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mapcheck::CheckResult result = mapcheck::checkMaps(checked, &territoryText, &heroesText);
     require(result.error == plain.error && sameHeroes(plain.world, checked),
             "the checker loads what the plain reader loads");
-    checkReport(result.report, raw, result.error);
+    checkReport(result.report(), raw, result.error);
 
     if (!plain.error)
         checkRoundTrip(base, plain.world);

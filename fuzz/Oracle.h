@@ -1,9 +1,9 @@
 // What the map fuzz targets share: bounded reads, the checker's view, report positions.
 #pragma once
 
-#include "FileText.h"
 #include "Rule.h"
 #include "platform/TextStream.h"
+#include "world/FileText.h"
 
 #include <QBuffer>
 #include <QByteArray>

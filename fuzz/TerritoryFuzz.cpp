@@ -1,7 +1,7 @@
 // Fuzz target of the territory reader: the game's bounded load, the checker and a save round trip
 // must all agree with the plain reader on the whole bytes.
-#include "Check.h"
 #include "Oracle.h"
+#include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
 
 #include <cstdint>
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mapcheck::CheckResult result = mapcheck::checkMaps(checked, &file, nullptr);
     require(!result.error, "a territory load never fails");
     require(sameKinds(plain, checked), "the checker loads what the plain reader loads");
-    checkKindLines(result.report, raw, checked);
+    checkKindLines(result.report(), raw, checked);
 
     checkRoundTrip(plain);
     return 0;

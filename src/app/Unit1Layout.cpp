@@ -107,7 +107,7 @@ void TForm1::buildLayout() {
     Panel1 = place(new Panel(this, QColor(), false), 270, 150, 241, 225);
     Image1 = place(new ImageBox(Panel1), 0, 0, 241, 225);
     Image1->setStretch(true);
-    Image1->setPicture(woodGrainPicture());
+    Image1->setPicture([](qreal ratio) { return woodGrainPicture(ratio); });
     Button1 = button(Panel1, 8, 8, 225, 25, QStringLiteral("Загрузить карту"));
     Button7 = button(Panel1, 8, 40, 225, 25, QStringLiteral("Сохранить игру"));
     SpeedButton2 = speedButton(Panel1, 8, 72, 225, 25, QStringLiteral("Опции"));

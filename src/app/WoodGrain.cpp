@@ -32,20 +32,25 @@ private:
 
 } // namespace
 
-QImage woodGrainPicture() {
+QImage woodGrainPicture(qreal ratio) {
     static const SineTable sin;
-    QImage image(53, 334, QImage::Format_RGB888);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* line = image.scanLine(y);
+    QImage image(qRound(53 * ratio), qRound(334 * ratio), QImage::Format_RGB888);
+    image.setDevicePixelRatio(ratio);
+    // The grain is a function of the 1 x picture's coordinates, sampled once per pixel.
+    const double step = 1 / ratio;
+    for (int row = 0; row < image.height(); ++row) {
+        uchar* line = image.scanLine(row);
+        const double y = row * step;
         const double slowWave = 6.0 * sin(y * 0.045);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int column = 0; column < image.width(); ++column) {
+            const double x = column * step;
             const double wave = slowWave + 2.5 * sin(y * 0.19 + x * 0.05);
             const double ring = sin((x + wave) * 0.55);
             const double streak = sin(x * 2.7 + y * 0.013) * 0.5 + sin(y * 0.9 + x) * 0.15;
             const double shade = 0.72 + 0.18 * ring + 0.07 * streak;
-            line[3 * x] = uchar(int(128 * shade));
-            line[3 * x + 1] = uchar(int(104 * shade));
-            line[3 * x + 2] = uchar(int(52 * shade));
+            line[3 * column] = uchar(int(128 * shade));
+            line[3 * column + 1] = uchar(int(104 * shade));
+            line[3 * column + 2] = uchar(int(52 * shade));
         }
     }
     return image;

@@ -5,11 +5,13 @@ namespace bf {
 
 namespace {
 
-// Calls body(x, y, left, top) for every cell of the window that lies inside the grid.
-template <class Body> void forEachVisibleCell(int viewX, int viewY, Body&& body) {
-    for (int x = std::max(viewX, 0); x < std::min(viewX + ViewCells, MapWidth); ++x)
-        for (int y = std::max(viewY, 0); y < std::min(viewY + ViewCells, GridHeight); ++y)
-            body(x, y, (x - viewX) * CellSize, (y - viewY) * CellSize);
+// Calls body(x, y, left, top) for every cell of the rectangle that lies inside the grid.
+template <class Body> void forEachCell(CellRect cells, int originX, int originY, Body&& body) {
+    const int right = std::min(cells.left + cells.width, MapWidth);
+    const int bottom = std::min(cells.top + cells.height, GridHeight);
+    for (int x = std::max(cells.left, 0); x < right; ++x)
+        for (int y = std::max(cells.top, 0); y < bottom; ++y)
+            body(x, y, (x - originX) * CellSize, (y - originY) * CellSize);
 }
 
 } // namespace
@@ -50,9 +52,9 @@ void drawSelectionFrame(QPainter& painter, int left, int top) {
     painter.drawRect(left + 1, top + 1, CellSize - 2, CellSize - 2);
 }
 
-void drawTerritory(QPainter& painter, const TerritoryGrid& territory, int viewX, int viewY,
-                   const TextureSet& textures) {
-    forEachVisibleCell(viewX, viewY, [&](int x, int y, int left, int top) {
+void drawTerritory(QPainter& painter, const TerritoryGrid& territory, CellRect cells, int originX,
+                   int originY, const TextureSet& textures) {
+    forEachCell(cells, originX, originY, [&](int x, int y, int left, int top) {
         const TerrainCell& cell = territory[x][y];
         if (cell.Kind >= Ground && cell.Kind <= ShopTile) {
             if (const auto& texture = textures[cell.Kind - Ground])
@@ -63,16 +65,26 @@ void drawTerritory(QPainter& painter, const TerritoryGrid& territory, int viewX,
     });
 }
 
-void drawHeroes(QPainter& painter, const HeroesGrid& heroes, int viewX, int viewY,
-                const SpriteSet& sprites) {
-    forEachVisibleCell(viewX, viewY, [&](int x, int y, int left, int top) {
+void drawHeroes(QPainter& painter, const HeroesGrid& heroes, CellRect cells, int originX,
+                int originY, const SpriteSet& sprites, SpritePick pick) {
+    forEachCell(cells, originX, originY, [&](int x, int y, int left, int top) {
         const Hero& hero = heroes[x][y];
-        const int index = spriteIndex(hero);
-        if (index >= 0 && sprites[index])
+        const int index = pick(hero);
+        if (index >= 0 && index < int(sprites.size()) && sprites[index])
             sprites[index]->Draw(painter, left, top);
         if (hero.Selected != 0)
             drawSelectionFrame(painter, left, top);
     });
+}
+
+void drawTerritory(QPainter& painter, const TerritoryGrid& territory, int viewX, int viewY,
+                   const TextureSet& textures) {
+    drawTerritory(painter, territory, {viewX, viewY, ViewCells, ViewCells}, viewX, viewY, textures);
+}
+
+void drawHeroes(QPainter& painter, const HeroesGrid& heroes, int viewX, int viewY,
+                const SpriteSet& sprites) {
+    drawHeroes(painter, heroes, {viewX, viewY, ViewCells, ViewCells}, viewX, viewY, sprites);
 }
 
 } // namespace bf

@@ -21,8 +21,22 @@ const std::array<QString, 16>& spriteFileNames();
 // and the kinds drawn by facing whose Facing is not 1..4).
 int spriteIndex(const Hero& hero);
 
-// The 20 x 20 cells from (viewX, viewY); cells outside the grid are not read. Each cell gets
-// its texture (opaque) and, when Selected, the yellow frame, before the next cell is drawn.
+// A rectangle of grid cells: columns left .. left + width - 1, rows top .. top + height - 1.
+struct CellRect {
+    int left, top, width, height;
+};
+
+// The cells of `cells` that lie inside the grid (no others are read), cell (x, y) drawn with its
+// top-left corner at ((x - originX) * 30, (y - originY) * 30). Each cell gets its texture
+// (opaque) and, when Selected, the yellow frame, before the next cell is drawn.
+void drawTerritory(QPainter& painter, const TerritoryGrid& territory, CellRect cells, int originX,
+                   int originY, const TextureSet& textures);
+// The same for the characters; `pick` chooses each one's Sprites index (-1: none).
+using SpritePick = int (*)(const Hero&);
+void drawHeroes(QPainter& painter, const HeroesGrid& heroes, CellRect cells, int originX,
+                int originY, const SpriteSet& sprites, SpritePick pick = spriteIndex);
+
+// The game's window: the 20 x 20 cells from (viewX, viewY).
 void drawTerritory(QPainter& painter, const TerritoryGrid& territory, int viewX, int viewY,
                    const TextureSet& textures);
 void drawHeroes(QPainter& painter, const HeroesGrid& heroes, int viewX, int viewY,

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 
@@ -186,7 +187,19 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         Q_EMIT Click();
 }
 
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mouseReleaseEvent(event);
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
     QListWidget::mouseDoubleClickEvent(event);
     Q_EMIT DblClick();
 }
@@ -245,9 +258,15 @@ void ImageBox::LoadPictureFromFile(const QString& path) {
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (source_) {
+        // The device painted on, not the widget: a grab or render can have a ratio of its own.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+        if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
+            picture_ = source_(ratio);
+    }
     if (picture_.isNull())
         return;
-    QPainter painter(this);
     if (stretch_)
         painter.drawImage(rect(), picture_);
     else

@@ -86,7 +86,8 @@ private:
 };
 
 // A list box: Click on a mouse click on an entry or a selection by keyboard, DblClick on a double
-// click anywhere on the list.
+// click anywhere on the list. As a Windows list box, it answers the left button alone: a right
+// or middle click neither selects nor raises anything.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -100,6 +101,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
@@ -129,7 +132,15 @@ public:
     explicit ImageBox(QWidget* parent);
     QImage& canvas();
     void setPicture(const QImage& picture) {
+        source_ = nullptr;
         picture_ = picture;
+        update();
+    }
+    // A picture made for the pixel ratio of what it is painted on, made again when that
+    // changes, so that on a large screen it is as fine as on a small one.
+    void setPicture(std::function<QImage(qreal ratio)> source) {
+        source_ = std::move(source);
+        picture_ = QImage();
         update();
     }
     void setStretch(bool stretch) { stretch_ = stretch; }
@@ -148,6 +159,7 @@ protected:
 
 private:
     QImage picture_;
+    std::function<QImage(qreal)> source_;
     bool stretch_ = false;
 };
 

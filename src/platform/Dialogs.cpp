@@ -36,6 +36,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon i
                                          QMessageBox::Ok, parent);
 }
 
+std::unique_ptr<QMessageBox> makeSaveChangesBox(QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, QApplication::applicationName(), text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 std::optional<QString> QtDialogs::openFile(const QString& title) {
     return run(*makeFileDialog(parent_, title, QFileDialog::AcceptOpen));
 }
@@ -50,6 +59,17 @@ void QtDialogs::showMessage(const QString& text) {
 
 void QtDialogs::showException(const QString& text) {
     makeMessageBox(parent_, QMessageBox::Critical, text)->exec();
+}
+
+SaveChoice QtDialogs::askSaveChanges(const QString& text) {
+    switch (makeSaveChangesBox(parent_, text)->exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 } // namespace bf

@@ -11,6 +11,9 @@
 
 namespace bf {
 
+// The answer to "save the changes first?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -22,6 +25,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The application's standard error box for a failure that ended a handler.
     virtual void showException(const QString& text) = 0;
+    // Asks whether unsaved changes are saved first; Escape or closing the box cancels.
+    virtual SaveChoice askSaveChanges(const QString& text) = 0;
 };
 
 // The real dialogs and boxes as QtDialogs runs them, made apart so that their texts can be
@@ -30,6 +35,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& titl
                                             QFileDialog::AcceptMode mode);
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                             const QString& text);
+// Save, discard and cancel; Save is the default button and Escape cancels.
+std::unique_ptr<QMessageBox> makeSaveChangesBox(QWidget* parent, const QString& text);
 
 // The real boxes. Each runs its own event loop, so timers keep firing while it is open.
 class QtDialogs : public Dialogs {
@@ -41,6 +48,7 @@ public:
     std::optional<QString> saveFile(const QString& title) override;
     void showMessage(const QString& text) override;
     void showException(const QString& text) override;
+    SaveChoice askSaveChanges(const QString& text) override;
 
 private:
     QPointer<QWidget> parent_; // the boxes outlive the window when a failure ends the run

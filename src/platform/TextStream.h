@@ -110,6 +110,13 @@ public:
     // Up to max characters into out, exactly as that many getc calls give them; fewer only
     // where the stream ends. Runs between CR bytes are copied whole.
     qsizetype read(char* out, qsizetype max) {
+        return read(out, max, [](qsizetype) {});
+    }
+
+    // The same, telling droppedCr(n) of each CR byte dropped after the first n characters of
+    // this read, for readers that map characters back to file offsets.
+    template <class DroppedCr> qsizetype read(char* out, qsizetype max, DroppedCr&& droppedCr) {
+        char* const first = out;
         qsizetype n = 0;
         while (n < max && (pos_ < chunk_.size() || refill())) {
             const char* const from = chunk_.constData() + pos_;
@@ -121,6 +128,7 @@ public:
             char* const written = out;
             while (const void* cr = std::memchr(p, '\r', std::size_t(last - p))) {
                 out = std::copy(p, static_cast<const char*>(cr), out);
+                droppedCr(out - first);
                 p = static_cast<const char*>(cr) + 1;
             }
             out = std::copy(p, last, out);

@@ -3,6 +3,7 @@
 
 #include "platform/TextStream.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -108,8 +109,19 @@ bool SaveFile::write(const QByteArray& bytes) {
     }
     if (!file_.flush())
         return fail(file_.errorString());
-    // Some file systems tell a full disk only here; one that cannot sync has nothing to tell.
-    if (::fsync(file_.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        // Some file systems tell a full disk only when the bytes go to the disk: write them out
+        // and wait, so that a failure is told here. Putting them on the disk for good is left to
+        // the commit's own sync, since a second sync, with nothing left to write, still costs the
+        // disk a cache flush. One that cannot sync has nothing to tell.
+#ifdef SYNC_FILE_RANGE_WRITE
+    constexpr unsigned WriteAndWait =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    const int written = ::sync_file_range(file_.handle(), 0, 0, WriteAndWait);
+#else
+    // Elsewhere only a whole sync writes the bytes out.
+    const int written = ::fsync(file_.handle());
+#endif
+    if (written != 0 && errno != EINVAL && errno != ENOTSUP && errno != ESPIPE)
         return fail(systemReason(errno));
     return true;
 }
@@ -127,6 +139,16 @@ bool SaveFile::fail(const QString& reason) {
     if (file_.isOpen())
         file_.cancelWriting();
     return false;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString& error) {

@@ -24,10 +24,11 @@ std::optional<QByteArray> readAllOf(QFile& file, QString& error);
 std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, QString& error);
 
 // A save in two steps, so that several files can be written first and put in place together:
-// write() fills a temporary file beside the target and makes sure its bytes are on the disk;
-// commit() renames it over the target. Until commit() the target keeps its old bytes. A target
-// that exists and is not a regular file is never replaced. Where the folder takes no temporary
-// file but the target itself is writable, the bytes are written straight into the target.
+// write() fills a temporary file beside the target and writes its bytes out to the disk, so
+// that a full disk fails it; commit() syncs the file and renames it over the target. Until commit()
+// the target keeps its old bytes. A target that exists and is not a regular file is never replaced.
+// Where the folder takes no temporary file but the target itself is writable, the bytes are written
+// straight into the target.
 class SaveFile {
 public:
     explicit SaveFile(const QString& fileName);
@@ -43,6 +44,9 @@ private:
     QSaveFile file_;
     QString error_;
 };
+
+// The same file under both names: one inode where both exist, else one cleaned absolute path.
+bool sameFile(const QString& a, const QString& b);
 
 // write() and commit() of one SaveFile. False with the reason in `error`.
 bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString& error);

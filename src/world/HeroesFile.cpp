@@ -170,13 +170,6 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
     }
 }
 
-// Appends value and a comma.
-char* putValue(char* out, char* end, std::int32_t value) {
-    out = std::to_chars(out, end, value).ptr;
-    *out++ = ',';
-    return out;
-}
-
 } // namespace
 
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step) {
@@ -189,35 +182,10 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 }
 
 QByteArray writeHeroes(const World& world, const ProgressStep& step) {
-    TextWriter out;
-    out.reserve(MapWidth * GridHeight * (EmptyLine.size() + 1));
-    for (int x = 0; x < MapWidth; ++x) {
-        for (int y = 0; y < GridHeight; ++y) {
-            if (step)
-                step();
-            const Hero& h = world.Heroes[x][y];
-            if (isEmptyHero(h.Kind)) {
-                out.puts(EmptyLine);
-                continue;
-            }
-            // Column 10 is the Kind of the element on the next line of the file.
-            const std::int32_t nextKind = y + 1 < GridHeight ? world.Heroes[x][y + 1].Kind
-                                          : x + 1 < MapWidth ? world.Heroes[x + 1][0].Kind
-                                                             : 0;
-            const std::array<std::int32_t, HeroesSlots> values{
-                h.Kind,         h.Money,        h.Health,       h.Power,
-                h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
-                h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
-                h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
-            char line[HeroesSlots * 12]; // "-2147483648," is the longest value
-            char* p = line;
-            for (std::int32_t v : values)
-                p = putValue(p, line + sizeof line, v);
-            p[-1] = '\n';
-            out.puts(QByteArrayView(line, p - line));
-        }
-    }
-    return out.take();
+    return writeHeroes(world, [&] {
+        if (step)
+            step();
+    });
 }
 
 } // namespace bf

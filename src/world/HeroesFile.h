@@ -3,8 +3,11 @@
 
 #include "world/TerritoryFile.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 
 namespace bf {
 
@@ -44,8 +47,66 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step);
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
                 HeroesObserver& observer);
 
+namespace detail {
+
+// The empty element's line as the file holds it, CR LF included.
+inline constexpr std::string_view EmptyHeroLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+// The most one column can take: every line sixteen times "-2147483648," with CR LF in place of
+// the last comma.
+inline constexpr qsizetype HeroColumnRoom = GridHeight * (HeroesSlots * 12 + 1);
+
+// Writes the sixteen values of a character's line and its CR LF at p; returns the end.
+inline char* putHeroLine(char* p, const World& world, int x, int y) {
+    const Hero& h = world.Heroes[x][y];
+    // Column 10 is the Kind of the element on the next line of the file.
+    const std::int32_t nextKind = y + 1 < GridHeight ? world.Heroes[x][y + 1].Kind
+                                  : x + 1 < MapWidth ? world.Heroes[x + 1][0].Kind
+                                                     : 0;
+    const std::array<std::int32_t, HeroesSlots> values{
+        h.Kind,         h.Money,        h.Health,       h.Power,
+        h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
+        h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
+        h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
+    for (std::int32_t v : values) {
+        p = std::to_chars(p, p + 11, v).ptr; // "-2147483648" is the longest
+        *p++ = ',';
+    }
+    p[-1] = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+} // namespace detail
+
 // The bytes of the file the game saves: 10 100 lines, CR LF line ends. step runs once per
-// element.
+// element; given inline, its call costs nothing beside the formatting.
+template <class Step> QByteArray writeHeroes(const World& world, Step&& step) {
+    using namespace detail;
+    // Straight into one buffer, room checked once a column. It starts with room for a file of
+    // empty lines and one more column of the longest lines, so that a map of few characters
+    // never grows it.
+    QByteArray bytes(MapWidth * GridHeight * qsizetype(EmptyHeroLine.size()) + HeroColumnRoom,
+                     Qt::Uninitialized);
+    char* p = bytes.data();
+    for (int x = 0; x < MapWidth; ++x) {
+        if (bytes.data() + bytes.size() - p < HeroColumnRoom) {
+            const qsizetype used = p - bytes.data();
+            bytes.resize(2 * bytes.size());
+            p = bytes.data() + used;
+        }
+        for (int y = 0; y < GridHeight; ++y) {
+            step();
+            if (isEmptyHero(world.Heroes[x][y].Kind))
+                p = std::copy(EmptyHeroLine.begin(), EmptyHeroLine.end(), p);
+            else
+                p = putHeroLine(p, world, x, y);
+        }
+    }
+    bytes.truncate(p - bytes.data());
+    return bytes;
+}
+
+// The same with a step that may be empty (none).
 QByteArray writeHeroes(const World& world, const ProgressStep& step);
 
 } // namespace bf

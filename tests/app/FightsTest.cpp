@@ -2,8 +2,7 @@
 // redrawing, until the opponent's death leaves a blood puddle.
 #include "app/PlayFixture.h"
 
-#include <chrono>
-#include <thread>
+#include <QProperty>
 
 using namespace bf;
 using bf::test::PlayTest;
@@ -99,12 +98,14 @@ TEST_F(Fights, ChoosingTheFightAgainKeepsTheRunningBlowsTime) {
     form->ListBox1->setCurrentRow(0);
     form->guarded([&] { form->ListBox1DblClick(); });
     ASSERT_TRUE(form->Timer2->enabled());
-    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // time passes, no tick awaited
+    // A restart stops the timer and starts it again, and each of the two is seen here.
+    int switched = 0;
+    const QPropertyNotifier watch = form->Timer2->bindableActive().addNotifier([&] { ++switched; });
     form->guarded([&] { form->ListBox1DblClick(); });
     EXPECT_TRUE(form->Timer2->enabled());
-    // Not started again from 500 ms; a coarse timer's deadline may lie up to 25 ms later.
-    EXPECT_LE(form->Timer2->remainingTime(), 400);
+    EXPECT_EQ(switched, 0);
     form->Timer2->setEnabled(false);
+    EXPECT_EQ(switched, 1); // the watch sees a stop
 }
 
 } // namespace

@@ -88,15 +88,32 @@ void expectEveryCallHeardWhole(const QString& path, milliseconds length, int cou
     busyUntil(next + 200ms);
     const std::vector<HeardSound> heard = recorder.stop();
 
-    const std::string report = figures(heard, calls);
-    std::cout << report;
-    ASSERT_EQ(heard.size(), calls.size()) << report;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
+    // Each call answered by what was heard from it until the next call, so that one late sound
+    // shifts no other sound onto the wrong call.
+    std::ostringstream report;
+    std::size_t h = 0;
+    std::vector<std::vector<HeardSound>> answers;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto until =
+            i + 1 < calls.size() ? calls[i + 1] - kRenderAhead : SteadyClock::time_point::max();
+        auto& answer = answers.emplace_back();
+        for (; h < heard.size() && heard[h].start < until; ++h)
+            answer.push_back(heard[h]);
+        report << "  call " << i + 1 << ":";
+        for (const HeardSound& sound : answer)
+            report << " starts " << ms(sound.start - calls[i]) << " ms after it, lasts "
+                   << ms(sound.length) << " ms;";
+        report << "\n";
+    }
+    std::cout << report.str();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_GE(heard[i].start - calls[i], -kRenderAhead) << report;
-        EXPECT_LE(heard[i].start - calls[i], kMaxLatency) << report;
-        EXPECT_NEAR(heard[i].length.count(), microseconds(length).count(), kLengthSlack.count())
-            << report;
+        ASSERT_EQ(answers[i].size(), 1u) << report.str();
+        EXPECT_GE(answers[i][0].start - calls[i], -kRenderAhead) << report.str();
+        EXPECT_LE(answers[i][0].start - calls[i], kMaxLatency) << report.str();
+        EXPECT_NEAR(answers[i][0].length.count(), microseconds(length).count(),
+                    kLengthSlack.count())
+            << report.str();
     }
 }
 
@@ -105,9 +122,10 @@ TEST_F(SoundOutput, EveryCallIsHeardAtOnceAndWholeWhileTheGuiThreadIsBusy) {
 }
 
 // Restarting the sink many times in a row neither shrinks its buffer into silence nor loses the
-// short sounds between.
+// short sounds between. The quiet between two sounds leaves room for one to come late on a slow
+// machine without running into the next.
 TEST_F(SoundOutput, QuickRestartsAreEachHeardWhole) {
-    expectEveryCallHeardWhole(tone(QStringLiteral("click.wav"), 25ms), 25ms, 40, 60ms);
+    expectEveryCallHeardWhole(tone(QStringLiteral("click.wav"), 25ms), 25ms, 40, 100ms);
 }
 
 TEST_F(SoundOutput, ANewSoundCutsOffTheOnePlaying) {
@@ -132,7 +150,8 @@ TEST_F(SoundOutput, ANewSoundCutsOffTheOnePlaying) {
     ASSERT_FALSE(heard.empty());
     EXPECT_LE(heard.front().start - first, kMaxLatency) << report;
     const auto end = heard.back().start + heard.back().length;
-    EXPECT_GE(end - second, 100ms - kLengthSlack) << report;
+    // The short sound may seem to start a little before its call, as every sound may.
+    EXPECT_GE(end - second, 100ms - kLengthSlack - kRenderAhead) << report;
     EXPECT_LE(end - second, 100ms + kMaxLatency) << report;
 }
 

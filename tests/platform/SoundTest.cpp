@@ -1,10 +1,13 @@
-// Without an audio output the real sound stays silent: every call returns, nothing is reported,
-// and the sound thread ends with the object. The thread starts only with the first sound.
+// Without an audio output the real sound stays silent: every call returns, no sound device is
+// opened in its place, and the sound thread ends with the object. The thread starts only with the
+// first sound.
 #include "platform/Sound.h"
 #include "support/ToneWav.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <thread>
@@ -18,6 +21,15 @@ int threadsNamed(const QByteArray& name) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
         count += comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name;
     }
+    return count;
+}
+
+// The process's open files whose path starts with prefix.
+int openedFilesUnder(const QString& prefix) {
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+        count += QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix);
     return count;
 }
 
@@ -55,12 +67,19 @@ TEST(QtSound, WithoutAnAudioOutputStaysSilent) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bf::test::toneWav(std::chrono::milliseconds(20), 1000));
     file.close();
+    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty());
     for (int round = 0; round < 2; ++round) {
         bf::QtSound sound;
         sound.PlaySound(tone);
-        sound.PlaySound(dir.filePath(QStringLiteral("missing.wav")));
+        sound.PlaySound(dir.filePath(QStringLiteral("missing.wav"))); // the alert, unheard
         sound.PlaySound(tone);
+        // Each request is handled before the object lets its thread go.
     }
+    // Nothing found another way out: no sound device of the machine was opened, nor a
+    // connection to a sound server kept.
+    EXPECT_EQ(openedFilesUnder("/dev/snd/"), 0);
+    EXPECT_TRUE(soonThreadsNamed("sound", 0));
+    EXPECT_TRUE(QMediaDevices::audioOutputs().isEmpty());
     qunsetenv("PULSE_SERVER");
 }
 

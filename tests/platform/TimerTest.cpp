@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProperty>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -33,9 +34,13 @@ TEST(Timer, NeverTicksBeforeItsTime) {
 TEST(Timer, SwitchingItOnWhileItRunsDoesNotRestartIt) {
     Timer timer(nullptr, 1000);
     timer.setEnabled(true);
-    const int id = timer.timerId();
+    // A restart stops the timer and starts it again, and each of the two is seen here.
+    int switched = 0;
+    const QPropertyNotifier watch = timer.bindableActive().addNotifier([&] { ++switched; });
     timer.setEnabled(true);
-    EXPECT_EQ(timer.timerId(), id);
+    EXPECT_EQ(switched, 0);
+    timer.setEnabled(false);
     timer.setEnabled(false);
     EXPECT_FALSE(timer.enabled());
+    EXPECT_EQ(switched, 1);
 }

@@ -9,6 +9,7 @@ endif()
 foreach(path
         games/brakkenfold
         bin/brakkenfold-mapcheck
+        bin/brakkenfold-editor
         share/brakkenfold/texture1.bmp
         share/brakkenfold/krestik.bmp
         share/brakkenfold/menu_t3.txt
@@ -18,7 +19,10 @@ foreach(path
         share/brakkenfold/maps/town-heroes.txt
         share/applications/brakkenfold.desktop
         share/metainfo/io.github.brakkenfold.metainfo.xml
-        share/icons/hicolor/128x128/apps/brakkenfold.png)
+        share/icons/hicolor/128x128/apps/brakkenfold.png
+        share/applications/brakkenfold-editor.desktop
+        share/metainfo/io.github.brakkenfold.editor.metainfo.xml
+        share/icons/hicolor/128x128/apps/brakkenfold-editor.png)
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

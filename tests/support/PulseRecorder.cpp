@@ -15,8 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QStringList kFormat = {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                             QStringLiteral("--rate=44100"), QStringLiteral("--channels=1")};
+// Raw 16-bit mono at the sink's rate: the sink mixes its channels down without resampling.
+QStringList rawFormat(int rate) {
+    return {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+            QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1")};
+}
 
 QString logTail(const QString& path) {
     QFile file(path);
@@ -42,12 +45,12 @@ std::vector<LoudSpan> loudSpans(const std::vector<qint16>& samples, int threshol
     return spans;
 }
 
-PulseServer& PulseServer::shared() {
-    static PulseServer server;
+PulseServer& PulseServer::shared(SinkFormat sink) {
+    static PulseServer server(sink);
     return server;
 }
 
-PulseServer::PulseServer() {
+PulseServer::PulseServer(SinkFormat sink) : sink_(sink) {
     const QString home = dir_.filePath(QStringLiteral("home"));
     const QString runtime = dir_.filePath(QStringLiteral("run"));
     if (!dir_.isValid() || !QDir().mkpath(home) || !QDir().mkpath(runtime) ||
@@ -72,7 +75,9 @@ PulseServer::PulseServer() {
         QStringLiteral("--exit-idle-time=10"),
         // Without norewinds the sink rewrites the few milliseconds it has rendered ahead when a
         // sound starts, and its monitor, having sent them already, loses the sound's beginning.
-        QStringLiteral("--load=module-null-sink sink_name=null rate=44100 channels=1 norewinds=1"),
+        QStringLiteral("--load=module-null-sink sink_name=null rate=%1 channels=%2 norewinds=1")
+            .arg(sink.rate)
+            .arg(sink.channels),
         QStringLiteral("--load=module-native-protocol-unix")};
     if (!daemon_.start(command, daemonEnvironment, -1, log)) {
         failure_ = QStringLiteral("pulseaudio is not installed (scripts/setup-deps installs it)");
@@ -104,7 +109,7 @@ PulseServer::PulseServer() {
     qputenv("PULSE_COOKIE", cookie.toLocal8Bit());
 }
 
-PulseRecorder::PulseRecorder(const PulseServer& server) {
+PulseRecorder::PulseRecorder(const PulseServer& server) : rate_(server.rate()) {
     if (!server.running()) {
         failure_ = server.failure();
         return;
@@ -116,11 +121,11 @@ PulseRecorder::PulseRecorder(const PulseServer& server) {
         failure_ = QStringLiteral("no pipe for parec");
         return;
     }
-    const bool started = silence_.start(QStringList{QStringLiteral("pacat")} + kFormat +
+    const bool started = silence_.start(QStringList{QStringLiteral("pacat")} + rawFormat(rate_) +
                                             QStringList{QStringLiteral("--latency-msec=5"),
                                                         QStringLiteral("/dev/zero")},
                                         environment) &&
-                         parec_.start(QStringList{QStringLiteral("parec")} + kFormat +
+                         parec_.start(QStringList{QStringLiteral("parec")} + rawFormat(rate_) +
                                           QStringList{QStringLiteral("--device=null.monitor"),
                                                       QStringLiteral("--latency-msec=10")},
                                       environment, fds[1]);
@@ -166,12 +171,12 @@ std::vector<HeardSound> PulseRecorder::stop() {
     std::vector<HeardSound> sounds;
     if (!origin_)
         return sounds;
-    constexpr int kThreshold = 1000;   // of 32767; the sink's silence is exactly 0
-    constexpr qsizetype kMinGap = 882; // 20 ms
-    const auto toTime = [](qsizetype samples) {
-        return std::chrono::microseconds(samples * 1'000'000 / PulseServer::kRate);
+    constexpr int kThreshold = 1000;     // of 32767; the sink's silence is exactly 0
+    const qsizetype minGap = rate_ / 50; // 20 ms
+    const auto toTime = [this](qsizetype samples) {
+        return std::chrono::microseconds(samples * 1'000'000 / rate_);
     };
-    for (const LoudSpan& span : loudSpans(samples_, kThreshold, kMinGap))
+    for (const LoudSpan& span : loudSpans(samples_, kThreshold, minGap))
         sounds.push_back({*origin_ + toTime(span.first), toTime(span.end - span.first)});
     return sounds;
 }
@@ -197,7 +202,7 @@ void PulseRecorder::read() {
             samples_.push_back(sample);
         }
         const auto played =
-            std::chrono::microseconds(qsizetype(samples_.size()) * 1'000'000 / PulseServer::kRate);
+            std::chrono::microseconds(qsizetype(samples_.size()) * 1'000'000 / rate_);
         const auto origin = arrived - played;
         if (!origin_ || origin < *origin_)
             origin_ = origin;

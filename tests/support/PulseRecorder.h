@@ -34,15 +34,24 @@ struct HeardSound {
     std::chrono::microseconds length;
 };
 
+// The null sink's rate and channels.
+struct SinkFormat {
+    int rate = 44100;
+    int channels = 1;
+};
+
+// What desktop sound servers run at.
+inline constexpr SinkFormat kDesktopSink{48000, 2};
+
 class PulseServer {
 public:
-    static constexpr int kRate = 44100;
-
     // The test program's one daemon, started at the first call with HOME and XDG_RUNTIME_DIR in a
-    // temporary folder and stopped at exit. From then on this process's PulseAudio clients connect
-    // to it; Qt's audio output connects once per process, so call this before the first QtSound.
-    static PulseServer& shared();
+    // temporary folder and stopped at exit, its null sink in the first call's format. From then
+    // on this process's PulseAudio clients connect to it; Qt's audio output connects once per
+    // process, so call this before the first QtSound.
+    static PulseServer& shared(SinkFormat sink = {});
 
+    int rate() const { return sink_.rate; }
     bool running() const { return failure_.isEmpty(); }
     // Why the daemon could not start; for the skip message.
     const QString& failure() const { return failure_; }
@@ -50,8 +59,9 @@ public:
     const QStringList& clientEnvironment() const { return clientEnvironment_; }
 
 private:
-    PulseServer();
+    explicit PulseServer(SinkFormat sink);
 
+    SinkFormat sink_;
     QTemporaryDir dir_;
     ChildProcess daemon_;
     QStringList clientEnvironment_;
@@ -60,8 +70,9 @@ private:
 
 class PulseRecorder {
 public:
-    // Starts recording the null sink; the sink is kept playing silence meanwhile so that the
-    // recording runs at the pace of the clock, also between sounds.
+    // Starts recording the null sink, its channels mixed into one at the sink's rate; the sink is
+    // kept playing silence meanwhile so that the recording runs at the pace of the clock, also
+    // between sounds.
     explicit PulseRecorder(const PulseServer& server);
     ~PulseRecorder();
 
@@ -73,6 +84,7 @@ public:
 private:
     void read();
 
+    int rate_;
     ChildProcess silence_;
     ChildProcess parec_;
     int pipe_ = -1;

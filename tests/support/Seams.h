@@ -21,6 +21,10 @@ public:
     QStringList dialogTitles; // "open:<title>" or "save:<title>"
     QStringList messages;     // ShowMessage texts
     QStringList exceptions;   // texts of the error box
+    QStringList questions;    // texts of the save-changes question
+    // Answers to the next save-changes questions, in order; an exhausted queue cancels, as
+    // Escape does.
+    QList<SaveChoice> saveAnswers;
 
     // Runs while a ShowMessage box or the error box is "open", as the real boxes run the event
     // loop: a test fires timer ticks here.
@@ -43,6 +47,11 @@ public:
         exceptions << text;
         if (whileOpen)
             whileOpen(text);
+    }
+
+    SaveChoice askSaveChanges(const QString& text) override {
+        questions << text;
+        return saveAnswers.isEmpty() ? SaveChoice::Cancel : saveAnswers.takeFirst();
     }
 
 private:

@@ -402,6 +402,34 @@ TEST(HeroesFile, SavedLineHoldsTheNextElementsKindInColumnTen) {
     EXPECT_EQ(saved.count('\r'), Elements);
 }
 
+// A map full of characters writes far more than a map of empty cells: every line whole, whatever
+// the values' lengths.
+TEST(HeroesFile, FullMapSavesEveryLineWhole) {
+    const struct {
+        std::int32_t value; // every field but Kind
+        const char* line;   // the line of every element but the last
+    } cases[] = {
+        {-2147483647 - 1, "55,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,"
+                          "-2147483648,-2147483648,-2147483648,55,-2147483648,-2147483648,"
+                          "-2147483648,-2147483648,-2147483648,-2147483648\r\n"},
+        {7, "55,7,7,7,7,7,7,7,7,55,7,7,7,7,7,7\r\n"},
+    };
+    for (const auto& c : cases) {
+        auto world = groundWorld();
+        for (auto& column : world->Heroes)
+            for (Hero& h : column) {
+                h.Kind = Dealer;
+                h.Money = h.Health = h.Power = c.value;
+                std::fill(std::begin(h.Prices), std::end(h.Prices), c.value);
+                std::fill(std::begin(h.Authority), std::end(h.Authority), c.value);
+            }
+        const QByteArray saved = writeHeroes(*world, {});
+        QByteArray last(c.line);
+        last.replace(last.indexOf(",55,") + 1, 2, "0");
+        EXPECT_EQ(saved, QByteArray(c.line).repeated(Elements - 1) + last) << c.value;
+    }
+}
+
 // The game's own file and one written by hand to the same rules load alike.
 TEST(HeroesFile, SavedAndHandWrittenFilesLoadAlike) {
     auto source = groundWorld();

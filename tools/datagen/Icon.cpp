@@ -1,4 +1,5 @@
-// A gopnik on a patch of yard in a brick frame: the game at a glance.
+// A gopnik on a patch of yard in a brick frame: the game at a glance. The editor's icon is a
+// patch of the map in a grid with a pencil laid across it.
 #include "Icon.h"
 
 #include "Looks.h"
@@ -8,6 +9,57 @@
 #include <QPainterPath>
 
 namespace datagen {
+
+namespace {
+
+void drawEditorIcon(QPainter& p) {
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(1, 1, 28, 28), 5, 5);
+    p.setPen(QPen(QColor(120, 40, 30), 1));
+    p.setBrush(QColor(170, 70, 46));
+    p.drawPath(frame);
+    // Three by three cells of yard, wall and shop, ruled like the editor's grid.
+    const QColor cells[3][3] = {{QColor(104, 150, 64), QColor(104, 150, 64), QColor(150, 150, 150)},
+                                {QColor(104, 150, 64), QColor(150, 150, 150), QColor(104, 150, 64)},
+                                {QColor(70, 110, 180), QColor(104, 150, 64), QColor(104, 150, 64)}};
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            p.setBrush(cells[row][col]);
+            p.drawRect(QRectF(4 + col * 7.33, 4 + row * 7.33, 7.33, 7.33));
+        }
+    p.setPen(QPen(QColor(40, 40, 40, 160), 0.5));
+    for (int i = 0; i <= 3; ++i) {
+        p.drawLine(QPointF(4 + i * 7.33, 4), QPointF(4 + i * 7.33, 26));
+        p.drawLine(QPointF(4, 4 + i * 7.33), QPointF(26, 4 + i * 7.33));
+    }
+    // The pencil, from the top right down to its point near the bottom left.
+    p.save();
+    p.translate(15, 15);
+    p.rotate(45);
+    p.setPen(QPen(QColor(60, 40, 20), 0.6));
+    p.setBrush(QColor(240, 190, 40));
+    p.drawRect(QRectF(-2.5, -13, 5, 18));
+    p.setBrush(QColor(230, 120, 140));
+    p.drawRect(QRectF(-2.5, -15, 5, 2.5));
+    QPainterPath tip;
+    tip.moveTo(-2.5, 5);
+    tip.lineTo(2.5, 5);
+    tip.lineTo(0, 11);
+    tip.closeSubpath();
+    p.setBrush(QColor(235, 210, 170));
+    p.drawPath(tip);
+    p.setBrush(QColor(40, 40, 40));
+    QPainterPath lead;
+    lead.moveTo(-0.9, 8.8);
+    lead.lineTo(0.9, 8.8);
+    lead.lineTo(0, 11);
+    lead.closeSubpath();
+    p.drawPath(lead);
+    p.restore();
+}
+
+} // namespace
 
 void writeIcons(const QString& distDir) {
     for (int size : {64, 128}) {
@@ -29,6 +81,11 @@ void writeIcons(const QString& distDir) {
         const QString dir = distDir + QString("/icons/%1x%1").arg(size);
         QDir().mkpath(dir);
         savePng(icon, dir + "/brakkenfold.png");
+        QImage editor = transparentCanvas(size);
+        beginUnits(p, editor, double(size) / kTile);
+        drawEditorIcon(p);
+        p.end();
+        savePng(editor, dir + "/brakkenfold-editor.png");
     }
 }
 

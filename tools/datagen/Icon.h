@@ -1,11 +1,12 @@
-// The application icon for the desktop.
+// The application icons for the desktop: the game and its map editor.
 #pragma once
 
 #include <QString>
 
 namespace datagen {
 
-// Writes icons/<size>x<size>/brakkenfold.png under distDir for each icon size.
+// Writes icons/<size>x<size>/brakkenfold.png, and the map editor's brakkenfold-editor.png,
+// under distDir for each icon size.
 void writeIcons(const QString& distDir);
 
 } // namespace datagen

@@ -1,20 +1,18 @@
 // brakkenfold-mapcheck: loads map files as "Загрузить карту" does and reports on them.
-#include "Check.h"
 #include "Dump.h"
 #include "PlayerReport.h"
 #include "Usage.h"
 
 #include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
+#include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -35,16 +33,6 @@ int usageError(const QString& why) {
         stderr,
         QStringLiteral("brakkenfold-mapcheck: %1\nTry 'brakkenfold-mapcheck --help'.\n").arg(why));
     return ExitTrouble;
-}
-
-// The same file under both names: one inode, or one path for a file not there yet.
-bool sameFile(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // An input's text, as much of it as its reader takes; nothing after a message.
@@ -164,7 +152,7 @@ int main(int argc, char* argv[]) {
         player = checkPlayer(parser.value(playerOption), check.error.has_value());
 
     const bool dump = parser.isSet(dumpOption);
-    for (const QString& line : check.report)
+    for (const QString& line : check.report())
         print(dump ? stderr : stdout, line + '\n');
     if (player)
         print(dump ? stderr : stdout, player->line + '\n');

@@ -1,18 +1,20 @@
 // What a heroes load did that a map maker would want to know.
 #pragma once
 
-#include "FileText.h"
+#include "world/FileText.h"
 #include "world/HeroesFile.h"
+#include "world/ReportTexts.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace bf::mapcheck {
 
 class HeroesReport : public HeroesObserver {
 public:
     // reportDrops: tell each character dropped for want of Ground (pointless with no territory).
-    HeroesReport(const FileText& file, const World& world, bool reportDrops)
-        : file_(file), world_(world), reportDrops_(reportDrops) {}
+    HeroesReport(const FileText& file, const World& world, bool reportDrops,
+                 const ReportTexts& texts)
+        : file_(file), world_(world), reportDrops_(reportDrops), texts_(texts) {}
 
     void lineRead(const HeroesLine& line) override;
     // After a load that went through: where the file ended or what it held beyond 10 100 lines.
@@ -20,18 +22,22 @@ public:
     // After a load that stopped: the game's message at the value that did not convert.
     void failed(const QString& message);
 
-    const QStringList& lines() const { return lines_; }
+    const QList<Finding>& findings() const { return findings_; }
 
 private:
-    QString at(const HeroesLine& line, qsizetype index) const;
+    Finding at(const HeroesLine& line, qsizetype index, QString text) const;
 
     const FileText& file_;
     const World& world_;
     bool reportDrops_;
-    QStringList lines_;
+    const ReportTexts& texts_;
+    QList<Finding> findings_;
     int linesRead_ = 0;
     qsizetype rawEnd_ = 0;
     qsizetype failedAt_ = 0;
+    QString failedValue_;
+    int failedX_ = -1;
+    int failedY_ = -1;
 };
 
 } // namespace bf::mapcheck

@@ -1,28 +1,46 @@
 // Held text, file offsets and the one scan past the held part.
-#include "FileText.h"
+#include "world/FileText.h"
 
 #include "platform/Cp1251.h"
+#include "world/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace bf::mapcheck {
 
 FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std::move(name)) {
     TextInput in(device);
-    lineStarts_.push_back(0);
-    for (int c; text_.size() < keep && (c = in.getc()) != TextInput::Eof;) {
-        text_.append(static_cast<char>(c));
-        offsets_.push_back(in.lastOffset());
-        if (c == '\n')
-            lineStarts_.push_back(text_.size());
+    // Room for the lines of a well-formed file, so neither list grows on the way.
+    lineStarts_.reserve(MapWidth * GridHeight + 1);
+    droppedCrs_.reserve(MapWidth * GridHeight);
+    // A megabyte at a time, so a small keep on a huge file takes no more than it needs.
+    while (text_.size() < keep) {
+        const qsizetype had = text_.size();
+        text_.resize(had + std::min<qsizetype>(keep - had, 1 << 20));
+        const qsizetype n = in.read(text_.data() + had, text_.size() - had,
+                                    [&](qsizetype at) { droppedCrs_.push_back(had + at); });
+        text_.resize(had + n);
+        if (n == 0)
+            break;
     }
+    lineStarts_.push_back(0);
+    for (const char *p = text_.constData(), *end = p + text_.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p))));)
+        lineStarts_.push_back(++p - text_.constData());
     scanRest(in);
     failed_ = in.failed();
 }
 
+qint64 FileText::offsetOf(qsizetype index) const {
+    // Every byte before it but the CR bytes dropped before it became a character.
+    return index +
+           (std::upper_bound(droppedCrs_.begin(), droppedCrs_.end(), index) - droppedCrs_.begin());
+}
+
 qint64 FileText::lineOffset(qsizetype line) const {
     const qsizetype start = lineStarts_[line];
-    return start == 0 ? 0 : offsets_[start - 1] + 1;
+    return start == 0 ? 0 : offsetOf(start - 1) + 1;
 }
 
 void FileText::scanRest(TextInput& in) {
@@ -59,19 +77,19 @@ void FileText::scanRest(TextInput& in) {
     }
 }
 
-QString FileText::at(qsizetype index) const {
+Finding FileText::at(qsizetype index, QString text, int x, int y) const {
     qint64 line = 0;
     qint64 column = 0;
     if (index < text_.size()) {
         const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);
         line = next - lineStarts_.begin();
-        column = offsets_[index] - lineOffset(line - 1) + 1;
+        column = offsetOf(index) - lineOffset(line - 1) + 1;
     } else {
         const Place& place = index == content_.index ? content_ : end_;
         line = place.line;
         column = place.column;
     }
-    return QStringLiteral("%1:%2:%3: ").arg(name_).arg(line).arg(column);
+    return {name_, line, column, std::move(text), x, y};
 }
 
 qsizetype FileText::skipText(qsizetype from, qsizetype count) const {
@@ -102,12 +120,14 @@ QString describeByte(int byte) {
 
 QString describeKind(int kind) {
     if (kind > 0x20 && kind < 0x7f)
-        return QStringLiteral("%1 '%2'").arg(kind).arg(QLatin1Char(static_cast<char>(kind)));
+        return QString::number(kind) + QLatin1String(" '") + QLatin1Char(static_cast<char>(kind)) +
+               QLatin1Char('\'');
     return QString::number(kind);
 }
 
 QString cell(int x, int y) {
-    return QStringLiteral("(%1, %2)").arg(x).arg(y);
+    return QLatin1Char('(') + QString::number(x) + QLatin1String(", ") + QString::number(y) +
+           QLatin1Char(')');
 }
 
 } // namespace bf::mapcheck

@@ -1,6 +1,6 @@
 // The reader assigns 101 characters of the stream to each column; this tells where that goes
 // wrong in a file that is not 100 lines of 100 terrain codes.
-#include "TerritoryReport.h"
+#include "world/TerritoryReport.h"
 
 namespace bf::mapcheck {
 
@@ -25,10 +25,11 @@ void TerritoryReport::cellRead(int x, int y, std::int32_t kind, qsizetype rawOff
         checkLineLength(x, y, rawOffset);
     atLineStart_ = kind == '\n';
     if (kind != '\n' && !isTerrainKind(kind))
-        lines_ << file_.at(rawOffset) +
-                      QStringLiteral("byte %1 is not a terrain kind; cell %2 gets Kind %3")
-                          .arg(describeByte(static_cast<unsigned char>(kind)), cell(x, y))
-                          .arg(kind);
+        findings_ << file_.at(
+            rawOffset,
+            texts_.notTerrainKind.arg(describeByte(static_cast<unsigned char>(kind)), cell(x, y))
+                .arg(kind),
+            x, y);
     if (x == MapWidth - 1 && y == GridHeight - 1)
         reportIgnored(rawOffset + 1);
 }
@@ -46,52 +47,39 @@ void TerritoryReport::checkLineLength(int x, int y, qsizetype rawOffset) {
     const qsizetype from = x * GridHeight + y + kept;
     if (from >= StreamCells)
         return;
+    const int fromX = int(from / GridHeight);
+    const int fromY = int(from % GridHeight);
+    const qsizetype place = file_.skipText(rawOffset, kept);
     if (!whole) {
         // So long that it holds every cell still to read: no later line is looked at.
-        lines_ << file_.at(file_.skipText(rawOffset, kept)) +
-                      QStringLiteral("line has more than %1 characters, not %2: every cell from "
-                                     "%3 on is shifted")
-                          .arg(length)
-                          .arg(MapHeight)
-                          .arg(cell(from / GridHeight, from % GridHeight));
+        findings_ << file_.at(
+            place, texts_.lineOverlong.arg(length).arg(MapHeight).arg(cell(fromX, fromY)), fromX,
+            fromY);
         return;
     }
     shift_ += length - MapHeight;
-    QString line = file_.at(file_.skipText(rawOffset, kept)) +
-                   QStringLiteral("line has %1 characters, not %2: every cell from %3 on is "
-                                  "shifted by %4")
-                       .arg(length)
+    QString text = texts_.lineLength.arg(length)
                        .arg(MapHeight)
-                       .arg(cell(from / GridHeight, from % GridHeight))
+                       .arg(cell(fromX, fromY))
                        .arg(length - MapHeight);
     if (shift_ != length - MapHeight)
-        line += QStringLiteral(" (%1 in all)").arg(shift_);
-    lines_ << line;
+        text += texts_.shiftInAll.arg(shift_);
+    findings_ << file_.at(place, text, fromX, fromY);
 }
 
 void TerritoryReport::reportEnd(int x, int y) {
     const qsizetype end = file_.streamEnd();
     const int cells = StreamCells - (x * GridHeight + y);
     if (file_.endsAtEndMark())
-        lines_ << file_.at(end) +
-                      QStringLiteral("byte 0x1A ends the file: every cell from %1 on (%2 cells) "
-                                     "gets Kind -1")
-                          .arg(cell(x, y))
-                          .arg(cells);
+        findings_ << file_.at(end, texts_.territoryEndMark.arg(cell(x, y)).arg(cells), x, y);
     else if (cells > 1) // a last line without its line end only misses the hidden cell (99, 100)
-        lines_ << file_.at(end) +
-                      QStringLiteral("the file ends: every cell from %1 on (%2 cells) gets Kind -1")
-                          .arg(cell(x, y))
-                          .arg(cells);
+        findings_ << file_.at(end, texts_.territoryEnds.arg(cell(x, y)).arg(cells), x, y);
 }
 
 void TerritoryReport::reportIgnored(qsizetype rawOffset) {
     const qsizetype rest = file_.nextContent(rawOffset);
     if (rest >= 0)
-        lines_ << file_.at(rest) +
-                      QStringLiteral("the reading stops after %1 characters: the rest of the file "
-                                     "is ignored")
-                          .arg(StreamCells);
+        findings_ << file_.at(rest, texts_.territoryRest.arg(StreamCells));
 }
 
 } // namespace bf::mapcheck

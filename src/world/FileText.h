@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/TextStream.h"
+#include "world/Finding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -36,9 +37,9 @@ public:
     qsizetype streamEnd() const { return streamEnd_; }
     bool endsAtEndMark() const { return endsAtEndMark_; }
 
-    // "NAME:LINE:COL: " for the character at index (or the end); lines and columns count from
-    // 1, columns in bytes of the file.
-    QString at(qsizetype index) const;
+    // A finding at the character at index (or the end): the file's name, its line and column
+    // (from 1, columns in bytes of the file), the text and the cell it is about.
+    Finding at(qsizetype index, QString text, int x = -1, int y = -1) const;
     // Index index characters on from `from`, at most the end.
     qsizetype skipText(qsizetype from, qsizetype count) const;
     // Length of the line that starts at index, its line end not counted; `whole` is false when
@@ -55,11 +56,13 @@ private:
         qint64 column = 0;
     };
     void scanRest(TextInput& in);
+    qint64 offsetOf(qsizetype index) const; // file offset of a held character
     qint64 lineOffset(qsizetype line) const;
 
     QString name_;
     QByteArray text_;
-    std::vector<qint64> offsets_;       // file offset of each held character
+    // Where CR bytes were dropped: each the number of held characters before it.
+    std::vector<qsizetype> droppedCrs_;
     std::vector<qsizetype> lineStarts_; // index of the first character of each held line
     qsizetype restOfLine_ = 0;          // characters of the last held line past the held text
     bool restOfLineWhole_ = true;       // false: the scan stopped inside that line

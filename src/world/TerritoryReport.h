@@ -1,19 +1,20 @@
 // What a territory load did that a map maker would want to know.
 #pragma once
 
-#include "FileText.h"
+#include "world/FileText.h"
+#include "world/ReportTexts.h"
 #include "world/TerritoryFile.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace bf::mapcheck {
 
 class TerritoryReport : public TerritoryObserver {
 public:
-    explicit TerritoryReport(const FileText& file) : file_(file) {}
+    TerritoryReport(const FileText& file, const ReportTexts& texts) : file_(file), texts_(texts) {}
 
     void cellRead(int x, int y, std::int32_t kind, qsizetype rawOffset) override;
-    const QStringList& lines() const { return lines_; }
+    const QList<Finding>& findings() const { return findings_; }
 
 private:
     void checkLineLength(int x, int y, qsizetype rawOffset);
@@ -21,7 +22,8 @@ private:
     void reportIgnored(qsizetype rawOffset);
 
     const FileText& file_;
-    QStringList lines_;
+    const ReportTexts& texts_;
+    QList<Finding> findings_;
     bool atLineStart_ = true;
     bool pastEnd_ = false;
     qsizetype shift_ = 0; // how far the cells after the lines so far are off their places

@@ -1,0 +1,51 @@
+// The editor's two layers and what a brush puts on each: a terrain code or a character kind.
+#pragma once
+
+#include "world/World.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace bf::editor {
+
+// Drawn in this order: Terrain below, Characters above.
+enum class Layer { Terrain, Characters };
+
+inline constexpr Layer Layers[] = {Layer::Terrain, Layer::Characters};
+
+// "Местность", "Персонажи".
+QString layerName(Layer layer);
+// The layer drawn above (Ctrl+PgUp) or below (Ctrl+PgDown) this one; itself at the end.
+Layer layerAbove(Layer layer);
+Layer layerBelow(Layer layer);
+
+// A brush: on Terrain a Kind '0'..'5', on Characters a Kind '1'..'8'.
+struct Brush {
+    Layer layer = Layer::Terrain;
+    std::int32_t code = Ground;
+    friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+// The brushes a layer offers, in palette order.
+std::vector<std::int32_t> brushCodes(Layer layer);
+
+// The brush a digit key chooses on a layer: 0-5 terrain codes, 1-8 character kinds; nothing
+// for any other digit.
+std::optional<Brush> brushForDigit(Layer layer, int digit);
+
+// Russian name of a terrain code or a character kind; a code the game does not know is named
+// with its number ("Неизвестный код 7").
+QString terrainName(std::int32_t kind);
+QString characterName(std::int32_t kind);
+QString brushName(const Brush& brush);
+
+// True for the codes the game draws and acts on.
+inline bool isKnownTerrain(std::int32_t kind) {
+    return kind >= Ground && kind <= ShopTile;
+}
+inline bool isKnownCharacter(std::int32_t kind) {
+    return heroKind(kind) != nullptr;
+}
+
+} // namespace bf::editor

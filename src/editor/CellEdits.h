@@ -1,0 +1,74 @@
+// The cells one edit changes, each with its state before and after, so undo and redo restore
+// the world exactly.
+#pragma once
+
+#include "world/World.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <cstdint>
+#include <vector>
+
+namespace bf::editor {
+
+// Cells are numbered as they lie in the grids, x * GridHeight + y.
+inline int cellIndex(int x, int y) {
+    return x * GridHeight + y;
+}
+
+struct TerrainEdit {
+    int cell;
+    std::int32_t before;
+    std::int32_t after;
+    int x() const { return cell / GridHeight; }
+    int y() const { return cell % GridHeight; }
+};
+
+struct HeroEdit {
+    int cell;
+    Hero before;
+    Hero after;
+    int x() const { return cell / GridHeight; }
+    int y() const { return cell % GridHeight; }
+};
+
+class CellEdits {
+public:
+    bool empty() const { return terrain_.empty() && heroes_.empty(); }
+
+    // A change of a cell from its state in world, recorded only when it changes something.
+    // Each builder of edits records a cell at most once per layer.
+    void setTerrain(const World& world, int x, int y, std::int32_t kind);
+    void setHero(const World& world, int x, int y, const Hero& hero);
+
+    // Takes in the later edits of `next`, as one step: a cell both hold keeps its first
+    // `before` and takes the later `after`.
+    void merge(const CellEdits& next);
+
+    // Terrain changes of cells the caller knows to be changes: each cell (numbered as above)
+    // held `before`, is recorded for the first time, and `after` differs.
+    void setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after);
+
+    // Writes the `after` states (forward) or the `before` states into world.
+    void apply(World& world, bool forward) const;
+    // The changed cells, each once; worked out at the first call after a change.
+    const QList<QPoint>& cells() const;
+
+    const std::vector<TerrainEdit>& terrain() const { return terrain_; }
+    const std::vector<HeroEdit>& heroes() const { return heroes_; }
+
+private:
+    void index();
+
+    std::vector<TerrainEdit> terrain_;
+    std::vector<HeroEdit> heroes_;
+    mutable QList<QPoint> cells_;
+    mutable bool cellsKnown_ = true;
+    // Built at the first merge: cell number -> place in the vectors.
+    QHash<int, qsizetype> terrainAt_;
+    QHash<int, qsizetype> heroAt_;
+    bool indexed_ = false;
+};
+
+} // namespace bf::editor

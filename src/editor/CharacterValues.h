@@ -1,0 +1,41 @@
+// The values of a character the heroes file stores, as the inspector shows and edits them.
+#pragma once
+
+#include "world/World.h"
+
+#include <cstdint>
+
+namespace bf::editor {
+
+// Standings stored in the file: Authority[0..5] (among nerds, gopniks, neformals, rappers,
+// teachers; [5] is kept but never shown by the game).
+inline constexpr int StoredStandings = 6;
+
+struct CharacterValues {
+    std::int32_t Money = 0;
+    std::int32_t Health = 0;
+    std::int32_t Power = 0;
+    std::int32_t Prices[3] = {};
+    std::int32_t Authority[StoredStandings] = {};
+    friend bool operator==(const CharacterValues&, const CharacterValues&) = default;
+};
+
+// Kinds 1-5 get Authority[0..4] from their preset at every load, whatever the file says.
+bool standingsFixed(std::int32_t kind);
+// Whether the inspector offers Authority[index] of this kind for editing.
+bool standingEditable(std::int32_t kind, int index);
+
+CharacterValues valuesOf(const Hero& hero);
+// Stores values into hero, with the preset of kinds 1-5 over Authority[0..4], as a load would.
+void storeValues(Hero& hero, const CharacterValues& values);
+
+// What a new character of a kind gets when none of its kind was picked or edited yet.
+CharacterValues defaultValues(std::int32_t kind);
+
+// The record a character placed at (x, y) has after the game loads the saved files: kind,
+// place and values; every field the file does not hold is 0.
+Hero placedCharacter(std::int32_t kind, int x, int y, const CharacterValues& values);
+// The record an erased cell gets: no character, its place kept.
+Hero emptyCell(int x, int y);
+
+} // namespace bf::editor

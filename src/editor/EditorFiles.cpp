@@ -1,0 +1,137 @@
+// The editor's file handling: new, open, save, save as, recent worlds, the title and the
+// question before unsaved changes would be lost. Every failure is told with its file and reason.
+#include "editor/EditorWindow.h"
+
+#include <QFileInfo>
+#include <QMenu>
+
+namespace bf::editor {
+
+namespace {
+
+// The game's own dialog titles.
+const QString OpenTerritoryTitle = QStringLiteral("Открыть карту территории");
+const QString OpenHeroesTitle = QStringLiteral("Открыть карту героев");
+const QString SaveTerritoryTitle = QStringLiteral("Сохранить карту территории");
+const QString SaveHeroesTitle = QStringLiteral("Сохранить карту героев");
+
+} // namespace
+
+void EditorWindow::newWorld() {
+    if (!settleChanges())
+        return;
+    document_.newWorld();
+}
+
+void EditorWindow::openAsked() {
+    if (!settleChanges())
+        return;
+    const auto territory = dialogs_.openFile(OpenTerritoryTitle);
+    if (!territory)
+        return;
+    const auto heroes = dialogs_.openFile(OpenHeroesTitle);
+    if (!heroes)
+        return;
+    openWorld(*territory, *heroes);
+}
+
+bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
+    if (const auto failure = document_.open(territory, heroes)) {
+        dialogs_.showMessage(failure->message);
+        return false;
+    }
+    addRecent();
+    if (const auto& stopped = document_.loadError())
+        dialogs_.showMessage(
+            QStringLiteral("Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
+                           "имена файлов, чтобы не испортить эти.")
+                .arg(*stopped));
+    return true;
+}
+
+bool EditorWindow::save() {
+    if (document_.saveNeedsNames())
+        return saveAs();
+    if (const auto failure = document_.save()) {
+        dialogs_.showMessage(failure->message);
+        return false;
+    }
+    addRecent();
+    return true;
+}
+
+bool EditorWindow::saveAs() {
+    const auto territory = dialogs_.saveFile(SaveTerritoryTitle);
+    if (!territory)
+        return false;
+    const auto heroes = dialogs_.saveFile(SaveHeroesTitle);
+    if (!heroes)
+        return false;
+    if (const auto failure = document_.saveAs(*territory, *heroes)) {
+        dialogs_.showMessage(failure->message);
+        return false;
+    }
+    addRecent();
+    return true;
+}
+
+bool EditorWindow::settleChanges() {
+    if (document_.isClean())
+        return true;
+    const QString name =
+        document_.territoryFile().isEmpty()
+            ? QStringLiteral("новой карте")
+            : QStringLiteral("мире «%1»").arg(QFileInfo(document_.territoryFile()).fileName());
+    switch (dialogs_.askSaveChanges(QStringLiteral("Сохранить изменения в %1?").arg(name))) {
+    case SaveChoice::Save:
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorWindow::updateTitle() {
+    const QString& territory = document_.territoryFile();
+    const QString name =
+        territory.isEmpty()
+            ? QStringLiteral("Новая карта")
+            : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
+                                           QFileInfo(document_.heroesFile()).fileName());
+    setWindowTitle(QStringLiteral("%1[*] — Редактор карт").arg(name));
+}
+
+void EditorWindow::addRecent() {
+    if (document_.territoryFile().isEmpty() || document_.heroesFile().isEmpty())
+        return;
+    recent_.add({QFileInfo(document_.territoryFile()).absoluteFilePath(),
+                 QFileInfo(document_.heroesFile()).absoluteFilePath()});
+    updateRecentMenu();
+}
+
+void EditorWindow::updateRecentMenu() {
+    // Later, not now: this may run inside one of these actions' own triggered signal.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->deleteLater();
+    }
+    const QList<WorldFiles> worlds = recent_.list();
+    for (const WorldFiles& world : worlds) {
+        QAction* a = recentMenu_->addAction(QStringLiteral("%1, %2").arg(
+            QFileInfo(world.territory).fileName(), QFileInfo(world.heroes).fileName()));
+        a->setToolTip(world.territory + QLatin1Char('\n') + world.heroes);
+        connect(a, &QAction::triggered, this, [this, world] {
+            if (!settleChanges())
+                return;
+            if (!openWorld(world.territory, world.heroes)) {
+                recent_.remove(world);
+                updateRecentMenu();
+            }
+        });
+    }
+    recentMenu_->setEnabled(!worlds.isEmpty());
+}
+
+} // namespace bf::editor

@@ -1,0 +1,318 @@
+// Building the editor's window: actions and their keys, docks, toolbars, and the wiring between
+// the view, the docks, the tool box and the document.
+#include "editor/EditorWindow.h"
+
+#include "editor/CellStatus.h"
+#include "editor/CountsDock.h"
+#include "editor/EditCommands.h"
+#include "editor/FindingsDock.h"
+#include "editor/GoToCellDialog.h"
+#include "editor/InspectorDock.h"
+#include "editor/LayerDock.h"
+#include "editor/MapView.h"
+#include "editor/MiniMap.h"
+#include "editor/PaletteDock.h"
+#include "editor/WorldSummary.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoView>
+
+namespace bf::editor {
+
+EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
+                           QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), settings_(settings), recent_(settings),
+      art_(loadTileArt(dataDir)), tools_(document_) {
+    setObjectName(QStringLiteral("editorWindow"));
+    view_ = new MapView(document_.world(), art_, this);
+    setCentralWidget(view_);
+    cellLabel_ = new QLabel(this);
+    zoomLabel_ = new QLabel(this);
+    statusBar()->addWidget(cellLabel_, 1);
+    statusBar()->addPermanentWidget(zoomLabel_);
+    buildDocks();
+    buildActions();
+    connectDocument();
+    connectView();
+    restoreLook();
+    worldReplaced();
+    if (!art_.failures.isEmpty())
+        statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildDocks() {
+    setDockNestingEnabled(true);
+    auto* miniDock = new QDockWidget(QStringLiteral("Миникарта"), this);
+    miniDock->setObjectName(QStringLiteral("miniMapDock"));
+    miniMap_ = new MiniMap(document_.world(), art_, miniDock);
+    miniDock->setWidget(miniMap_);
+    addDockWidget(Qt::RightDockWidgetArea, miniDock);
+
+    layers_ = new LayerDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, layers_);
+    palette_ = new PaletteDock(art_, this);
+    addDockWidget(Qt::RightDockWidgetArea, palette_);
+
+    // Tiled's side: the properties on the left, the counts and the history below them.
+    inspector_ = new InspectorDock(art_, this);
+    addDockWidget(Qt::LeftDockWidgetArea, inspector_);
+    counts_ = new CountsDock(this);
+    addDockWidget(Qt::LeftDockWidgetArea, counts_);
+    auto* historyDock = new QDockWidget(QStringLiteral("История"), this);
+    historyDock->setObjectName(QStringLiteral("historyDock"));
+    auto* history = new QUndoView(&document_.undoStack(), historyDock);
+    history->setEmptyLabel(QStringLiteral("<начало>"));
+    historyDock->setWidget(history);
+    addDockWidget(Qt::LeftDockWidgetArea, historyDock);
+    tabifyDockWidget(counts_, historyDock);
+    counts_->raise();
+
+    findings_ = new FindingsDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, findings_);
+
+    palette_->showBrushes(tools_.brush());
+    connect(palette_, &PaletteDock::brushChosen, &tools_, &ToolBox::setBrush);
+    connect(layers_, &LayerDock::layerChosen, &tools_, &ToolBox::setLayer);
+    connect(&tools_, &ToolBox::layerChanged, layers_, &LayerDock::showActive);
+    connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
+    connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
+    connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
+    connect(inspector_, &InspectorDock::valuesEdited, this,
+            [this](QPoint cell, const CharacterValues& values) {
+                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
+            });
+}
+
+void EditorWindow::buildActions() {
+    auto action = [this](const QString& text, QList<QKeySequence> keys, auto&& slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a); // the keys work wherever the focus is in the window
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    file->addAction(
+        action(QStringLiteral("Новая карта"), {QKeySequence::New}, [this] { newWorld(); }));
+    file->addAction(
+        action(QStringLiteral("Открыть…"), {QKeySequence::Open}, [this] { openAsked(); }));
+    recentMenu_ = file->addMenu(QStringLiteral("Недавние миры"));
+    file->addSeparator();
+    file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
+    file->addAction(action(QStringLiteral("Сохранить как…"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    file->addSeparator();
+    file->addAction(
+        action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    QUndoStack& stack = document_.undoStack();
+    QAction* undo = stack.createUndoAction(this, QStringLiteral("Отменить"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = stack.createRedoAction(this, QStringLiteral("Повторить"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undo);
+    addAction(redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction(action(QStringLiteral("Слой выше"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                           [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
+    edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                           [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
+    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
+        tools_.cancel();
+        view_->setPreview(std::nullopt);
+    });
+    // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
+    for (int digit = 0; digit <= 9; ++digit)
+        action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
+               [this, digit] {
+                   if (!tools_.chooseDigit(digit))
+                       statusBar()->showMessage(QStringLiteral("На слое «%1» нет кисти %2")
+                                                    .arg(layerName(tools_.layer()))
+                                                    .arg(digit),
+                                                3000);
+               });
+
+    QToolBar* toolBar = addToolBar(QStringLiteral("Инструменты"));
+    toolBar->setObjectName(QStringLiteral("toolsToolBar"));
+    auto* group = new QActionGroup(this);
+    QMenu* toolMenu = menuBar()->addMenu(QStringLiteral("&Инструменты"));
+    for (ToolKind tool : ToolKinds) {
+        QAction* a = action(toolName(tool), {QKeySequence(toolKey(tool))},
+                            [this, tool] { tools_.setTool(tool); });
+        a->setCheckable(true);
+        a->setToolTip(editor::toolTip(tool));
+        a->setChecked(tool == tools_.tool());
+        group->addAction(a);
+        toolBar->addAction(a);
+        toolMenu->addAction(a);
+        toolActions_[tool] = a;
+    }
+    connect(&tools_, &ToolBox::toolChanged, this, [this](ToolKind tool) {
+        toolActions_.at(tool)->setChecked(true);
+        view_->setPreview(std::nullopt);
+    });
+
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
+    viewMenu_->addAction(action(QStringLiteral("Увеличить"),
+                                {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                                [this] { view_->zoomIn(); }));
+    viewMenu_->addAction(
+        action(QStringLiteral("Уменьшить"), {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); }));
+    viewMenu_->addAction(action(QStringLiteral("Масштаб 100 %"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                                [this] { view_->setZoom(1.0); }));
+    gridAction_ = action(QStringLiteral("Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                         [this](bool on) { view_->setGridShown(on); });
+    gridAction_->setCheckable(true);
+    viewMenu_->addAction(gridAction_);
+    viewMenu_->addAction(action(QStringLiteral("Перейти к клетке…"),
+                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+                                [this] { goToCellAsked(); }));
+    viewMenu_->addSeparator();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        viewMenu_->addAction(dock->toggleViewAction());
+    viewMenu_->addAction(toolBar->toggleViewAction());
+}
+
+void EditorWindow::connectDocument() {
+    connect(&document_, &MapDocument::worldReplaced, this, &EditorWindow::worldReplaced);
+    connect(&document_, &MapDocument::cellsChanged, this, &EditorWindow::cellsChanged);
+    connect(&document_, &MapDocument::fileNamesChanged, this, &EditorWindow::updateTitle);
+    connect(&document_, &MapDocument::findingsChanged, this, &EditorWindow::updateFindings);
+    connect(&document_, &MapDocument::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+}
+
+void EditorWindow::connectView() {
+    connect(view_, &MapView::cellPressed, this,
+            [this](QPoint cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                dragCell_ = cell;
+                selectCell(cell);
+                tools_.press({cell, button, modifiers});
+                view_->setPreview(tools_.preview());
+            });
+    connect(view_, &MapView::cellDragged, this, [this](QPoint cell) {
+        dragCell_ = cell;
+        tools_.move({cell, Qt::LeftButton, QApplication::keyboardModifiers()});
+        view_->setPreview(tools_.preview());
+    });
+    connect(view_, &MapView::released, this, [this](Qt::MouseButton button) {
+        tools_.release({dragCell_, button, QApplication::keyboardModifiers()});
+        view_->setPreview(tools_.preview());
+    });
+    connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
+        hovered_ = cell;
+        updateCellLabel();
+    });
+    connect(view_, &MapView::viewChanged, this,
+            [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
+    connect(view_, &MapView::zoomChanged, this, [this](double zoom) {
+        zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
+    });
+    zoomLabel_->setText(QStringLiteral("100 %"));
+}
+
+void EditorWindow::worldReplaced() {
+    view_->setWorld(document_.world());
+    view_->setPreview(std::nullopt);
+    miniMap_->setWorld(document_.world());
+    counts_->showCounts(countWorld(document_.world()));
+    selectCell(std::nullopt);
+    updateCellLabel();
+    updateFindings();
+    updateTitle();
+    setWindowModified(!document_.isClean());
+}
+
+void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
+    if (cells.isEmpty())
+        return;
+    int left = MapWidth, top = MapHeight, right = -1, bottom = -1;
+    bool startCell = false;
+    for (QPoint c : cells) {
+        left = std::min(left, c.x());
+        top = std::min(top, c.y());
+        right = std::max(right, c.x());
+        bottom = std::max(bottom, c.y());
+        startCell = startCell || c == QPoint(0, 0);
+    }
+    view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
+    miniMap_->refresh();
+    counts_->showCounts(countWorld(document_.world()));
+    if (startCell)
+        updateFindings();
+    if (hovered_ && cells.contains(*hovered_))
+        updateCellLabel();
+    if (const auto selected = inspector_->cell(); selected && cells.contains(*selected))
+        inspector_->showCell(document_.world(), selected);
+}
+
+void EditorWindow::updateCellLabel() {
+    cellLabel_->setText(hovered_ ? cellStatus(document_.world(), hovered_->x(), hovered_->y())
+                                 : QString());
+}
+
+void EditorWindow::selectCell(std::optional<QPoint> cell) {
+    view_->setMarkedCell(cell);
+    inspector_->showCell(document_.world(), cell);
+}
+
+void EditorWindow::showCellOf(QPoint cell) {
+    view_->centreOn(QPointF(cell) + QPointF(0.5, 0.5));
+    selectCell(cell);
+}
+
+void EditorWindow::updateFindings() {
+    findings_->showFindings(document_.findings(), startWarning(document_.world()));
+}
+
+void EditorWindow::goToCellAsked() {
+    GoToCellDialog dialog(inspector_->cell().value_or(QPoint(0, 0)), this);
+    if (dialog.exec() == QDialog::Accepted)
+        showCellOf(dialog.cell());
+}
+
+void EditorWindow::restoreLook() {
+    if (!restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray())) {
+        // The first start: the whole screen, also where no window manager maximises it.
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    }
+    restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
+    const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
+    gridAction_->setChecked(grid);
+    view_->setGridShown(grid);
+    updateRecentMenu();
+}
+
+void EditorWindow::rememberLook() {
+    settings_.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings_.setValue(QStringLiteral("window/state"), saveState());
+    settings_.setValue(QStringLiteral("view/grid"), view_->gridShown());
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (!settleChanges()) {
+        event->ignore();
+        return;
+    }
+    rememberLook();
+    event->accept();
+}
+
+} // namespace bf::editor

@@ -1,0 +1,111 @@
+// The map editor's main window: the map view in the middle, the docks and toolbars around it,
+// the menus, and the file handling with its unsaved-changes question. It is the glue between the
+// widgets and the document with its tools; the rules live in the document and the commands.
+#pragma once
+
+#include "editor/MapDocument.h"
+#include "editor/RecentWorlds.h"
+#include "editor/TileArt.h"
+#include "editor/Tools.h"
+#include "platform/Dialogs.h"
+
+#include <QMainWindow>
+#include <QSettings>
+#include <map>
+
+class QLabel;
+class QMenu;
+
+namespace bf {
+class MapView;
+class MiniMap;
+} // namespace bf
+
+namespace bf::editor {
+
+class CountsDock;
+class FindingsDock;
+class InspectorDock;
+class LayerDock;
+class PaletteDock;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
+                 QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // Opens a pair as "Открыть…" does once the names are known; a failure is reported with the
+    // file and the reason, and the document stays as it was. False on failure.
+    bool openWorld(const QString& territory, const QString& heroes);
+
+    // The File menu's entries.
+    void newWorld();
+    void openAsked();
+    bool save();
+    bool saveAs();
+    // Asks save, discard or cancel when there are unsaved changes; true when the caller may go
+    // on (saved, discarded, or nothing to lose).
+    bool settleChanges();
+
+    MapDocument& document() { return document_; }
+    ToolBox& toolBox() { return tools_; }
+    MapView* view() const { return view_; }
+    MiniMap* miniMap() const { return miniMap_; }
+    PaletteDock* palette() const { return palette_; }
+    LayerDock* layers() const { return layers_; }
+    InspectorDock* inspector() const { return inspector_; }
+    FindingsDock* findings() const { return findings_; }
+    CountsDock* counts() const { return counts_; }
+    QLabel* cellLabel() const { return cellLabel_; }
+    // The action of a tool, for tests and the toolbar.
+    QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildActions();
+    void buildDocks();
+    void connectDocument();
+    void connectView();
+    void restoreLook();
+    void rememberLook();
+
+    void worldReplaced();
+    void cellsChanged(const QList<QPoint>& cells);
+    void showCellOf(QPoint cell);
+    void selectCell(std::optional<QPoint> cell);
+    void updateTitle();
+    void updateCellLabel();
+    void updateFindings();
+    void updateRecentMenu();
+    void addRecent();
+    void goToCellAsked();
+
+    Dialogs& dialogs_;
+    QSettings& settings_;
+    RecentWorlds recent_;
+    TileArt art_;
+    MapDocument document_;
+    ToolBox tools_;
+
+    MapView* view_ = nullptr;
+    MiniMap* miniMap_ = nullptr;
+    PaletteDock* palette_ = nullptr;
+    LayerDock* layers_ = nullptr;
+    InspectorDock* inspector_ = nullptr;
+    FindingsDock* findings_ = nullptr;
+    CountsDock* counts_ = nullptr;
+    QLabel* cellLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* gridAction_ = nullptr;
+    std::map<ToolKind, QAction*> toolActions_;
+    QPoint dragCell_; // the last cell a press or drag reported, where the release happens
+    std::optional<QPoint> hovered_;
+};
+
+} // namespace bf::editor

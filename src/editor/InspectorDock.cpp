@@ -1,0 +1,137 @@
+// The inspector's form: labels for the cell, one spin box for each stored value.
+#include "editor/InspectorDock.h"
+
+#include "editor/Brush.h"
+#include "editor/CellPictures.h"
+#include "editor/MapPainter.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace bf::editor {
+
+namespace {
+
+std::int32_t* field(CharacterValues& values, int index) {
+    switch (index) {
+    case 0:
+        return &values.Money;
+    case 1:
+        return &values.Health;
+    case 2:
+        return &values.Power;
+    case 3:
+    case 4:
+    case 5:
+        return &values.Prices[index - 3];
+    default:
+        return &values.Authority[index - 6];
+    }
+}
+
+const char* const Titles[InspectorDock::BoxCount] = {
+    "Деньги",      "Здоровье",   "Сила",         "Цена 1",    "Цена 2",     "Цена 3",
+    "У ботаников", "У гопников", "У неформалов", "У рэперов", "У учителей", "Прочее уважение",
+};
+
+} // namespace
+
+InspectorDock::InspectorDock(const TileArt& art, QWidget* parent)
+    : QDockWidget(QStringLiteral("Свойства"), parent), art_(art) {
+    setObjectName(QStringLiteral("inspectorDock"));
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* head = new QFormLayout;
+    place_ = new QLabel(page);
+    picture_ = new QLabel(page);
+    terrain_ = new QLabel(page);
+    character_ = new QLabel(page);
+    head->addRow(QStringLiteral("Клетка:"), place_);
+    head->addRow(picture_);
+    head->addRow(QStringLiteral("Местность:"), terrain_);
+    head->addRow(QStringLiteral("Персонаж:"), character_);
+    layout->addLayout(head);
+    valuesBox_ = new QWidget(page);
+    auto* form = new QFormLayout(valuesBox_);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < BoxCount; ++i) {
+        auto* box = new QSpinBox(valuesBox_);
+        // Every value the file can hold: the fields are signed 32-bit.
+        box->setRange(std::numeric_limits<std::int32_t>::min(),
+                      std::numeric_limits<std::int32_t>::max());
+        box->setKeyboardTracking(false);
+        boxes_[std::size_t(i)] = box;
+        form->addRow(QString::fromUtf8(Titles[i]) + QLatin1Char(':'), box);
+        connect(box, &QSpinBox::valueChanged, this, [this] { boxEdited(); });
+    }
+    layout->addWidget(valuesBox_);
+    layout->addStretch();
+    setWidget(page);
+    showNothing();
+}
+
+void InspectorDock::showNothing() {
+    cell_.reset();
+    place_->setText(QStringLiteral("не выбрана"));
+    picture_->clear();
+    terrain_->clear();
+    character_->clear();
+    valuesBox_->setEnabled(false);
+    kind_ = 0;
+}
+
+void InspectorDock::showCell(const World& world, std::optional<QPoint> cell) {
+    if (!cell)
+        return showNothing();
+    cell_ = cell;
+    const int x = cell->x(), y = cell->y();
+    const TerrainCell& ground = world.Territory[x][y];
+    const Hero& hero = world.Heroes[x][y];
+    place_->setText(QStringLiteral("x %1, y %2").arg(x).arg(y));
+    picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
+                                               : heroPicture(hero.Kind, art_));
+    terrain_->setText(QStringLiteral("%1 (код %2)").arg(terrainName(ground.Kind)).arg(ground.Kind));
+    character_->setText(
+        isEmptyHero(hero.Kind)
+            ? characterName(hero.Kind)
+            : QStringLiteral("%1 (код %2)").arg(characterName(hero.Kind)).arg(hero.Kind));
+    kind_ = hero.Kind;
+    values_ = valuesOf(hero);
+    // Only a character the game knows has values to edit; an unknown code is kept as it is.
+    const bool editable = isKnownCharacter(hero.Kind);
+    valuesBox_->setEnabled(editable);
+    for (int i = 0; i < BoxCount; ++i) {
+        QSpinBox* box = boxes_[std::size_t(i)];
+        const QSignalBlocker quiet(box);
+        box->setValue(*field(values_, i));
+        const bool standing = i >= 6;
+        // Shown, not offered: the game sets these at every load.
+        const bool fixed = standing && !standingEditable(hero.Kind, i - 6);
+        box->setReadOnly(fixed);
+        box->setEnabled(!fixed);
+        box->setToolTip(fixed ? QStringLiteral("Игра ставит это значение при загрузке")
+                              : QString());
+    }
+}
+
+CharacterValues InspectorDock::shownValues() const {
+    CharacterValues values = values_;
+    for (int i = 0; i < BoxCount; ++i)
+        *field(values, i) = boxes_[std::size_t(i)]->value();
+    return values;
+}
+
+void InspectorDock::boxEdited() {
+    if (!cell_ || !isKnownCharacter(kind_))
+        return;
+    const CharacterValues values = shownValues();
+    if (values == values_)
+        return;
+    values_ = values;
+    Q_EMIT valuesEdited(*cell_, values);
+}
+
+} // namespace bf::editor

@@ -1,0 +1,107 @@
+// The editor's map painting over the game's tile drawing.
+#include "editor/MapPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace bf {
+
+namespace {
+
+const QColor UnknownInk(255, 0, 255);
+const QColor WandererInk(120, 60, 200);
+
+CellRect insideMap(CellRect cells) {
+    const int left = std::max(cells.left, 0), top = std::max(cells.top, 0);
+    const int right = std::min(cells.left + cells.width, MapWidth);
+    const int bottom = std::min(cells.top + cells.height, MapHeight);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+// A code the game does not draw: black and magenta checks, crossed, so it is never mistaken
+// for a tile.
+void paintUnknownTerrain(QPainter& painter, int left, int top) {
+    painter.fillRect(left, top, CellSize, CellSize, Qt::black);
+    const int half = CellSize / 2;
+    painter.fillRect(left, top, half, half, UnknownInk);
+    painter.fillRect(left + half, top + half, half, half, UnknownInk);
+}
+
+// A kind the game does not know: a magenta ring with a cross.
+void paintUnknownHero(QPainter& painter, int left, int top) {
+    painter.setPen(QPen(UnknownInk, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRect(left + 4, top + 4, CellSize - 8, CellSize - 8));
+    painter.drawLine(left + 9, top + 9, left + CellSize - 9, top + CellSize - 9);
+    painter.drawLine(left + CellSize - 9, top + 9, left + 9, top + CellSize - 9);
+}
+
+// The game never draws a wanderer: the editor shows a violet diamond in its place.
+void paintWanderer(QPainter& painter, int left, int top) {
+    const QPointF c(left + CellSize / 2.0, top + CellSize / 2.0);
+    const qreal r = CellSize / 2.0 - 5;
+    QPainterPath diamond;
+    diamond.moveTo(c.x(), c.y() - r);
+    diamond.lineTo(c.x() + r, c.y());
+    diamond.lineTo(c.x(), c.y() + r);
+    diamond.lineTo(c.x() - r, c.y());
+    diamond.closeSubpath();
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(WandererInk);
+    painter.drawPath(diamond);
+}
+
+void paintGrid(QPainter& painter, CellRect cells) {
+    QPen pen(QColor(0, 0, 0, 90));
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    const int top = cells.top * CellSize, bottom = (cells.top + cells.height) * CellSize;
+    const int left = cells.left * CellSize, right = (cells.left + cells.width) * CellSize;
+    for (int x = cells.left; x <= cells.left + cells.width; ++x)
+        painter.drawLine(x * CellSize, top, x * CellSize, bottom);
+    for (int y = cells.top; y <= cells.top + cells.height; ++y)
+        painter.drawLine(left, y * CellSize, right, y * CellSize);
+}
+
+} // namespace
+
+bool isUnknownTerrain(std::int32_t kind) {
+    return kind < Ground || kind > ShopTile;
+}
+
+bool isUnknownHero(std::int32_t kind) {
+    return !isEmptyHero(kind) && !heroKind(kind);
+}
+
+void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
+                   const MapLook& look) {
+    cells = insideMap(cells);
+    if (cells.width == 0 || cells.height == 0)
+        return;
+    auto forEach = [&](auto&& body) {
+        for (int x = cells.left; x < cells.left + cells.width; ++x)
+            for (int y = cells.top; y < cells.top + cells.height; ++y)
+                body(x, y, x * CellSize, y * CellSize);
+    };
+    drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
+    forEach([&](int x, int y, int left, int top) {
+        if (isUnknownTerrain(world.Territory[x][y].Kind))
+            paintUnknownTerrain(painter, left, top);
+    });
+    drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    forEach([&](int x, int y, int left, int top) {
+        const std::int32_t kind = world.Heroes[x][y].Kind;
+        if (kind == Wanderer)
+            paintWanderer(painter, left, top);
+        else if (isUnknownHero(kind))
+            paintUnknownHero(painter, left, top);
+    });
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (look.grid)
+        paintGrid(painter, cells);
+    painter.restore();
+}
+
+} // namespace bf

@@ -1,0 +1,25 @@
+// Paints a rectangle of the editor's map: the game's own terrain and character drawing, then
+// what the game never shows (wanderers, codes it does not know) and the grid.
+#pragma once
+
+#include "editor/TileArt.h"
+#include "world/World.h"
+
+class QPainter;
+
+namespace bf {
+
+// Terrain codes other than '0'..'5' and character kinds other than empty and '1'..'8'.
+bool isUnknownTerrain(std::int32_t kind);
+bool isUnknownHero(std::int32_t kind);
+
+struct MapLook {
+    bool grid = false;
+};
+
+// The cells of `cells` inside the 100 x 100 map, cell (x, y) at (x * 30, y * 30) in the
+// painter's coordinates (it carries the view's scroll and zoom). Row 100 is never drawn.
+void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
+                   const MapLook& look);
+
+} // namespace bf

@@ -1,0 +1,31 @@
+// The worlds opened or saved last, newest first, kept in the settings for the File menu.
+#pragma once
+
+#include <QList>
+#include <QSettings>
+#include <QString>
+
+namespace bf::editor {
+
+struct WorldFiles {
+    QString territory;
+    QString heroes;
+    friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
+};
+
+class RecentWorlds {
+public:
+    static constexpr int Kept = 8;
+    explicit RecentWorlds(QSettings& settings) : settings_(settings) {}
+
+    QList<WorldFiles> list() const;
+    // Puts the pair first, once; the oldest beyond Kept are dropped.
+    void add(const WorldFiles& world);
+    void remove(const WorldFiles& world);
+
+private:
+    void store(const QList<WorldFiles>& worlds);
+    QSettings& settings_;
+};
+
+} // namespace bf::editor

@@ -1,0 +1,119 @@
+// The editing tools: small classes that turn mouse events on cells into commands. The view
+// gives each press, move and release with the cell under the pointer; a right click on any
+// tool takes the cell's terrain or character as the brush.
+#pragma once
+
+#include "editor/Brush.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace bf::editor {
+
+class MapDocument;
+
+// Tiled's keys: B brush, P rectangle, F fill, E eraser.
+enum class ToolKind { Brush, Rectangle, Fill, Eraser };
+
+inline constexpr ToolKind ToolKinds[] = {ToolKind::Brush, ToolKind::Rectangle, ToolKind::Fill,
+                                         ToolKind::Eraser};
+
+// The tool a key (Qt::Key_B ...) chooses, without modifiers.
+std::optional<ToolKind> toolForKey(int key);
+// Qt::Key_B ... of a tool, for shortcuts and tooltips.
+int toolKey(ToolKind tool);
+// "Кисть", "Прямоугольник", "Заливка", "Ластик".
+QString toolName(ToolKind tool);
+// "Кисть (B)", for tooltips.
+QString toolTip(ToolKind tool);
+
+// A mouse event on the map: the cell under the pointer (may lie off the map while dragging),
+// the button pressed (or held while moving) and the keyboard modifiers.
+struct CellEvent {
+    QPoint cell;
+    Qt::MouseButton button = Qt::LeftButton;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+class ToolBox;
+
+class Tool {
+public:
+    Tool(MapDocument& document, ToolBox& box) : document_(document), box_(box) {}
+    virtual ~Tool() = default;
+    virtual void press(const CellEvent& event) = 0;
+    virtual void move(const CellEvent& event) = 0;
+    virtual void release(const CellEvent& event) = 0;
+    // Drops a drag under way without an edit (Escape).
+    virtual void cancel() {}
+    // The rectangle a drag of the rectangle tool would paint, for the view to outline.
+    virtual std::optional<QRect> preview() const { return std::nullopt; }
+
+protected:
+    MapDocument& document_;
+    ToolBox& box_;
+};
+
+// The editing state the ui shows (active layer, tool, each layer's brush) and the tools that
+// act on the document with it. The ui sends every mouse event on the map here.
+class ToolBox : public QObject {
+    Q_OBJECT
+public:
+    explicit ToolBox(MapDocument& document, QObject* parent = nullptr);
+    ~ToolBox() override;
+
+    Layer layer() const { return layer_; }
+    void setLayer(Layer layer);
+    ToolKind tool() const { return tool_; }
+    void setTool(ToolKind tool);
+    // The active layer's brush.
+    Brush brush() const { return brushOf(layer_); }
+    Brush brushOf(Layer layer) const;
+    void setBrush(const Brush& brush);
+
+    // A digit key: chooses that brush of the active layer; false when the layer has none.
+    bool chooseDigit(int digit);
+    // A tool key (B, P, F, E); false for any other key.
+    bool chooseKey(int key);
+
+    // Mouse events on the map. A right press picks; the other buttons go to the active tool.
+    void press(const CellEvent& event);
+    void move(const CellEvent& event);
+    void release(const CellEvent& event);
+    void cancel();
+    std::optional<QRect> preview() const;
+
+    // The last cell the brush painted, where Shift+click starts its line.
+    std::optional<QPoint> lastPainted() const { return lastPainted_; }
+    void setLastPainted(QPoint cell) { lastPainted_ = cell; }
+    // A new number for each stroke, so that only the segments of one stroke merge.
+    int nextStroke() { return ++stroke_; }
+
+    // The right click: on Terrain the cell's code, on Characters its kind (and its values for
+    // the next one placed). An empty cell or an unknown code picks nothing.
+    void pick(QPoint cell);
+
+Q_SIGNALS:
+    void layerChanged(Layer layer);
+    void toolChanged(ToolKind tool);
+    void brushChanged(const Brush& brush);
+
+private:
+    Tool& active();
+
+    MapDocument& document_;
+    Layer layer_ = Layer::Terrain;
+    ToolKind tool_ = ToolKind::Brush;
+    std::int32_t terrainBrush_ = Wall;
+    std::int32_t characterBrush_ = Gopnik;
+    std::optional<QPoint> lastPainted_;
+    int stroke_ = 0;
+    bool picking_ = false;
+    std::unique_ptr<Tool> tools_[4];
+};
+
+} // namespace bf::editor

@@ -1,0 +1,43 @@
+// The checked loads: the game's readers with the reports watching.
+#include "world/MapCheck.h"
+
+#include "platform/Exception.h"
+#include "world/HeroesFile.h"
+#include "world/HeroesReport.h"
+#include "world/TerritoryFile.h"
+#include "world/TerritoryReport.h"
+
+namespace bf::mapcheck {
+
+QStringList CheckResult::report() const {
+    QStringList lines;
+    for (const Finding& finding : findings)
+        lines << finding.formatted();
+    return lines;
+}
+
+CheckResult checkMaps(World& world, const FileText* territory, const FileText* heroes,
+                      const ReportTexts& texts) {
+    CheckResult result;
+    if (territory) {
+        TerritoryReport report(*territory, texts);
+        readTerritory(world, territory->text(), {}, report);
+        result.findings << report.findings();
+    }
+    if (heroes) {
+        if (!territory)
+            result.findings << Finding{heroes->name(), 0, 0, texts.noTerritory};
+        HeroesReport report(*heroes, world, territory != nullptr, texts);
+        try {
+            readHeroes(world, heroes->text(), {}, report);
+            report.finish();
+        } catch (const EConvertError& e) {
+            result.error = e.message();
+            report.failed(e.message());
+        }
+        result.findings << report.findings();
+    }
+    return result;
+}
+
+} // namespace bf::mapcheck

@@ -1,0 +1,109 @@
+"""The real map editor on the session's screen: finding its map view by the tiles it shows,
+cells as screen points, drags and keys."""
+
+import time
+
+from xgame import Failure, poll
+
+CELL = 30
+
+
+def find_view_origin(shot, first_tile, below_tile):
+    """The screen pixel where cell (0, 0) of the view lies: the top-most, then left-most place
+    where the first cell's tile shows whole with the tile of cell (0, 1) under it."""
+    rows = [bytes(first_tile.px(x, y)[c] for x in range(CELL) for c in range(3))
+            for y in range(CELL)]
+    below = [bytes(below_tile.px(x, y)[c] for x in range(CELL) for c in range(3))
+             for y in range(CELL)]
+    width = shot.width
+
+    def row_at(x, y):
+        return bytes(v for i in range(CELL) for v in shot.px(x + i, y))
+
+    line_bytes = [bytes(v for x in range(width) for v in shot.px(x, y))
+                  for y in range(shot.height)]
+    for y in range(shot.height - 2 * CELL):
+        start = 0
+        while True:
+            i = line_bytes[y].find(rows[0], start)
+            if i < 0:
+                break
+            start = i + 1
+            if i % 3:
+                continue
+            x = i // 3
+            if all(line_bytes[y + r][i:i + CELL * 3] == rows[r] for r in range(CELL)) and all(
+                    line_bytes[y + CELL + r][i:i + CELL * 3] == below[r] for r in range(CELL)):
+                return x, y
+    return None
+
+
+class Editor:
+    """The editor's process with a world open, and its view's cells on the screen."""
+
+    TITLE = "Редактор карт"
+
+    def __init__(self, session, binary, territory, heroes, first_tile, below_tile, known,
+                 log_path):
+        """known: a (cell, tile) of the world, which tells that it is open."""
+        self.s = session
+        self.process = session.start([binary, territory, heroes], log_path=log_path)
+        self.window = poll(lambda: self.alive() and self.s.windows(self.TITLE), 20,
+                           "the editor's window")[0]
+        self.origin = None
+
+        def settled():
+            # The same place on two screenshots apart, the world's known cell showing: the
+            # window has its final layout and the world is open.
+            shot = self.s.shot()
+            found = find_view_origin(shot, first_tile, below_tile)
+            if not found:
+                return None
+            self.origin = found
+            if not self.shows(shot, *known):
+                return None
+            time.sleep(0.3)
+            return found if find_view_origin(self.s.shot(), first_tile, below_tile) == found \
+                else None
+
+        self.origin = poll(lambda: self.alive() and settled(), 20,
+                           "the world in the editor's view")
+        self.s.focus(self.window)
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the editor ended early with exit code {self.process.returncode}")
+        return True
+
+    def point(self, cell):
+        return self.origin[0] + cell[0] * CELL + CELL // 2, self.origin[1] + cell[1] * CELL + 15
+
+    def cell_pixel(self, shot, cell, dx, dy):
+        return shot.px(self.origin[0] + cell[0] * CELL + dx, self.origin[1] + cell[1] * CELL + dy)
+
+    def shows(self, shot, cell, tile):
+        """The whole cell is the tile, as the game's drawing puts it down."""
+        return all(self.cell_pixel(shot, cell, x, y) == tile.px(x, y)
+                   for y in range(CELL) for x in range(CELL))
+
+    def keys(self, *keys):
+        self.s.focus(self.window)
+        self.s.key(*keys)
+
+    def click(self, cell, button=1):
+        self.s.click(*self.point(cell), button=button)
+
+    def drag(self, cells):
+        """Presses on the first cell, moves through the others, releases on the last."""
+        x, y = self.point(cells[0])
+        self.s._run("xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "mousedown", "1")
+        for cell in cells[1:]:
+            x, y = self.point(cell)
+            self.s._run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05")
+        self.s._run("xdotool", "mouseup", "1")
+
+    def quit(self):
+        self.keys("ctrl+q")
+        poll(lambda: self.process.poll() is not None, 10, "the editor to quit")
+        if self.process.returncode != 0:
+            raise Failure(f"the editor quit with exit code {self.process.returncode}")

@@ -1,0 +1,273 @@
+// The document: new worlds, opening through the game's readers with their findings, saving
+// through the game's writers and atomic save, the clean state.
+#include "EditorFixture.h"
+
+#include "editor/EditCommands.h"
+#include "editor/WorldSummary.h"
+#include "support/SaveFaults.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace bf::editor::test {
+namespace {
+
+QByteArray groundTerritory() {
+    QByteArray text;
+    for (int x = 0; x < MapWidth; ++x)
+        text += QByteArray(MapHeight, '0') + "\r\n";
+    return text;
+}
+
+QString sample(const char* name) {
+    return QStringLiteral(BF_SOURCE_DIR "/maps/") + name;
+}
+
+class Document : public EditorTest {};
+
+TEST_F(Document, NewWorldIsGroundWithNoCharactersAndSavesAsTheGameWould) {
+    doc.newWorld();
+    for (int x = 0; x < MapWidth; ++x) {
+        for (int y = 0; y < MapHeight; ++y) {
+            ASSERT_EQ(terrain(x, y), Ground);
+            ASSERT_EQ(hero(x, y), NoHero);
+        }
+        EXPECT_EQ(terrain(x, MapHeight), '\n') << "as after the game loads a territory";
+    }
+    EXPECT_TRUE(doc.isClean());
+    EXPECT_TRUE(doc.saveNeedsNames());
+    EXPECT_TRUE(doc.findings().isEmpty());
+    ASSERT_FALSE(doc.saveAs(path("t.txt"), path("h.txt")));
+    EXPECT_EQ(readBytes(path("t.txt")), groundTerritory());
+    auto empty = std::make_unique<World>();
+    readTerritory(*empty, groundTerritory(), {});
+    EXPECT_EQ(readBytes(path("h.txt")), writeHeroes(*empty, {}));
+    EXPECT_FALSE(doc.saveNeedsNames());
+}
+
+TEST_F(Document, SampleWorldsOpenAndSaveToTheSameBytes) {
+    for (const char* name : {"yard", "town"}) {
+        const QString territory = sample(name) + "-territory.txt";
+        const QString heroes = sample(name) + "-heroes.txt";
+        ASSERT_FALSE(doc.open(territory, heroes)) << name;
+        EXPECT_TRUE(doc.findings().isEmpty()) << name;
+        ASSERT_FALSE(doc.saveAs(path("t.txt"), path("h.txt")));
+        EXPECT_EQ(readBytes(path("t.txt")), readBytes(territory)) << name;
+        EXPECT_EQ(readBytes(path("h.txt")), readBytes(heroes)) << name;
+    }
+}
+
+TEST_F(Document, AWorldTheGameSavedOpensAndSavesToTheSameBytes) {
+    // A played world: a robbery's poop, a fight's blood, a dead character's kind '0', values
+    // gone negative, a code no table knows.
+    auto played = std::make_unique<World>();
+    readTerritory(*played, readBytes(sample("town-territory.txt")), {});
+    readHeroes(*played, readBytes(sample("town-heroes.txt")), {});
+    played->Territory[3][4].Kind = Poop;
+    played->Territory[5][6].Kind = BloodPuddle;
+    played->Territory[7][8].Kind = -1;
+    played->Heroes[9][9] = {};
+    played->Heroes[9][9].Kind = EmptyHero;
+    played->Heroes[11][12].Kind = Junkie;
+    played->Heroes[11][12].Money = -2147483647 - 1;
+    played->Heroes[11][12].Authority[3] = -7;
+    played->Territory[11][12].Kind = Ground;
+    writeBytes(path("played-t.txt"), writeTerritory(*played));
+    writeBytes(path("played-h.txt"), writeHeroes(*played, {}));
+    ASSERT_FALSE(doc.open(path("played-t.txt"), path("played-h.txt")));
+    ASSERT_FALSE(doc.save());
+    EXPECT_EQ(readBytes(path("played-t.txt")), writeTerritory(*played));
+    EXPECT_EQ(readBytes(path("played-h.txt")), writeHeroes(*played, {}));
+}
+
+TEST_F(Document, CleanFollowsTheUndoStackAndTheSaves) {
+    openWorld({});
+    QSignalSpy clean(&doc, &MapDocument::cleanChanged);
+    EXPECT_TRUE(doc.isClean());
+    doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Wall}, {{1, 1}}, 1));
+    EXPECT_FALSE(doc.isClean());
+    doc.undoStack().undo();
+    EXPECT_TRUE(doc.isClean());
+    doc.undoStack().redo();
+    ASSERT_FALSE(doc.save());
+    EXPECT_TRUE(doc.isClean());
+    doc.undoStack().undo();
+    EXPECT_FALSE(doc.isClean()) << "the saved file holds the wall";
+    EXPECT_EQ(clean.size(), 5);
+    doc.newWorld();
+    EXPECT_TRUE(doc.isClean());
+    EXPECT_EQ(doc.undoStack().count(), 0);
+}
+
+TEST_F(Document, AFileThatCannotBeOpenedIsReportedAndTheWorldStays) {
+    openWorld({{1, 1, Wall}});
+    const auto before = copyOf(world());
+    const auto error = doc.open(path("t.txt"), path("missing.txt"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, path("missing.txt"));
+    EXPECT_EQ(error->message,
+              "Не удалось открыть файл " + path("missing.txt") + ": " + error->reason);
+    EXPECT_TRUE(sameWorld(*before, world()));
+    EXPECT_EQ(doc.heroesFile(), path("h.txt"));
+    EXPECT_TRUE(doc.open(path("."), path("h.txt"))) << "a folder";
+}
+
+TEST_F(Document, ADamagedPairShowsWhereTheGameReadsItDifferently) {
+    QByteArray territory = groundTerritory();
+    territory[3 * 102 + 7] = 'Z';      // line 4, column 8: cell (3, 7)
+    territory.remove(5 * 102 + 10, 1); // line 6 is one short: cells from (5, 99) on shift
+    QByteArray heroes;
+    for (int n = 0; n < MapWidth * GridHeight; ++n)
+        heroes += n == 20   ? "49,1,2,3,4,5,5,6,6,0,0,0,0,0,0,0,0,0\r\n"
+                  : n == 30 ? "55,x1,2\r\n"
+                            : "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    openBytes(territory, heroes);
+    const QList<Finding>& f = doc.findings();
+    ASSERT_EQ(f.size(), 4);
+    EXPECT_EQ(f[0].file, path("t.txt"));
+    EXPECT_EQ(f[0].line, 4);
+    EXPECT_EQ(f[0].column, 8);
+    EXPECT_EQ(f[0].x, 3);
+    EXPECT_EQ(f[0].y, 7);
+    EXPECT_TRUE(f[0].text.startsWith("байт 0x5A 'Z' — не код местности"))
+        << f[0].text.toStdString();
+    EXPECT_EQ(f[1].line, 6);
+    EXPECT_TRUE(f[1].text.contains("сдвинуты на -1")) << f[1].text.toStdString();
+    EXPECT_EQ(f[2].file, path("h.txt"));
+    EXPECT_EQ(f[2].line, 21);
+    EXPECT_TRUE(f[2].text.startsWith("больше 16 значений")) << f[2].text.toStdString();
+    EXPECT_EQ(f[3].line, 31);
+    EXPECT_EQ(f[3].column, 4);
+    EXPECT_EQ(f[3].text, "«x1» — не целое число: загрузка остановлена, элемент (0, 30) и все "
+                         "после него не загружены");
+    EXPECT_EQ(doc.loadError(), "'x1' is not a valid integer value");
+    EXPECT_EQ(hero(0, 20), Gopnik) << "what the game loaded before the stop is shown";
+}
+
+TEST_F(Document, APairWhoseHeroesLoadStoppedIsNotSavedOverItsFiles) {
+    QByteArray heroes = "49,1,2,3,4,5,5,6,6,0,0,0,0,0,0,0\r\nnot a number\r\n";
+    openBytes(groundTerritory(), heroes);
+    EXPECT_TRUE(doc.saveNeedsNames());
+    const auto error = doc.save();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(readBytes(path("h.txt")), heroes);
+    EXPECT_EQ(readBytes(path("t.txt")), groundTerritory());
+    ASSERT_FALSE(doc.saveAs(path("t2.txt"), path("h2.txt")));
+    EXPECT_FALSE(doc.saveNeedsNames());
+    EXPECT_EQ(doc.heroesFile(), path("h2.txt"));
+}
+
+TEST_F(Document, BothFilesUnderOneNameAreRefused) {
+    openWorld({});
+    const auto error = doc.saveAs(path("same.txt"), path("./same.txt"));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(QFile::exists(path("same.txt")));
+}
+
+TEST_F(Document, CountsAndTheStartWarning) {
+    openWorld({{0, 1, Wall}, {5, 5, Cannabis}, {6, 6, 'q'}}, {{1, 1, Gopnik}, {2, 2, Gopnik}});
+    WorldCounts counts = countWorld(world());
+    EXPECT_EQ(counts.terrain[Ground], MapWidth * MapHeight - 3);
+    EXPECT_EQ(counts.terrain[Wall], 1);
+    EXPECT_EQ(counts.terrain['q'], 1);
+    EXPECT_EQ(counts.characters, (std::map<std::int32_t, int>{{Gopnik, 2}}));
+    EXPECT_FALSE(startWarning(world()));
+    doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Wall}, {{0, 0}}, 1));
+    EXPECT_TRUE(startWarning(world()));
+}
+
+TEST_F(Document, InspectorEditsStoredValuesAndKeepsTheStandingsTheGameSets) {
+    openWorld({}, {{1, 1, Gopnik}, {2, 2, Wanderer}});
+    CharacterValues v;
+    v.Money = 1;
+    v.Health = 2;
+    v.Power = 3;
+    v.Prices[0] = 4;
+    v.Prices[1] = 5;
+    v.Prices[2] = 6;
+    for (int i = 0; i < StoredStandings; ++i)
+        v.Authority[i] = 50 + i;
+    doc.undoStack().push(new EditCharacterCommand(doc, {1, 1}, v));
+    doc.undoStack().push(new EditCharacterCommand(doc, {2, 2}, v));
+    const Hero& gopnik = world().Heroes[1][1];
+    const Hero& wanderer = world().Heroes[2][2];
+    EXPECT_EQ(gopnik.Money, 1);
+    EXPECT_EQ(gopnik.Prices[2], 6);
+    const std::int32_t gopnikStandings[] = {0, 100, 0, 0, 0, 55};
+    for (int i = 0; i < StoredStandings; ++i) {
+        EXPECT_EQ(gopnik.Authority[i], gopnikStandings[i]) << i;
+        EXPECT_EQ(wanderer.Authority[i], 50 + i) << i;
+    }
+    EXPECT_EQ(doc.valuesFor(Wanderer), v) << "the next wanderer placed gets them";
+    // What the inspector saves is what the game loads back.
+    ASSERT_FALSE(doc.save());
+    MapDocument reopened;
+    ASSERT_FALSE(reopened.open(path("t.txt"), path("h.txt")));
+    EXPECT_EQ(valuesOf(reopened.world().Heroes[1][1]), valuesOf(gopnik));
+    EXPECT_EQ(valuesOf(reopened.world().Heroes[2][2]), v);
+}
+
+TEST(Standings, KindsOneToFiveShowThePresetsTheGameSetsAtLoad) {
+    for (std::int32_t kind = Gopnik; kind <= Wanderer; ++kind) {
+        const HeroKindInfo* info = heroKind(kind);
+        for (int i = 0; i < StoredStandings; ++i)
+            EXPECT_EQ(standingEditable(kind, i), i == 5 || info->presetGroup < 0)
+                << kind << " " << i;
+        const CharacterValues d = defaultValues(kind);
+        for (int group = 0; group < 5 && info->presetGroup >= 0; ++group)
+            EXPECT_EQ(d.Authority[group], group == info->presetGroup ? 100 : 0);
+    }
+    EXPECT_TRUE(standingEditable(99, 0)) << "a kind the game does not know keeps its values";
+}
+
+// Each fault made for real on one of the two files, the other a healthy old file; entered in a
+// child process, which exits 0 when the failure names a file with its reason and neither file
+// changed.
+class SaveFaults : public EditorTest,
+                   public testing::WithParamInterface<std::tuple<bf::test::SaveFaultCase, bool>> {};
+
+TEST_P(SaveFaults, AFailedSaveIsReportedAndChangesNeitherFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto& [fault, onHeroes] = GetParam();
+    openWorld({{1, 1, Wall}}, {{2, 2, Nerd}});
+    doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Poop}, {{9, 9}}, 1));
+    const QString folder = QDir::cleanPath(dir.path());
+    const bf::test::SaveTarget target(folder, "faulty", "map.txt", fault.fault, "old bytes\r\n");
+    if (target.path().isEmpty())
+        GTEST_SKIP() << "making a device node needs root";
+    QDir(folder).mkdir("healthy");
+    ::chmod(QFile::encodeName(folder + "/healthy").constData(), 0777);
+    const QString healthy = folder + "/healthy/map.txt";
+    writeBytes(healthy, "healthy old bytes\r\n");
+    ::chmod(QFile::encodeName(healthy).constData(), 0666);
+    const QString territory = onHeroes ? healthy : target.path();
+    const QString heroes = onHeroes ? target.path() : healthy;
+    EXPECT_EXIT(
+        {
+            target.enter();
+            const auto error = doc.saveAs(territory, heroes);
+            const bool reported =
+                error && (error->file == territory || error->file == heroes) &&
+                error->message.startsWith("Не удалось сохранить файл " + error->file + ": ") &&
+                (error->reason.contains(fault.reason) || error->reason.contains(fault.reasonRu));
+            const bool kept =
+                target.unchanged() && readBytes(healthy) == "healthy old bytes\r\n" &&
+                QDir(folder + "/healthy").entryList(QDir::Files | QDir::Hidden).size() == 1;
+            if (error)
+                std::fprintf(stderr, "%s\n", error->message.toUtf8().constData());
+            std::_Exit(
+                reported && kept && !doc.isClean() && doc.territoryFile() == path("t.txt") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "Не удалось сохранить файл");
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, SaveFaults,
+                         testing::Combine(testing::ValuesIn(bf::test::SaveFaultCases),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "OnHeroes" : "OnTerritory");
+                         });
+
+} // namespace
+} // namespace bf::editor::test

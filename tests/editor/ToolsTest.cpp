@@ -1,0 +1,202 @@
+// The tools as the view drives them: mouse events on cells, keys, picking.
+#include "EditorFixture.h"
+
+#include "editor/Tools.h"
+
+#include <QSignalSpy>
+
+namespace bf::editor::test {
+namespace {
+
+class Tools : public EditorTest {
+protected:
+    void SetUp() override {
+        openWorld({{20, 20, Wall}, {21, 20, Cannabis}}, {{30, 30, Dealer, 555}, {31, 30, Nerd}});
+    }
+
+    void drag(std::initializer_list<QPoint> cells, Qt::KeyboardModifiers mods = Qt::NoModifier,
+              Qt::MouseButton button = Qt::LeftButton) {
+        auto it = cells.begin();
+        box.press({*it, button, mods});
+        for (++it; it != cells.end(); ++it)
+            box.move({*it, button, mods});
+        box.release({*(cells.end() - 1), button, mods});
+    }
+
+    int count(std::int32_t kind) const {
+        int n = 0;
+        for (int x = 0; x < MapWidth; ++x)
+            for (int y = 0; y < MapHeight; ++y)
+                n += terrain(x, y) == kind;
+        return n;
+    }
+
+    ToolBox box{doc};
+};
+
+TEST_F(Tools, KeysChooseTheirTools) {
+    const std::pair<int, ToolKind> keys[] = {{Qt::Key_B, ToolKind::Brush},
+                                             {Qt::Key_P, ToolKind::Rectangle},
+                                             {Qt::Key_F, ToolKind::Fill},
+                                             {Qt::Key_E, ToolKind::Eraser}};
+    for (const auto& [key, tool] : keys) {
+        EXPECT_TRUE(box.chooseKey(key));
+        EXPECT_EQ(box.tool(), tool);
+        EXPECT_TRUE(toolTip(tool).endsWith(QStringLiteral("(%1)").arg(QChar(key))));
+    }
+    EXPECT_FALSE(box.chooseKey(Qt::Key_R));
+    EXPECT_EQ(box.tool(), ToolKind::Eraser);
+}
+
+TEST_F(Tools, DigitsChooseTheActiveLayersBrush) {
+    struct Case {
+        Layer layer;
+        int digit;
+        std::optional<std::int32_t> code;
+    };
+    const Case cases[] = {
+        {Layer::Terrain, 0, Ground},    {Layer::Terrain, 5, ShopTile},
+        {Layer::Terrain, 6, {}},        {Layer::Characters, 0, {}},
+        {Layer::Characters, 1, Gopnik}, {Layer::Characters, 8, Wanderer},
+        {Layer::Characters, 9, {}},
+    };
+    for (const Case& c : cases) {
+        const std::int32_t before = c.layer == Layer::Terrain ? std::int32_t{Wall} : Teacher;
+        box.setLayer(c.layer);
+        box.setBrush({c.layer, before});
+        EXPECT_EQ(box.chooseDigit(c.digit), c.code.has_value()) << c.digit;
+        EXPECT_EQ(box.brush().code, c.code.value_or(before));
+        EXPECT_EQ(brushForDigit(c.layer, c.digit).has_value(), c.code.has_value());
+    }
+}
+
+TEST_F(Tools, LayersStepUpAndDownAndKeepTheirOwnBrushes) {
+    QSignalSpy layers(&box, &ToolBox::layerChanged);
+    box.chooseDigit(2);
+    box.setLayer(layerAbove(box.layer()));
+    EXPECT_EQ(box.layer(), Layer::Characters);
+    EXPECT_EQ(layerAbove(Layer::Characters), Layer::Characters);
+    box.chooseDigit(7);
+    box.setLayer(layerBelow(box.layer()));
+    EXPECT_EQ(box.layer(), Layer::Terrain);
+    EXPECT_EQ(layerBelow(Layer::Terrain), Layer::Terrain);
+    EXPECT_EQ(box.brush(), (Brush{Layer::Terrain, Cannabis}));
+    EXPECT_EQ(box.brushOf(Layer::Characters), (Brush{Layer::Characters, Dealer}));
+    EXPECT_EQ(layers.size(), 2);
+}
+
+TEST_F(Tools, AFastDragPaintsEveryCellBetweenAsOneStep) {
+    drag({{0, 50}, {9, 50}, {9, 59}, {0, 68}});
+    EXPECT_EQ(doc.undoStack().count(), 1);
+    for (int x = 0; x <= 9; ++x)
+        EXPECT_EQ(terrain(x, 50), Wall) << x;
+    for (int y = 50; y <= 59; ++y)
+        EXPECT_EQ(terrain(9, y), Wall) << y;
+    EXPECT_EQ(terrain(0, 68), Wall);
+    // The diagonal part: 9 steps down-left with one cell per row.
+    for (int y = 60; y <= 68; ++y) {
+        int inRow = 0;
+        for (int x = 0; x <= 9; ++x)
+            inRow += terrain(x, y) == Wall;
+        EXPECT_EQ(inRow, 1) << y;
+    }
+    doc.undoStack().undo();
+    EXPECT_EQ(count(Wall), 1);
+}
+
+TEST_F(Tools, ShiftClickPaintsALineFromTheLastPaintedCell) {
+    drag({{40, 40}});
+    drag({{40, 45}}, Qt::ShiftModifier);
+    for (int y = 40; y <= 45; ++y)
+        EXPECT_EQ(terrain(40, y), Wall) << y;
+    EXPECT_EQ(doc.undoStack().count(), 2);
+    EXPECT_EQ(box.lastPainted(), QPoint(40, 45));
+}
+
+TEST_F(Tools, ShiftClickWithNothingPaintedYetPaintsOneCell) {
+    drag({{40, 40}}, Qt::ShiftModifier);
+    EXPECT_EQ(count(Wall), 2);
+}
+
+TEST_F(Tools, ADragOffTheMapPaintsOnlyTheCellsOnIt) {
+    drag({{97, 5}, {104, 5}, {97, 5}});
+    EXPECT_EQ(count(Wall), 1 + 3);
+    EXPECT_EQ(box.lastPainted(), QPoint(97, 5));
+}
+
+TEST_F(Tools, RectangleToolPaintsOnReleaseFromAnyCorner) {
+    box.chooseKey(Qt::Key_P);
+    const QPoint from[] = {{50, 50}, {53, 50}, {50, 52}, {53, 52}};
+    for (const QPoint& a : from) {
+        const QPoint b(103 - a.x(), 102 - a.y());
+        box.press({a});
+        box.move({QPoint(70, 70)});
+        box.move({b});
+        EXPECT_EQ(box.preview(), QRect(50, 50, 4, 3));
+        EXPECT_EQ(count(Wall), 1) << "nothing painted before the release";
+        box.release({b});
+        EXPECT_FALSE(box.preview());
+        EXPECT_EQ(count(Wall), 1 + 12);
+        doc.undoStack().undo();
+    }
+}
+
+TEST_F(Tools, RightClickDuringARectangleDropsItAndPicks) {
+    box.chooseKey(Qt::Key_P);
+    box.press({{50, 50}});
+    box.move({{55, 55}});
+    box.press({{21, 20}, Qt::RightButton});
+    box.release({{21, 20}, Qt::RightButton});
+    box.release({{55, 55}});
+    EXPECT_EQ(doc.undoStack().count(), 0);
+    EXPECT_EQ(box.brush().code, Cannabis);
+}
+
+TEST_F(Tools, FillToolFillsTheRegionUnderTheClick) {
+    box.chooseKey(Qt::Key_F);
+    box.chooseDigit(4);
+    drag({{20, 20}});
+    EXPECT_EQ(terrain(20, 20), Poop);
+    EXPECT_EQ(count(Poop), 1);
+}
+
+TEST_F(Tools, EraserRemovesCharactersOrLaysGround) {
+    box.chooseKey(Qt::Key_E);
+    drag({{20, 20}, {21, 20}});
+    EXPECT_EQ(count(Ground), MapWidth * MapHeight);
+    box.setLayer(Layer::Characters);
+    drag({{29, 30}, {32, 30}});
+    EXPECT_EQ(hero(30, 30), NoHero);
+    EXPECT_EQ(hero(31, 30), NoHero);
+    EXPECT_EQ(doc.undoStack().count(), 2);
+}
+
+TEST_F(Tools, RightClickPicksTerrainOrACharacterWithItsValues) {
+    box.press({{21, 20}, Qt::RightButton});
+    EXPECT_EQ(box.brush(), (Brush{Layer::Terrain, Cannabis}));
+    box.setLayer(Layer::Characters);
+    box.press({{30, 30}, Qt::RightButton});
+    EXPECT_EQ(box.brush(), (Brush{Layer::Characters, Dealer}));
+    box.press({{0, 0}, Qt::RightButton}); // an empty cell picks nothing
+    EXPECT_EQ(box.brush().code, Dealer);
+    drag({{5, 5}});
+    EXPECT_EQ(hero(5, 5), Dealer);
+    EXPECT_EQ(world().Heroes[5][5].Money, 555);
+    EXPECT_EQ(world().Heroes[5][5].Health, 50);
+    EXPECT_EQ(world().Heroes[5][5].X, 5);
+    EXPECT_EQ(world().Heroes[5][5].Y, 5);
+}
+
+TEST_F(Tools, APlacedCharacterWithNothingPickedGetsDefaults) {
+    box.setLayer(Layer::Characters);
+    box.chooseDigit(5);
+    drag({{5, 5}});
+    const Hero& h = world().Heroes[5][5];
+    EXPECT_EQ(h.Kind, Teacher);
+    EXPECT_EQ(valuesOf(h), defaultValues(Teacher));
+    EXPECT_GT(h.Health, 0);
+    EXPECT_EQ(h.Authority[4], 100);
+}
+
+} // namespace
+} // namespace bf::editor::test
