@@ -306,15 +306,16 @@ class WindowSoak:
 
     def answer_message(self, s, window, title):
         s.focus(window)
+        # xclip stays behind as the clipboard's owner until the server goes: quietly.
         subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=s.env,
-                       timeout=10)
+                       timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.xdo(s, "key", "ctrl+c")
         # Qt's message box copies its title and text.
         try:
             copied = poll(s.clipboard, 1, "the box's text on the clipboard")
         except Failure:
             copied = ""
-        text = copied.strip().replace("\n", " ")
+        text = copied.strip().replace("\n", " ") or "(its text did not reach the clipboard)"
         self.boxes[text] = self.boxes.get(text, 0) + 1
         self.note(f"box {title!r} {text!r}: Return")
         self.xdo(s, "key", "Return")
