@@ -366,7 +366,7 @@ TEST_F(EditorWindowTest, ZoomKeysStepThroughTheZoomsAndCtrlZeroGoesBack) {
     }
 }
 
-TEST_F(EditorWindowTest, AClickOnTheMinimapBringsThatPartIntoView) {
+TEST_F(EditorWindowTest, AClickOrDragOnTheMinimapBringsThatPartIntoView) {
     QWidget* mini = window->miniMap();
     const QRect square =
         QRect(QPoint(0, 0), QSize(1, 1) * std::min(mini->width(), mini->height()))
@@ -379,6 +379,15 @@ TEST_F(EditorWindowTest, AClickOnTheMinimapBringsThatPartIntoView) {
     const QRectF seen = window->view()->visibleArea();
     EXPECT_NEAR(seen.center().x(), 75, 1.5);
     EXPECT_NEAR(seen.center().y(), 75, 1.5);
+
+    // A drag carries the view along; a move with no button held does not.
+    const QPoint quarter = square.topLeft() + QPoint(square.width() / 4, square.height() * 3 / 4);
+    sendMouse(mini, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(mini, QEvent::MouseMove, quarter, Qt::NoButton, Qt::LeftButton);
+    sendMouse(mini, QEvent::MouseButtonRelease, quarter, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(window->view()->visibleArea().center().x(), 25, 1.5);
+    sendMouse(mini, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    EXPECT_NEAR(window->view()->visibleArea().center().x(), 25, 1.5);
 }
 
 TEST_F(EditorWindowTest, TheInspectorAndStatusBarGiveTheCodesAsTheFilesHoldThem) {
