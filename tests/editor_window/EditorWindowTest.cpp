@@ -474,3 +474,48 @@ TEST(GoToCellDialogTest, StartsAtTheGivenCellWithinTheMap) {
         EXPECT_EQ(dialog.cell(), c.shown) << c.start.x() << ", " << c.start.y();
     }
 }
+
+TEST_F(EditorWindowTest, FileKeysSaveWhereTheWorldCameFromOrAskAndStartANewWorld) {
+    const QString territory = scratch.filePath(QStringLiteral("t.txt"));
+    const QString heroes = scratch.filePath(QStringLiteral("h.txt"));
+    dialogs.fileAnswers = {territory, heroes};
+    key(Qt::Key_S, Qt::ControlModifier); // a new world: asks for both names
+    ASSERT_EQ(dialogs.dialogTitles, QStringList({QStringLiteral("save:Сохранить карту территории"),
+                                                 QStringLiteral("save:Сохранить карту героев")}));
+
+    edit();
+    key(Qt::Key_S, Qt::ControlModifier); // now back where it came from, without a question
+    EXPECT_EQ(dialogs.dialogTitles.size(), 2);
+    EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1');
+    EXPECT_FALSE(window->isWindowModified());
+
+    const QString otherTerritory = scratch.filePath(QStringLiteral("t2.txt"));
+    const QString otherHeroes = scratch.filePath(QStringLiteral("h2.txt"));
+    dialogs.fileAnswers = {otherTerritory, otherHeroes};
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.dialogTitles.size(), 4);
+    EXPECT_EQ(fileBytes(otherTerritory), fileBytes(territory));
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("t2.txt, h2.txt")));
+
+    drag({{5, 5}});
+    dialogs.saveAnswers = {SaveChoice::Discard};
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(world().Territory[3][3].Kind, Ground);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Новая карта")));
+
+    key(Qt::Key_Q, Qt::ControlModifier); // nothing to lose: closes without a question
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(EditorWindowTest, EscapeDropsARectangleUnderWay) {
+    key(Qt::Key_P);
+    QWidget* port = window->view()->viewport();
+    sendMouse(port, QEvent::MouseButtonPress, centreOf({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, centreOf({6, 6}), Qt::NoButton, Qt::LeftButton);
+    key(Qt::Key_Escape);
+    sendMouse(port, QEvent::MouseButtonRelease, centreOf({6, 6}), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(world().Territory[4][4].Kind, Ground);
+    EXPECT_EQ(window->document().undoStack().count(), 0);
+}
