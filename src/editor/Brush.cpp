@@ -33,10 +33,20 @@ std::optional<Brush> brushForDigit(Layer layer, int digit) {
     return std::nullopt;
 }
 
+QString terrainCode(std::int32_t kind) {
+    if (kind >= '0' && kind <= '9')
+        return QString(QChar(char16_t(kind)));
+    return QStringLiteral("число %1").arg(kind);
+}
+
+QString characterCode(std::int32_t kind) {
+    return QString::number(kind);
+}
+
 namespace {
 
-QString unknown(std::int32_t code) {
-    return QStringLiteral("Неизвестный код %1").arg(code);
+QString unknown(const QString& code) {
+    return QStringLiteral("Неизвестный код: %1").arg(code);
 }
 
 } // namespace
@@ -52,7 +62,7 @@ QString terrainName(std::int32_t kind) {
         if (isKnownTerrain(kind))
             return QString::fromUtf8(TerrainKinds[kind - Ground].name.data(),
                                      qsizetype(TerrainKinds[kind - Ground].name.size()));
-        return unknown(kind);
+        return unknown(terrainCode(kind));
     }
 }
 
@@ -61,7 +71,7 @@ QString characterName(std::int32_t kind) {
         return QStringLiteral("Нет персонажа");
     if (const HeroKindInfo* info = heroKind(kind))
         return QString::fromUtf8(info->name.data(), qsizetype(info->name.size()));
-    return unknown(kind);
+    return unknown(characterCode(kind));
 }
 
 QString brushName(const Brush& brush) {

@@ -34,8 +34,14 @@ std::vector<std::int32_t> brushCodes(Layer layer);
 // for any other digit.
 std::optional<Brush> brushForDigit(Layer layer, int digit);
 
+// A code as the files hold it: the territory file's character for terrain ("0"), or, for a
+// byte that is no printable digit, its number ("число 10"); the heroes file's number for a
+// character kind ("51").
+QString terrainCode(std::int32_t kind);
+QString characterCode(std::int32_t kind);
+
 // Russian name of a terrain code or a character kind; a code the game does not know is named
-// with its number ("Неизвестный код 7").
+// with its code as above ("Неизвестный код: 7").
 QString terrainName(std::int32_t kind);
 QString characterName(std::int32_t kind);
 QString brushName(const Brush& brush);

@@ -2,6 +2,7 @@
 #include "editor/CellEdits.h"
 
 #include <cstring>
+#include <utility>
 
 namespace bf::editor {
 
@@ -16,17 +17,21 @@ bool sameHero(const Hero& a, const Hero& b) {
 void CellEdits::setTerrain(const World& world, int x, int y, std::int32_t kind) {
     const std::int32_t before = world.Territory[x][y].Kind;
     if (before != kind) {
-        terrain_.push_back({cellIndex(x, y), before, kind});
+        terrainCells_.push_back(cellIndex(x, y));
+        terrainBefore_.push_back(before);
+        terrainAfter_.push_back(kind);
         cellsKnown_ = false;
     }
 }
 
-void CellEdits::setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after) {
-    const std::size_t had = terrain_.size();
-    terrain_.resize(had + cells.size());
-    TerrainEdit* edit = terrain_.data() + had;
-    for (const int cell : cells)
-        *edit++ = {cell, before, after};
+void CellEdits::setTerrain(std::vector<int>&& cells, std::int32_t before, std::int32_t after) {
+    const std::size_t had = terrainCells_.size();
+    if (had == 0)
+        terrainCells_ = std::move(cells);
+    else
+        terrainCells_.insert(terrainCells_.end(), cells.begin(), cells.end());
+    terrainBefore_.resize(terrainCells_.size(), before);
+    terrainAfter_.resize(terrainCells_.size(), after);
     cellsKnown_ = false;
 }
 
@@ -41,8 +46,8 @@ void CellEdits::setHero(const World& world, int x, int y, const Hero& hero) {
 void CellEdits::index() {
     if (indexed_)
         return;
-    for (qsizetype i = 0; i < qsizetype(terrain_.size()); ++i)
-        terrainAt_.insert(terrain_[i].cell, i);
+    for (qsizetype i = 0; i < qsizetype(terrainCells_.size()); ++i)
+        terrainAt_.insert(terrainCells_[i], i);
     for (qsizetype i = 0; i < qsizetype(heroes_.size()); ++i)
         heroAt_.insert(heroes_[i].cell, i);
     indexed_ = true;
@@ -50,13 +55,15 @@ void CellEdits::index() {
 
 void CellEdits::merge(const CellEdits& next) {
     index();
-    for (const TerrainEdit& edit : next.terrain_) {
-        const int at = edit.cell;
+    for (std::size_t i = 0; i < next.terrainCells_.size(); ++i) {
+        const int at = next.terrainCells_[i];
         if (auto found = terrainAt_.constFind(at); found != terrainAt_.cend()) {
-            terrain_[*found].after = edit.after;
+            terrainAfter_[std::size_t(*found)] = next.terrainAfter_[i];
         } else {
-            terrainAt_.insert(at, qsizetype(terrain_.size()));
-            terrain_.push_back(edit);
+            terrainAt_.insert(at, qsizetype(terrainCells_.size()));
+            terrainCells_.push_back(at);
+            terrainBefore_.push_back(next.terrainBefore_[i]);
+            terrainAfter_.push_back(next.terrainAfter_[i]);
         }
     }
     for (const HeroEdit& edit : next.heroes_) {
@@ -74,18 +81,18 @@ void CellEdits::merge(const CellEdits& next) {
 const QList<QPoint>& CellEdits::cells() const {
     if (cellsKnown_)
         return cells_;
-    cells_.resize(qsizetype(terrain_.size()));
-    QPoint* cell = cells_.data();
-    for (const TerrainEdit& edit : terrain_)
-        *cell++ = QPoint(edit.x(), edit.y());
-    if (terrain_.empty()) {
+    cells_.resize(qsizetype(terrainCells_.size()));
+    QPoint* point = cells_.data();
+    for (const int cell : terrainCells_)
+        *point++ = QPoint(cell / GridHeight, cell % GridHeight);
+    if (terrainCells_.empty()) {
         for (const HeroEdit& edit : heroes_)
             cells_.append(QPoint(edit.x(), edit.y()));
     } else if (!heroes_.empty()) {
         // A cell of both layers is told once.
         std::vector<bool> told(MapWidth * GridHeight);
-        for (const TerrainEdit& edit : terrain_)
-            told[edit.cell] = true;
+        for (const int cell : terrainCells_)
+            told[cell] = true;
         for (const HeroEdit& edit : heroes_)
             if (!told[edit.cell])
                 cells_.append(QPoint(edit.x(), edit.y()));
@@ -96,12 +103,9 @@ const QList<QPoint>& CellEdits::cells() const {
 
 void CellEdits::apply(World& world, bool forward) const {
     TerrainCell* const terrain = &world.Territory[0][0];
-    if (forward)
-        for (const TerrainEdit& edit : terrain_)
-            terrain[edit.cell].Kind = edit.after;
-    else
-        for (const TerrainEdit& edit : terrain_)
-            terrain[edit.cell].Kind = edit.before;
+    const std::vector<std::int32_t>& kinds = forward ? terrainAfter_ : terrainBefore_;
+    for (std::size_t i = 0; i < terrainCells_.size(); ++i)
+        terrain[terrainCells_[i]].Kind = kinds[i];
     Hero* const heroes = &world.Heroes[0][0];
     for (const HeroEdit& edit : heroes_)
         heroes[edit.cell] = forward ? edit.after : edit.before;

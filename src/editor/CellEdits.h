@@ -17,14 +17,6 @@ inline int cellIndex(int x, int y) {
     return x * GridHeight + y;
 }
 
-struct TerrainEdit {
-    int cell;
-    std::int32_t before;
-    std::int32_t after;
-    int x() const { return cell / GridHeight; }
-    int y() const { return cell % GridHeight; }
-};
-
 struct HeroEdit {
     int cell;
     Hero before;
@@ -35,7 +27,7 @@ struct HeroEdit {
 
 class CellEdits {
 public:
-    bool empty() const { return terrain_.empty() && heroes_.empty(); }
+    bool empty() const { return terrainCells_.empty() && heroes_.empty(); }
 
     // A change of a cell from its state in world, recorded only when it changes something.
     // Each builder of edits records a cell at most once per layer.
@@ -47,21 +39,24 @@ public:
     void merge(const CellEdits& next);
 
     // Terrain changes of cells the caller knows to be changes: each cell (numbered as above)
-    // held `before`, is recorded for the first time, and `after` differs.
-    void setTerrain(const std::vector<int>& cells, std::int32_t before, std::int32_t after);
+    // held `before`, is recorded for the first time, and `after` differs. Taken over whole
+    // when there are no terrain changes yet, as a fill's region is.
+    void setTerrain(std::vector<int>&& cells, std::int32_t before, std::int32_t after);
 
     // Writes the `after` states (forward) or the `before` states into world.
     void apply(World& world, bool forward) const;
     // The changed cells, each once; worked out at the first call after a change.
     const QList<QPoint>& cells() const;
 
-    const std::vector<TerrainEdit>& terrain() const { return terrain_; }
     const std::vector<HeroEdit>& heroes() const { return heroes_; }
 
 private:
     void index();
 
-    std::vector<TerrainEdit> terrain_;
+    // The terrain changes side by side: a fill's region becomes the cells as it is.
+    std::vector<int> terrainCells_;
+    std::vector<std::int32_t> terrainBefore_;
+    std::vector<std::int32_t> terrainAfter_;
     std::vector<HeroEdit> heroes_;
     mutable QList<QPoint> cells_;
     mutable bool cellsKnown_ = true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace bf::editor {
@@ -149,14 +150,13 @@ RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, co
 FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start)
     : CellsCommand(document, QStringLiteral("Заливка: %1").arg(brushName(brush))) {
     const World& world = document.world();
-    const std::vector<int> region = layerRegion(world, brush.layer, start);
+    std::vector<int> region = layerRegion(world, brush.layer, start);
     if (brush.layer == Layer::Characters) {
         for (const int cell : region)
             paintCell(document, edits_, brush, cell / GridHeight, cell % GridHeight);
     } else if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
         // Every cell of the region holds the start's code, so each is a change.
         const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
-        edits_.setTerrain(region, before, brush.code);
         if (brush.code != Ground)
             for (const int cell : region)
                 if (document.hasCharacter(cell)) {
@@ -164,6 +164,7 @@ FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start
                     const int y = cell % GridHeight;
                     edits_.setHero(world, x, y, emptyCell(x, y));
                 }
+        edits_.setTerrain(std::move(region), before, brush.code);
     }
     finish();
 }

@@ -6,7 +6,6 @@
 #include "editor/CountsDock.h"
 #include "editor/EditCommands.h"
 #include "editor/FindingsDock.h"
-#include "editor/GoToCellDialog.h"
 #include "editor/InspectorDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
@@ -29,7 +28,8 @@ namespace bf::editor {
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), settings_(settings), recent_(settings),
-      art_(loadTileArt(dataDir)), tools_(document_) {
+      art_(loadTileArt(dataDir)), tools_(document_),
+      askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
     setCentralWidget(view_);
@@ -281,9 +281,8 @@ void EditorWindow::updateFindings() {
 }
 
 void EditorWindow::goToCellAsked() {
-    GoToCellDialog dialog(inspector_->cell().value_or(QPoint(0, 0)), this);
-    if (dialog.exec() == QDialog::Accepted)
-        showCellOf(dialog.cell());
+    if (const auto cell = askCell_(inspector_->cell().value_or(QPoint(0, 0))); cell && onMap(*cell))
+        showCellOf(*cell);
 }
 
 void EditorWindow::restoreLook() {

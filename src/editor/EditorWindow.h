@@ -3,6 +3,7 @@
 // widgets and the document with its tools; the rules live in the document and the commands.
 #pragma once
 
+#include "editor/GoToCellDialog.h"
 #include "editor/MapDocument.h"
 #include "editor/RecentWorlds.h"
 #include "editor/TileArt.h"
@@ -59,6 +60,8 @@ public:
     FindingsDock* findings() const { return findings_; }
     CountsDock* counts() const { return counts_; }
     QLabel* cellLabel() const { return cellLabel_; }
+    // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
+    void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
 
@@ -106,6 +109,7 @@ private:
     std::map<ToolKind, QAction*> toolActions_;
     QPoint dragCell_; // the last cell a press or drag reported, where the release happens
     std::optional<QPoint> hovered_;
+    CellQuestion askCell_;
 };
 
 } // namespace bf::editor

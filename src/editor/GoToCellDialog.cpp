@@ -30,4 +30,11 @@ QPoint GoToCellDialog::cell() const {
     return {x_->value(), y_->value()};
 }
 
+std::optional<QPoint> askCellInDialog(QPoint start, QWidget* parent) {
+    GoToCellDialog dialog(start, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.cell();
+}
+
 } // namespace bf::editor

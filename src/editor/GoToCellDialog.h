@@ -3,6 +3,8 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <functional>
+#include <optional>
 
 class QSpinBox;
 
@@ -18,5 +20,12 @@ private:
     QSpinBox* x_;
     QSpinBox* y_;
 };
+
+// Asks for a cell, starting at start: the chosen one, or nothing when cancelled. The window
+// asks through this, so that a test can answer in the dialog's place.
+using CellQuestion = std::function<std::optional<QPoint>(QPoint start)>;
+
+// The real question: the dialog above, modal over parent.
+std::optional<QPoint> askCellInDialog(QPoint start, QWidget* parent);
 
 } // namespace bf::editor

@@ -93,11 +93,15 @@ void InspectorDock::showCell(const World& world, std::optional<QPoint> cell) {
     place_->setText(QStringLiteral("x %1, y %2").arg(x).arg(y));
     picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
                                                : heroPicture(hero.Kind, art_));
-    terrain_->setText(QStringLiteral("%1 (код %2)").arg(terrainName(ground.Kind)).arg(ground.Kind));
-    character_->setText(
-        isEmptyHero(hero.Kind)
-            ? characterName(hero.Kind)
-            : QStringLiteral("%1 (код %2)").arg(characterName(hero.Kind)).arg(hero.Kind));
+    // The codes as the files hold them; an unknown code's name already gives it.
+    terrain_->setText(isKnownTerrain(ground.Kind) ? QStringLiteral("%1 (код %2)")
+                                                        .arg(terrainName(ground.Kind))
+                                                        .arg(terrainCode(ground.Kind))
+                                                  : terrainName(ground.Kind));
+    character_->setText(isKnownCharacter(hero.Kind) ? QStringLiteral("%1 (код %2)")
+                                                          .arg(characterName(hero.Kind))
+                                                          .arg(characterCode(hero.Kind))
+                                                    : characterName(hero.Kind));
     kind_ = hero.Kind;
     values_ = valuesOf(hero);
     // Only a character the game knows has values to edit; an unknown code is kept as it is.
@@ -115,6 +119,14 @@ void InspectorDock::showCell(const World& world, std::optional<QPoint> cell) {
         box->setToolTip(fixed ? QStringLiteral("Игра ставит это значение при загрузке")
                               : QString());
     }
+}
+
+QString InspectorDock::terrainText() const {
+    return terrain_->text();
+}
+
+QString InspectorDock::characterText() const {
+    return character_->text();
 }
 
 CharacterValues InspectorDock::shownValues() const {

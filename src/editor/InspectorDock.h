@@ -28,6 +28,9 @@ public:
     // Authority[0..5].
     static constexpr int BoxCount = 6 + StoredStandings;
     QSpinBox* box(int index) const { return boxes_[index]; }
+    // The terrain and character lines as shown.
+    QString terrainText() const;
+    QString characterText() const;
 
 Q_SIGNALS:
     // The user changed a value of the character at cell.

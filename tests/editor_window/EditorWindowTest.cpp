@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace bf;
 using namespace bf::editor;
@@ -365,7 +366,7 @@ TEST_F(EditorWindowTest, ZoomKeysStepThroughTheZoomsAndCtrlZeroGoesBack) {
     }
 }
 
-TEST_F(EditorWindowTest, AClickOnTheMinimapBringsThatPartIntoView) {
+TEST_F(EditorWindowTest, AClickOrDragOnTheMinimapBringsThatPartIntoView) {
     QWidget* mini = window->miniMap();
     const QRect square =
         QRect(QPoint(0, 0), QSize(1, 1) * std::min(mini->width(), mini->height()))
@@ -378,4 +379,143 @@ TEST_F(EditorWindowTest, AClickOnTheMinimapBringsThatPartIntoView) {
     const QRectF seen = window->view()->visibleArea();
     EXPECT_NEAR(seen.center().x(), 75, 1.5);
     EXPECT_NEAR(seen.center().y(), 75, 1.5);
+
+    // A drag carries the view along; a move with no button held does not.
+    const QPoint quarter = square.topLeft() + QPoint(square.width() / 4, square.height() * 3 / 4);
+    sendMouse(mini, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(mini, QEvent::MouseMove, quarter, Qt::NoButton, Qt::LeftButton);
+    sendMouse(mini, QEvent::MouseButtonRelease, quarter, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(window->view()->visibleArea().center().x(), 25, 1.5);
+    sendMouse(mini, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    EXPECT_NEAR(window->view()->visibleArea().center().x(), 25, 1.5);
+}
+
+TEST_F(EditorWindowTest, TheInspectorAndStatusBarGiveTheCodesAsTheFilesHoldThem) {
+    // Line 1 of the territory holds x = 0: Ground, a '7', an 'x' and a tab, codes the game
+    // does not know; the heroes file puts an informal (51) at (0, 0) and a kind 60 at (0, 4).
+    QByteArray territory;
+    for (int x = 0; x < 100; ++x)
+        territory +=
+            (x == 0 ? QByteArray("07x\t") + QByteArray(96, '0') : QByteArray(100, '0')) + "\r\n";
+    const QByteArray empty = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const QByteArray heroes = "51,10,10,0,0,0,0,0,0,0,0,0,0,0,0\r\n" + empty + empty + empty +
+                              "60,10,10,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    data.writeFile(QStringLiteral("codes-t.txt"), territory);
+    data.writeFile(QStringLiteral("codes-h.txt"), heroes);
+    ASSERT_TRUE(window->openWorld(data.path(QStringLiteral("codes-t.txt")),
+                                  data.path(QStringLiteral("codes-h.txt"))));
+    struct Case {
+        QPoint cell;
+        const char* terrain;
+        const char* character;
+    };
+    const Case cases[] = {
+        {{0, 0}, "Земля (код 0)", "Неформал (код 51)"},
+        {{0, 1}, "Неизвестный код: 7", "Нет персонажа"},
+        {{0, 2}, "Неизвестный код: число 120", "Нет персонажа"},
+        {{0, 3}, "Неизвестный код: число 9", "Нет персонажа"},
+        {{0, 4}, "Земля (код 0)", "Неизвестный код: 60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terrain);
+        sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf(c.cell),
+                  Qt::RightButton, Qt::RightButton);
+        sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf(c.cell),
+                  Qt::RightButton, Qt::NoButton);
+        sendMouse(window->view()->viewport(), QEvent::MouseMove, centreOf(c.cell), Qt::NoButton,
+                  Qt::NoButton);
+        EXPECT_EQ(window->inspector()->terrainText(), QString::fromUtf8(c.terrain));
+        EXPECT_EQ(window->inspector()->characterText(), QString::fromUtf8(c.character));
+        const QString status = window->cellLabel()->text();
+        for (const char* shown : {c.terrain, c.character}) {
+            const QString name = QString::fromUtf8(shown).section(QStringLiteral(" (код"), 0, 0);
+            EXPECT_TRUE(status.contains(name)) << status.toStdString();
+        }
+    }
+}
+
+TEST_F(EditorWindowTest, GoToCellShowsTheAnsweredCellAndCancelLeavesTheView) {
+    QList<QPoint> asked;
+    std::optional<QPoint> answer = QPoint(80, 90);
+    window->setCellQuestion([&](QPoint start) {
+        asked << start;
+        return answer;
+    });
+    const QPoint picked(4, 5);
+    sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf(picked),
+              Qt::RightButton, Qt::RightButton);
+    sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf(picked),
+              Qt::RightButton, Qt::NoButton);
+    key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(asked, QList<QPoint>{picked}) << "asked once, from the selected cell";
+    EXPECT_EQ(window->inspector()->cell(), QPoint(80, 90));
+    EXPECT_EQ(window->view()->markedCell(), QPoint(80, 90));
+    const CellRect seen = window->view()->visibleCells();
+    EXPECT_TRUE(80 >= seen.left && 80 < seen.left + seen.width && 90 >= seen.top &&
+                90 < seen.top + seen.height);
+
+    answer = std::nullopt; // cancelled
+    key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1], QPoint(80, 90));
+    EXPECT_EQ(window->inspector()->cell(), QPoint(80, 90));
+    const CellRect still = window->view()->visibleCells();
+    EXPECT_EQ(std::tie(still.left, still.top), std::tie(seen.left, seen.top));
+}
+
+TEST(GoToCellDialogTest, StartsAtTheGivenCellWithinTheMap) {
+    struct Case {
+        QPoint start;
+        QPoint shown;
+    };
+    for (const Case& c : {Case{{42, 7}, {42, 7}}, Case{{0, 99}, {0, 99}}, Case{{500, -1}, {99, 0}},
+                          Case{{-8, 100}, {0, 99}}}) {
+        GoToCellDialog dialog(c.start);
+        EXPECT_EQ(dialog.cell(), c.shown) << c.start.x() << ", " << c.start.y();
+    }
+}
+
+TEST_F(EditorWindowTest, FileKeysSaveWhereTheWorldCameFromOrAskAndStartANewWorld) {
+    const QString territory = scratch.filePath(QStringLiteral("t.txt"));
+    const QString heroes = scratch.filePath(QStringLiteral("h.txt"));
+    dialogs.fileAnswers = {territory, heroes};
+    key(Qt::Key_S, Qt::ControlModifier); // a new world: asks for both names
+    ASSERT_EQ(dialogs.dialogTitles, QStringList({QStringLiteral("save:Сохранить карту территории"),
+                                                 QStringLiteral("save:Сохранить карту героев")}));
+
+    edit();
+    key(Qt::Key_S, Qt::ControlModifier); // now back where it came from, without a question
+    EXPECT_EQ(dialogs.dialogTitles.size(), 2);
+    EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1');
+    EXPECT_FALSE(window->isWindowModified());
+
+    const QString otherTerritory = scratch.filePath(QStringLiteral("t2.txt"));
+    const QString otherHeroes = scratch.filePath(QStringLiteral("h2.txt"));
+    dialogs.fileAnswers = {otherTerritory, otherHeroes};
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.dialogTitles.size(), 4);
+    EXPECT_EQ(fileBytes(otherTerritory), fileBytes(territory));
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("t2.txt, h2.txt")));
+
+    drag({{5, 5}});
+    dialogs.saveAnswers = {SaveChoice::Discard};
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(world().Territory[3][3].Kind, Ground);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Новая карта")));
+
+    key(Qt::Key_Q, Qt::ControlModifier); // nothing to lose: closes without a question
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(EditorWindowTest, EscapeDropsARectangleUnderWay) {
+    key(Qt::Key_P);
+    QWidget* port = window->view()->viewport();
+    sendMouse(port, QEvent::MouseButtonPress, centreOf({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, centreOf({6, 6}), Qt::NoButton, Qt::LeftButton);
+    key(Qt::Key_Escape);
+    sendMouse(port, QEvent::MouseButtonRelease, centreOf({6, 6}), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(world().Territory[4][4].Kind, Ground);
+    EXPECT_EQ(window->document().undoStack().count(), 0);
 }
