@@ -3,7 +3,6 @@
 with nobody owning it, then owned by xclip with an image, a text and a huge text: the game lives
 on, the memo stays editable and takes only plain text, bounded."""
 
-import argparse
 import os
 import struct
 import sys
@@ -12,7 +11,7 @@ import zlib
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from xgame import Failure, XSession, poll
-from yard import ACCOSTED, CANNABIS, Game
+from yard import ACCOSTED, CANNABIS, Game, game_arguments
 
 SMOKE_ENTRY = 0  # "Покурить" in data/menu_t1.txt
 PASTE_LIMIT = 32 * 1024  # characters a memo holds after a paste
@@ -87,16 +86,8 @@ def middle_click(game):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--game", required=True, help="the brakkenfold binary")
-    parser.add_argument("--data", required=True, help="the data folder")
-    parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
-    parser.add_argument("--out", required=True, help="where the game's log and, on failure, "
-                                                    "the last screen are written")
-    args = parser.parse_args()
-    for name in ("game", "data", "maps", "out"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    os.makedirs(args.out, exist_ok=True)
+    args = game_arguments(__doc__, "where the game's log and, on failure, "
+                          "the last screen are written")
 
     with XSession() as session:
         game = Game(session, args.game, args.data, args.maps,

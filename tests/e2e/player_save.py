@@ -3,7 +3,6 @@
 power), "Сохранить игру", "Выход", start the game again, load the saved pair, and the player
 stands where he stood, with his values in the side panel."""
 
-import argparse
 import json
 import os
 import shutil
@@ -13,7 +12,7 @@ import time
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from xgame import Failure, XSession, poll
-from yard import Game
+from yard import Game, game_arguments
 
 SIDE_ROWS = (0, 1, 2)  # money, health, power
 SAVE_TITLES = ("Сохранить карту территории", "Сохранить карту героев")
@@ -96,16 +95,8 @@ class Round:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--game", required=True, help="the brakkenfold binary")
-    parser.add_argument("--data", required=True, help="the data folder")
-    parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
-    parser.add_argument("--out", required=True, help="where the saved game, the game's log and, "
-                                                    "on failure, the last screen are written")
-    args = parser.parse_args()
-    for name in ("game", "data", "maps", "out"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    os.makedirs(args.out, exist_ok=True)
+    args = game_arguments(__doc__, "where the saved game, the game's log and, "
+                          "on failure, the last screen are written")
 
     with XSession() as session:
         r = Round(session, args)

@@ -1,6 +1,7 @@
 """The real game on the yard sample world, played through the screen: where the controls sit,
 what a cell must look like, and each action of a round with the check that it happened."""
 
+import argparse
 import os
 import subprocess
 import time
@@ -528,3 +529,18 @@ class Game:
             raise Failure("the game did not end after Выход")
         if code != 0:
             raise Failure(f"the game ended with exit code {code}")
+
+
+def game_arguments(description, out_help):
+    """The command line of a test that plays the real game: its binary, the data folder, the
+    sample worlds and the folder for what it writes, all made absolute; the last one exists."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--game", required=True, help="the brakkenfold binary")
+    parser.add_argument("--data", required=True, help="the data folder")
+    parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
+    parser.add_argument("--out", required=True, help=out_help)
+    args = parser.parse_args()
+    for name in ("game", "data", "maps", "out"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+    os.makedirs(args.out, exist_ok=True)
+    return args

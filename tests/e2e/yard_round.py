@@ -2,7 +2,6 @@
 """A round of the real game on the yard sample world under Xvfb, with real clicks: load, walk,
 inspect, buy, rob, fight to a blood puddle, eat, then "Меню" and "Выход" with exit code 0."""
 
-import argparse
 import os
 import sys
 import time
@@ -10,20 +9,12 @@ import time
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from xgame import Failure, XSession
-from yard import Game
+from yard import Game, game_arguments
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--game", required=True, help="the brakkenfold binary")
-    parser.add_argument("--data", required=True, help="the data folder")
-    parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
-    parser.add_argument("--out", required=True, help="where the game's log and, on failure, "
-                                                    "the last screen are written")
-    args = parser.parse_args()
-    for name in ("game", "data", "maps", "out"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    os.makedirs(args.out, exist_ok=True)
+    args = game_arguments(__doc__, "where the game's log and, on failure, "
+                          "the last screen are written")
 
     with XSession() as session:
         game = Game(session, args.game, args.data, args.maps,
