@@ -6,11 +6,11 @@
 #include "editor/CountsDock.h"
 #include "editor/EditCommands.h"
 #include "editor/FindingsDock.h"
-#include "editor/InspectorDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
 #include "editor/MiniMap.h"
 #include "editor/PaletteDock.h"
+#include "editor/PropertiesDock.h"
 #include "editor/WorldSummary.h"
 
 #include <QActionGroup>
@@ -63,7 +63,7 @@ void EditorWindow::buildDocks() {
     addDockWidget(Qt::RightDockWidgetArea, palette_);
 
     // Tiled's side: the properties on the left, the counts and the history below them.
-    inspector_ = new InspectorDock(art_, this);
+    inspector_ = new PropertiesDock(art_, this);
     addDockWidget(Qt::LeftDockWidgetArea, inspector_);
     counts_ = new CountsDock(this);
     addDockWidget(Qt::LeftDockWidgetArea, counts_);
@@ -86,7 +86,7 @@ void EditorWindow::buildDocks() {
     connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
     connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
-    connect(inspector_, &InspectorDock::valuesEdited, this,
+    connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
                 document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
             });

@@ -26,7 +26,7 @@ namespace bf::editor {
 
 class CountsDock;
 class FindingsDock;
-class InspectorDock;
+class PropertiesDock;
 class LayerDock;
 class PaletteDock;
 
@@ -56,7 +56,7 @@ public:
     MiniMap* miniMap() const { return miniMap_; }
     PaletteDock* palette() const { return palette_; }
     LayerDock* layers() const { return layers_; }
-    InspectorDock* inspector() const { return inspector_; }
+    PropertiesDock* inspector() const { return inspector_; }
     FindingsDock* findings() const { return findings_; }
     CountsDock* counts() const { return counts_; }
     QLabel* cellLabel() const { return cellLabel_; }
@@ -98,7 +98,7 @@ private:
     MiniMap* miniMap_ = nullptr;
     PaletteDock* palette_ = nullptr;
     LayerDock* layers_ = nullptr;
-    InspectorDock* inspector_ = nullptr;
+    PropertiesDock* inspector_ = nullptr;
     FindingsDock* findings_ = nullptr;
     CountsDock* counts_ = nullptr;
     QLabel* cellLabel_ = nullptr;

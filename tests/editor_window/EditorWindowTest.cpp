@@ -4,11 +4,11 @@
 #include "editor/EditorWindow.h"
 #include "editor/CountsDock.h"
 #include "editor/FindingsDock.h"
-#include "editor/InspectorDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
 #include "editor/MiniMap.h"
 #include "editor/PaletteDock.h"
+#include "editor/PropertiesDock.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 

@@ -16,10 +16,10 @@ class QSpinBox;
 
 namespace bf::editor {
 
-class InspectorDock : public QDockWidget {
+class PropertiesDock : public QDockWidget {
     Q_OBJECT
 public:
-    explicit InspectorDock(const TileArt& art, QWidget* parent = nullptr);
+    explicit PropertiesDock(const TileArt& art, QWidget* parent = nullptr);
     // Shows the cell as the world holds it; none clears the dock.
     void showCell(const World& world, std::optional<QPoint> cell);
     std::optional<QPoint> cell() const { return cell_; }

@@ -1,5 +1,5 @@
 // The inspector's form: labels for the cell, one spin box for each stored value.
-#include "editor/InspectorDock.h"
+#include "editor/PropertiesDock.h"
 
 #include "editor/Brush.h"
 #include "editor/CellPictures.h"
@@ -32,14 +32,14 @@ std::int32_t* field(CharacterValues& values, int index) {
     }
 }
 
-const char* const Titles[InspectorDock::BoxCount] = {
+const char* const Titles[PropertiesDock::BoxCount] = {
     "Деньги",      "Здоровье",   "Сила",         "Цена 1",    "Цена 2",     "Цена 3",
     "У ботаников", "У гопников", "У неформалов", "У рэперов", "У учителей", "Прочее уважение",
 };
 
 } // namespace
 
-InspectorDock::InspectorDock(const TileArt& art, QWidget* parent)
+PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     : QDockWidget(QStringLiteral("Свойства"), parent), art_(art) {
     setObjectName(QStringLiteral("inspectorDock"));
     auto* page = new QWidget(this);
@@ -73,7 +73,7 @@ InspectorDock::InspectorDock(const TileArt& art, QWidget* parent)
     showNothing();
 }
 
-void InspectorDock::showNothing() {
+void PropertiesDock::showNothing() {
     cell_.reset();
     place_->setText(QStringLiteral("не выбрана"));
     picture_->clear();
@@ -83,7 +83,7 @@ void InspectorDock::showNothing() {
     kind_ = 0;
 }
 
-void InspectorDock::showCell(const World& world, std::optional<QPoint> cell) {
+void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
     if (!cell)
         return showNothing();
     cell_ = cell;
@@ -121,22 +121,22 @@ void InspectorDock::showCell(const World& world, std::optional<QPoint> cell) {
     }
 }
 
-QString InspectorDock::terrainText() const {
+QString PropertiesDock::terrainText() const {
     return terrain_->text();
 }
 
-QString InspectorDock::characterText() const {
+QString PropertiesDock::characterText() const {
     return character_->text();
 }
 
-CharacterValues InspectorDock::shownValues() const {
+CharacterValues PropertiesDock::shownValues() const {
     CharacterValues values = values_;
     for (int i = 0; i < BoxCount; ++i)
         *field(values, i) = boxes_[std::size_t(i)]->value();
     return values;
 }
 
-void InspectorDock::boxEdited() {
+void PropertiesDock::boxEdited() {
     if (!cell_ || !isKnownCharacter(kind_))
         return;
     const CharacterValues values = shownValues();
