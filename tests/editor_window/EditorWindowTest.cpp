@@ -12,6 +12,8 @@
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
+#include "MouseEvents.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -28,13 +30,6 @@ using namespace bf::editor;
 using namespace bf::test;
 
 namespace {
-
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, buttons,
-                      modifiers);
-    QApplication::sendEvent(target, &event);
-}
 
 QPoint centreOf(QPoint cell) {
     return {cell.x() * 30 + 15, cell.y() * 30 + 15};

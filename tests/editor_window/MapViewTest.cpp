@@ -3,6 +3,8 @@
 #include "editor/MapView.h"
 #include "support/FixtureData.h"
 
+#include "MouseEvents.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -14,13 +16,6 @@ using namespace bf;
 using namespace bf::test;
 
 namespace {
-
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, buttons,
-                      modifiers);
-    QApplication::sendEvent(target, &event);
-}
 
 // Records the region of every paint the view's viewport receives.
 class PaintSpy : public QObject {
