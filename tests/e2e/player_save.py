@@ -12,7 +12,7 @@ import time
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from xgame import Failure, XSession, poll
-from yard import Game, game_arguments
+from yard import Game, answer_file_dialog, game_arguments
 
 SIDE_ROWS = (0, 1, 2)  # money, health, power
 SAVE_TITLES = ("Сохранить карту территории", "Сохранить карту героев")
@@ -25,11 +25,7 @@ def side_values(game, shot):
 
 def answer_dialogs(game, titles, paths):
     for title, path in zip(titles, paths):
-        dialog = poll(lambda: game.s.windows(title), 10, f"the dialog {title!r}")[0]
-        game.s.focus(dialog)
-        game.s.type_text(path)
-        game.s.key("Return")
-        poll(lambda: not game.s.windows(title), 10, f"the dialog {title!r} to accept")
+        answer_file_dialog(game.s, title, path)
 
 
 class Round:

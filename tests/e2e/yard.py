@@ -373,11 +373,7 @@ class Game:
         self.s.click(*sc.menu.inner(8, 8, 225, 25).centre())  # "Загрузить карту"
         for title, name in (("Открыть карту территории", territory),
                             ("Открыть карту героев", heroes)):
-            dialog = poll(lambda: self.s.windows(title), 10, f"the dialog {title!r}")[0]
-            self.s.focus(dialog)
-            self.s.type_text(os.path.join(self.maps_dir, name))
-            self.s.key("Return")
-            poll(lambda: not self.s.windows(title), 10, f"the dialog {title!r} to accept")
+            answer_file_dialog(self.s, title, os.path.join(self.maps_dir, name))
         self.wait("the yard on the map view", lambda s:
                   sc.wall_shows(s, 9, 8)  # under the game menu, which is gone
                   and sc.cell_shows(s, 2, 1, [b.texture(CANNABIS)])
@@ -529,6 +525,25 @@ class Game:
             raise Failure("the game did not end after Выход")
         if code != 0:
             raise Failure(f"the game ended with exit code {code}")
+
+
+def answer_file_dialog(session, title, path):
+    """Types path into the file dialog called title and accepts it. The name field's completer
+    may still be showing a list for what was typed before, and then takes the first Return for
+    itself: Return is pressed again until the dialog goes (a second one, once it is gone, meets
+    nothing that acts on it: the next dialog's name field is still empty)."""
+    dialog = poll(lambda: session.windows(title), 10, f"the dialog {title!r}")[0]
+    session.focus(dialog)
+    session.type_text(path)
+    deadline = time.monotonic() + 20
+    while True:
+        session.key("Return")
+        try:
+            poll(lambda: not session.windows(title), 2, f"the dialog {title!r} to accept")
+            return
+        except Failure:
+            if time.monotonic() > deadline:
+                raise
 
 
 def game_arguments(description, out_help):
