@@ -6,37 +6,40 @@
 
 namespace bf::editor {
 
-void BrushTool::press(const CellEvent& event) {
+void StrokeTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)
         return;
     stroke_ = box_.nextStroke();
-    const auto from = box_.lastPainted();
-    if (event.modifiers.testFlag(Qt::ShiftModifier) && from)
-        paint(lineCells(*from, event.cell));
-    else
-        paint({event.cell});
+    edit(pressedCells(event), stroke_);
     last_ = event.cell;
 }
 
-void BrushTool::move(const CellEvent& event) {
+void StrokeTool::move(const CellEvent& event) {
     if (!last_ || event.cell == *last_)
         return;
-    paint(lineCells(*last_, event.cell));
+    edit(lineCells(*last_, event.cell), stroke_);
     last_ = event.cell;
 }
 
-void BrushTool::release(const CellEvent& event) {
+void StrokeTool::release(const CellEvent& event) {
     if (last_)
         move(event);
     last_.reset();
 }
 
-void BrushTool::cancel() {
+void StrokeTool::cancel() {
     last_.reset();
 }
 
-void BrushTool::paint(const QList<QPoint>& cells) {
-    document_.undoStack().push(new PaintStrokeCommand(document_, box_.brush(), cells, stroke_));
+QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
+    const auto from = box_.lastPainted();
+    if (event.modifiers.testFlag(Qt::ShiftModifier) && from)
+        return lineCells(*from, event.cell);
+    return {event.cell};
+}
+
+void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
+    document_.undoStack().push(new PaintStrokeCommand(document_, box_.brush(), cells, stroke));
     for (auto it = cells.crbegin(); it != cells.crend(); ++it)
         if (onMap(*it)) {
             box_.setLastPainted(*it);
@@ -44,33 +47,8 @@ void BrushTool::paint(const QList<QPoint>& cells) {
         }
 }
 
-void EraserTool::press(const CellEvent& event) {
-    if (event.button != Qt::LeftButton)
-        return;
-    stroke_ = box_.nextStroke();
-    erase({event.cell});
-    last_ = event.cell;
-}
-
-void EraserTool::move(const CellEvent& event) {
-    if (!last_ || event.cell == *last_)
-        return;
-    erase(lineCells(*last_, event.cell));
-    last_ = event.cell;
-}
-
-void EraserTool::release(const CellEvent& event) {
-    if (last_)
-        move(event);
-    last_.reset();
-}
-
-void EraserTool::cancel() {
-    last_.reset();
-}
-
-void EraserTool::erase(const QList<QPoint>& cells) {
-    document_.undoStack().push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke_));
+void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
+    document_.undoStack().push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
 }
 
 void RectangleTool::press(const CellEvent& event) {

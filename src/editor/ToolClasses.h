@@ -5,9 +5,9 @@
 
 namespace bf::editor {
 
-// B: paints each cell the pointer passes, joining successive cells with a line so a fast drag
-// leaves no gap; Shift+click paints a line from the last painted cell. One stroke, one step.
-class BrushTool : public Tool {
+// A drag that edits each cell the pointer passes, joining successive cells with a line so a fast
+// drag leaves no gap. One stroke, one step; the brush and the eraser differ only in the edit.
+class StrokeTool : public Tool {
 public:
     using Tool::Tool;
     void press(const CellEvent& event) override;
@@ -15,25 +15,33 @@ public:
     void release(const CellEvent& event) override;
     void cancel() override;
 
+protected:
+    // The cells a press edits: the pressed one unless the tool says otherwise.
+    virtual QList<QPoint> pressedCells(const CellEvent& event) const { return {event.cell}; }
+    virtual void edit(const QList<QPoint>& cells, int stroke) = 0;
+
 private:
-    void paint(const QList<QPoint>& cells);
     std::optional<QPoint> last_; // the previous cell of the stroke under way
     int stroke_ = 0;
 };
 
-// E: as the brush, erasing.
-class EraserTool : public Tool {
+// B: paints; Shift+click paints a line from the last painted cell.
+class BrushTool : public StrokeTool {
 public:
-    using Tool::Tool;
-    void press(const CellEvent& event) override;
-    void move(const CellEvent& event) override;
-    void release(const CellEvent& event) override;
-    void cancel() override;
+    using StrokeTool::StrokeTool;
 
-private:
-    void erase(const QList<QPoint>& cells);
-    std::optional<QPoint> last_;
-    int stroke_ = 0;
+protected:
+    QList<QPoint> pressedCells(const CellEvent& event) const override;
+    void edit(const QList<QPoint>& cells, int stroke) override;
+};
+
+// E: as the brush, erasing.
+class EraserTool : public StrokeTool {
+public:
+    using StrokeTool::StrokeTool;
+
+protected:
+    void edit(const QList<QPoint>& cells, int stroke) override;
 };
 
 // P: a drag from any corner to the opposite one; painted on release.
