@@ -81,13 +81,16 @@ deb: deps
 
 # The packages a distribution builds from debian/ (the game's and its -dbgsym), made by
 # dpkg-buildpackage in a clean copy of the tree in build-debsrc/, which receives them; then
-# lintian on all of them. DEB_BUILD_OPTIONS=nocheck leaves out the suite.
+# lintian on them, their contents against the install rules, and the yard played from them.
+# DEB_BUILD_OPTIONS=nocheck leaves out the suite.
 DEBSRC_BUILD ?= build-debsrc
 debsrc: deps
 	rm -rf $(DEBSRC_BUILD)
 	scripts/copy-tree $(DEBSRC_BUILD)/brakkenfold
 	cd $(DEBSRC_BUILD)/brakkenfold && dpkg-buildpackage -us -uc -b -J$(JOBS)
-	lintian --fail-on error,warning $(DEBSRC_BUILD)/brakkenfold_*.changes
+	python3 tests/dist/deb_package.py --changes $(DEBSRC_BUILD)/brakkenfold_*.changes \
+		--build $(DEBSRC_BUILD)/brakkenfold/obj-$$(dpkg-architecture -qDEB_HOST_GNU_TYPE) \
+		--out $(DEBSRC_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) $(DEBSRC_BUILD) build-fuzz
