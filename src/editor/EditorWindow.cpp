@@ -14,7 +14,6 @@
 #include "editor/WorldSummary.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -32,6 +31,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
+    view_->setToolBox(tools_);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
     zoomLabel_ = new QLabel(this);
@@ -131,10 +131,7 @@ void EditorWindow::buildActions() {
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
     edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
-        tools_.cancel();
-        view_->setPreview(std::nullopt);
-    });
+    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
         action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
@@ -161,10 +158,8 @@ void EditorWindow::buildActions() {
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
-    connect(&tools_, &ToolBox::toolChanged, this, [this](ToolKind tool) {
-        toolActions_.at(tool)->setChecked(true);
-        view_->setPreview(std::nullopt);
-    });
+    connect(&tools_, &ToolBox::toolChanged, this,
+            [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
 
     viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
     viewMenu_->addAction(action(QStringLiteral("Увеличить"),
@@ -198,22 +193,9 @@ void EditorWindow::connectDocument() {
 }
 
 void EditorWindow::connectView() {
-    connect(view_, &MapView::cellPressed, this,
-            [this](QPoint cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-                dragCell_ = cell;
-                selectCell(cell);
-                tools_.press({cell, button, modifiers});
-                view_->setPreview(tools_.preview());
-            });
-    connect(view_, &MapView::cellDragged, this, [this](QPoint cell) {
-        dragCell_ = cell;
-        tools_.move({cell, Qt::LeftButton, QApplication::keyboardModifiers()});
-        view_->setPreview(tools_.preview());
-    });
-    connect(view_, &MapView::released, this, [this](Qt::MouseButton button) {
-        tools_.release({dragCell_, button, QApplication::keyboardModifiers()});
-        view_->setPreview(tools_.preview());
-    });
+    // The tools have the press already (the view hands it to them); the cell becomes the one
+    // Свойства shows.
+    connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
         hovered_ = cell;
         updateCellLabel();
@@ -228,7 +210,6 @@ void EditorWindow::connectView() {
 
 void EditorWindow::worldReplaced() {
     view_->setWorld(document_.world());
-    view_->setPreview(std::nullopt);
     miniMap_->setWorld(document_.world());
     counts_->showCounts(countWorld(document_.world()));
     selectCell(std::nullopt);

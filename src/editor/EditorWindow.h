@@ -107,7 +107,6 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
-    QPoint dragCell_; // the last cell a press or drag reported, where the release happens
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
 };

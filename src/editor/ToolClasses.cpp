@@ -10,15 +10,21 @@ void StrokeTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)
         return;
     stroke_ = box_.nextStroke();
-    edit(pressedCells(event), stroke_);
+    editOnMap(pressedCells(event));
     last_ = event.cell;
 }
 
 void StrokeTool::move(const CellEvent& event) {
     if (!last_ || event.cell == *last_)
         return;
-    edit(lineCells(*last_, event.cell), stroke_);
+    editOnMap(lineCells(*last_, event.cell));
     last_ = event.cell;
+}
+
+void StrokeTool::editOnMap(QList<QPoint> cells) {
+    cells.removeIf([](QPoint cell) { return !onMap(cell); });
+    if (!cells.isEmpty())
+        edit(cells, stroke_);
 }
 
 void StrokeTool::release(const CellEvent& event) {
@@ -40,11 +46,7 @@ QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
 
 void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
     document_.undoStack().push(new PaintStrokeCommand(document_, box_.brush(), cells, stroke));
-    for (auto it = cells.crbegin(); it != cells.crend(); ++it)
-        if (onMap(*it)) {
-            box_.setLastPainted(*it);
-            break;
-        }
+    box_.setLastPainted(cells.back());
 }
 
 void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
@@ -67,8 +69,10 @@ void RectangleTool::release(const CellEvent& event) {
     if (!anchor_)
         return;
     corner_ = event.cell;
-    const QRect rect = cellRect(*anchor_, corner_);
+    const QRect rect = cells();
     anchor_.reset();
+    if (rect.isEmpty())
+        return;
     document_.undoStack().push(new RectangleCommand(document_, box_.brush(), rect));
 }
 
@@ -76,14 +80,17 @@ void RectangleTool::cancel() {
     anchor_.reset();
 }
 
-std::optional<QRect> RectangleTool::preview() const {
-    if (!anchor_)
-        return std::nullopt;
-    return cellRect(*anchor_, corner_);
+QRect RectangleTool::cells() const {
+    return anchor_ ? cellRect(*anchor_, corner_).intersected(QRect(0, 0, MapWidth, MapHeight))
+                   : QRect();
+}
+
+ToolPreview RectangleTool::preview() const {
+    return {QRegion(cells())};
 }
 
 void FillTool::press(const CellEvent& event) {
-    if (event.button == Qt::LeftButton)
+    if (event.button == Qt::LeftButton && onMap(event.cell))
         document_.undoStack().push(new FillCommand(document_, box_.brush(), event.cell));
 }
 

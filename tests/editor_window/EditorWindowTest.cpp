@@ -99,6 +99,23 @@ TEST_F(EditorWindowTest, ADragPaintsEveryCellUnderItAsOneStep) {
     EXPECT_EQ(world().Territory[5][2].Kind, Wall);
 }
 
+TEST_F(EditorWindowTest, AStrokeOffTheMapAndARectanglePastAnEdgeFollowThePointer) {
+    // Out over the left edge at (0, 2), down beside the map, back in at (0, 12).
+    drag({{0, 2}, {-3, 2}, {-3, 12}, {0, 12}});
+    int walls = 0;
+    for (int y = 0; y < MapHeight; ++y)
+        walls += world().Territory[0][y].Kind == Wall;
+    EXPECT_EQ(walls, 2) << "nothing between where it left and where it came back";
+    EXPECT_EQ(world().Territory[0][12].Kind, Wall);
+
+    key(Qt::Key_P);
+    drag({{3, 3}, {-4, 6}});
+    for (int x = 0; x <= 4; ++x)
+        for (int y = 3; y <= 7; ++y)
+            EXPECT_EQ(world().Territory[x][y].Kind, x <= 3 && y <= 6 ? Wall : Ground)
+                << x << ", " << y;
+}
+
 TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
     const struct {
         int key;
