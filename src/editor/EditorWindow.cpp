@@ -196,6 +196,8 @@ void EditorWindow::connectView() {
     // The tools have the press already (the view hands it to them); the cell becomes the one
     // Свойства shows.
     connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(&tools_, &ToolBox::refused, this,
+            [this](const QString& why) { statusBar()->showMessage(why, 5000); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
         hovered_ = cell;
         updateCellLabel();

@@ -6,6 +6,37 @@
 
 namespace bf::editor {
 
+namespace {
+
+// The status bar's word when a character brush meets a cell that cannot take it.
+QString refusal(const World& world, QPoint cell) {
+    return QStringLiteral("Персонаж ставится только на землю: клетка x %1, y %2 — %3")
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));
+}
+
+// The first of these cells of the map that the brush's character cannot stand on.
+std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
+                                        const QList<QPoint>& cells) {
+    if (brush.layer == Layer::Characters)
+        for (const QPoint cell : cells)
+            if (!takesCharacter(world, cell))
+                return refusal(world, cell);
+    return std::nullopt;
+}
+
+std::optional<QString> refusedCharacter(const World& world, const Brush& brush, QRect cells) {
+    if (brush.layer == Layer::Characters)
+        for (int x = cells.left(); x <= cells.right(); ++x)
+            for (int y = cells.top(); y <= cells.bottom(); ++y)
+                if (!takesCharacter(world, {x, y}))
+                    return refusal(world, {x, y});
+    return std::nullopt;
+}
+
+} // namespace
+
 void StrokeTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)
         return;
@@ -45,7 +76,10 @@ QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
 }
 
 void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
-    document_.undoStack().push(new PaintStrokeCommand(document_, box_.brush(), cells, stroke));
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+        box_.refuse(*refused);
+    document_.undoStack().push(new PaintStrokeCommand(document_, brush, cells, stroke));
     box_.setLastPainted(cells.back());
 }
 
@@ -73,7 +107,10 @@ void RectangleTool::release(const CellEvent& event) {
     anchor_.reset();
     if (rect.isEmpty())
         return;
-    document_.undoStack().push(new RectangleCommand(document_, box_.brush(), rect));
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, rect))
+        box_.refuse(*refused);
+    document_.undoStack().push(new RectangleCommand(document_, brush, rect));
 }
 
 void RectangleTool::cancel() {
@@ -90,8 +127,12 @@ ToolPreview RectangleTool::preview() const {
 }
 
 void FillTool::press(const CellEvent& event) {
-    if (event.button == Qt::LeftButton && onMap(event.cell))
-        document_.undoStack().push(new FillCommand(document_, box_.brush(), event.cell));
+    if (event.button != Qt::LeftButton || !onMap(event.cell))
+        return;
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, QList<QPoint>{event.cell}))
+        box_.refuse(*refused);
+    document_.undoStack().push(new FillCommand(document_, brush, event.cell));
 }
 
 } // namespace bf::editor

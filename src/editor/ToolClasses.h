@@ -29,7 +29,8 @@ private:
     int stroke_ = 0;
 };
 
-// B: paints; Shift+click paints a line from the last painted cell.
+// B: paints; Shift+click paints a line from the last painted cell. A character the cell cannot
+// take (not on Ground) is refused with a word.
 class BrushTool : public StrokeTool {
 public:
     using StrokeTool::StrokeTool;

@@ -110,12 +110,16 @@ public:
     // the next one placed). An empty cell or an unknown code picks nothing.
     void pick(QPoint cell);
 
+    // For the tools: an edit that could not be done as asked, said in the status bar.
+    void refuse(const QString& why) { Q_EMIT refused(why); }
+
 Q_SIGNALS:
     void layerChanged(Layer layer);
     void toolChanged(ToolKind tool);
     void brushChanged(const Brush& brush);
     // The active tool's preview changed.
     void previewChanged(const ToolPreview& preview);
+    void refused(const QString& why);
 
 private:
     Tool& active();

@@ -175,6 +175,39 @@ TEST_F(Tools, ARectangleDraggedPastAnEdgeStopsAtTheEdge) {
     }
 }
 
+TEST_F(Tools, ACharacterACellCannotTakeIsRefusedWithAWord) {
+    QSignalSpy refused(&box, &ToolBox::refused);
+    box.setLayer(Layer::Characters);
+    const struct {
+        int key;
+        QPoint from, to;
+        bool refused;
+    } cases[] = {
+        {Qt::Key_B, {20, 20}, {20, 20}, true},  // a click on the wall
+        {Qt::Key_B, {19, 22}, {22, 22}, false}, // a stroke over ground only
+        {Qt::Key_B, {19, 19}, {22, 21}, true},  // a stroke over the wall and cannabis
+        {Qt::Key_P, {18, 18}, {25, 25}, true},  // a rectangle over them
+        {Qt::Key_F, {21, 20}, {21, 20}, true},  // a fill from cannabis
+        {Qt::Key_F, {60, 60}, {60, 60}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.x() * 1000 + c.from.y());
+        refused.clear();
+        box.chooseKey(c.key);
+        drag({c.from, c.to});
+        ASSERT_EQ(refused.size(), c.refused ? 1 : 0);
+        if (c.refused)
+            EXPECT_TRUE(refused[0][0].toString().startsWith(
+                QStringLiteral("Персонаж ставится только на землю: клетка x ")));
+        doc.undoStack().setIndex(0);
+    }
+    EXPECT_EQ(hero(20, 20), NoHero);
+    box.chooseKey(Qt::Key_B);
+    drag({{20, 20}});
+    EXPECT_EQ(refused.last()[0].toString(),
+              QStringLiteral("Персонаж ставится только на землю: клетка x 20, y 20 — Стена"));
+}
+
 TEST_F(Tools, RightClickDuringARectangleDropsItAndPicks) {
     box.chooseKey(Qt::Key_P);
     box.press({{50, 50}});

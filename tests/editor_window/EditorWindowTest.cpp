@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,6 +115,15 @@ TEST_F(EditorWindowTest, AStrokeOffTheMapAndARectanglePastAnEdgeFollowThePointer
         for (int y = 3; y <= 7; ++y)
             EXPECT_EQ(world().Territory[x][y].Kind, x <= 3 && y <= 6 ? Wall : Ground)
                 << x << ", " << y;
+}
+
+TEST_F(EditorWindowTest, ACharacterRefusedOnAWallIsSaidInTheStatusBar) {
+    edit(); // a wall at (3, 3)
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    drag({{3, 3}});
+    EXPECT_EQ(world().Heroes[3][3].Kind, NoHero);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Персонаж ставится только на землю: клетка x 3, y 3 — Стена"));
 }
 
 TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
