@@ -86,6 +86,8 @@ void EditorWindow::buildDocks() {
     connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
     connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
+    // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
+    connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
                 document_.undoStack().push(new EditCharacterCommand(document_, cell, values));

@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +71,18 @@ protected:
         sendMouse(port, QEvent::MouseButtonRelease, centreOf(cells.back()), button, Qt::NoButton);
     }
     void edit() { drag({{3, 3}}); } // a wall at (3, 3): an unsaved change
+    // Keys as the user types them: to whatever has the focus.
+    static void typed(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+    // Clicks into a box of Свойства, types over its text and ends with Return (or Escape).
+    void typeInto(int box, const QString& text, int end = Qt::Key_Return) {
+        QLineEdit* field = window->inspector()->box(box);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        typed(Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        typed(end);
+    }
+    QString shown(int box) const { return window->inspector()->box(box)->text(); }
 
     FixtureDataDir data;
     QTemporaryDir scratch;
@@ -184,17 +196,17 @@ TEST_F(EditorWindowTest, TheInspectorEditsTheClickedCharacterAsAnUndoableStep) {
     drag({{5, 5}});
     ASSERT_EQ(window->inspector()->cell(), QPoint(5, 5));
     const std::int32_t before = world().Heroes[5][5].Money;
-    window->inspector()->box(0)->setValue(before + 77);
+    typeInto(0, QString::number(before + 77));
     EXPECT_EQ(world().Heroes[5][5].Money, before + 77);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(world().Heroes[5][5].Money, before);
-    EXPECT_EQ(window->inspector()->box(0)->value(), before) << "the inspector follows undo";
+    EXPECT_EQ(shown(0), QString::number(before)) << "the inspector follows undo";
 
     key(Qt::Key_1); // a gopnik: the game sets his standings at load
     drag({{6, 5}});
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(window->inspector()->box(6 + i)->isEnabled()) << i;
-    EXPECT_EQ(window->inspector()->box(6 + 1)->value(), 100) << "a gopnik's own group";
+    EXPECT_EQ(shown(6 + 1), QStringLiteral("100")) << "a gopnik's own group";
     EXPECT_TRUE(window->inspector()->box(11)->isEnabled());
 }
 
@@ -287,16 +299,118 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
                 cell.y() >= seen.top && cell.y() < seen.top + seen.height);
 }
 
-TEST_F(EditorWindowTest, DigitsTypedIntoTheInspectorAreValuesNotBrushes) {
+TEST_F(EditorWindowTest, KeysBelongToABoxUntilReturnOrEscapeGivesThemBackToTheMap) {
     window->toolBox().setLayer(Layer::Characters);
     drag({{5, 5}});
-    QSpinBox* money = window->inspector()->box(0);
-    money->setFocus();
-    money->selectAll();
-    QTest::keyClicks(money, QStringLiteral("42"));
-    QTest::keyClick(money, Qt::Key_Return);
-    EXPECT_EQ(world().Heroes[5][5].Money, 42);
-    EXPECT_EQ(window->toolBox().brush().code, Gopnik) << "the 4 went into the box";
+    typeInto(0, QStringLiteral("100"));
+    EXPECT_EQ(world().Heroes[5][5].Money, 100);
+    EXPECT_EQ(window->toolBox().brush().code, Gopnik) << "the 1 and the 0s went into the box";
+    EXPECT_EQ(QApplication::focusWidget(), window->view()) << "Return gives the keys back";
+    typed(Qt::Key_5);
+    EXPECT_EQ(window->toolBox().brush().code, Teacher);
+    EXPECT_EQ(shown(0), QStringLiteral("100"));
+    EXPECT_EQ(world().Heroes[5][5].Money, 100);
+
+    // Escape drops what was typed, and the letters typed before it were the box's.
+    typeInto(1, QStringLiteral("7p"), Qt::Key_Escape);
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Brush);
+    EXPECT_EQ(shown(1), QString::number(world().Heroes[5][5].Health));
+    EXPECT_EQ(QApplication::focusWidget(), window->view());
+    typed(Qt::Key_P);
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Rectangle);
+
+    // A refused text keeps the box and its keys until it is mended or dropped.
+    typeInto(2, QStringLiteral("1e5"));
+    EXPECT_EQ(QApplication::focusWidget(), window->inspector()->box(2));
+    typed(Qt::Key_F);
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Rectangle);
+    typed(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window->view());
+    EXPECT_TRUE(window->inspector()->refusalText().isEmpty());
+    EXPECT_EQ(window->document().undoStack().count(), 2) << "the gopnik and his money";
+}
+
+TEST_F(EditorWindowTest, TypedValuesTheFieldsCannotHoldAreRefusedNotClipped) {
+    window->toolBox().setLayer(Layer::Characters);
+    drag({{5, 5}});
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> money; // nothing: refused, the money stays as it was
+        const char* shown;                 // the box afterwards
+    } cases[] = {
+        {"2147483647", 2147483647, "2147483647"},
+        {"99999999999", {}, "99999999999"},
+        {"1e5", {}, "1e5"},
+        {"-2147483648", -2147483647 - 1, "-2147483648"},
+        {"2147483648", {}, "2147483648"},
+        {"100 000", {}, "100 000"},
+        {"", {}, ""},
+        {" +42 ", 42, "42"},
+        {"100000", 100000, "100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::int32_t before = world().Heroes[5][5].Money;
+        typeInto(0, QString::fromUtf8(c.text));
+        EXPECT_EQ(world().Heroes[5][5].Money, c.money.value_or(before));
+        EXPECT_EQ(shown(0), QString::fromUtf8(c.shown));
+        EXPECT_EQ(window->inspector()->refusalText().isEmpty(), c.money.has_value())
+            << window->inspector()->refusalText().toStdString();
+        typed(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(window->inspector()->refusalText().startsWith(QStringLiteral("Деньги: ")) ||
+                window->inspector()->refusalText().isEmpty());
+}
+
+TEST_F(EditorWindowTest, TheValuesAreClearedWhenNoCharacterIsSelected) {
+    window->toolBox().setLayer(Layer::Characters);
+    drag({{5, 5}});
+    typeInto(0, QStringLiteral("123456"));
+    ASSERT_EQ(shown(0), QStringLiteral("123456"));
+    EXPECT_EQ(shown(1), QString::number(world().Heroes[5][5].Health));
+    const auto allCleared = [&] {
+        for (int i = 0; i < PropertiesDock::BoxCount; ++i)
+            if (!shown(i).isEmpty() || window->inspector()->box(i)->isEnabledTo(window.get()))
+                return false;
+        return true;
+    };
+    sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf({9, 9}),
+              Qt::RightButton, Qt::RightButton);
+    sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf({9, 9}),
+              Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(window->inspector()->cell(), QPoint(9, 9));
+    EXPECT_TRUE(allCleared()) << "an empty cell";
+    dialogs.saveAnswers = {SaveChoice::Discard};
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(window->inspector()->cell());
+    EXPECT_TRUE(allCleared()) << "no cell";
+}
+
+TEST_F(EditorWindowTest, TheDocksKeepTheirWidthWhateverTheCellShows) {
+    // Line 1 of the territory: cannabis, a code the game does not know; a dealer with every
+    // value as long as a field holds it.
+    QByteArray territory;
+    for (int x = 0; x < 100; ++x)
+        territory +=
+            (x == 0 ? QByteArray("02x") + QByteArray(97, '0') : QByteArray(100, '0')) + "\r\n";
+    const QByteArray empty = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    data.writeFile(QStringLiteral("wide-t.txt"), territory);
+    data.writeFile(QStringLiteral("wide-h.txt"),
+                   empty + empty + empty + "55,-2147483648,-2147483648,0,-2147483648,0,0,0\r\n");
+    ASSERT_TRUE(window->openWorld(data.path(QStringLiteral("wide-t.txt")),
+                                  data.path(QStringLiteral("wide-h.txt"))));
+    QApplication::processEvents();
+    const QRect view = window->view()->geometry();
+    const int width = window->inspector()->width();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(0, 1), QPoint(0, 2), QPoint(0, 3)}) {
+        SCOPED_TRACE(cell.y());
+        drag({cell}, Qt::RightButton);
+        QApplication::processEvents();
+        EXPECT_EQ(window->inspector()->cell(), cell);
+        EXPECT_EQ(window->view()->geometry(), view) << "the map stays under the pointer";
+        EXPECT_EQ(window->inspector()->width(), width);
+    }
+    EXPECT_EQ(window->inspector()->characterText(), QStringLiteral("Барыга (код 55)"));
 }
 
 TEST_F(EditorWindowTest, AWallOnTheStartCellIsWarnedAboutUntilItGoes) {
