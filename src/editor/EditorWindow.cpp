@@ -4,6 +4,7 @@
 
 #include "editor/CellStatus.h"
 #include "editor/CountsDock.h"
+#include "editor/DockPlaces.h"
 #include "editor/EditCommands.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
@@ -15,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -278,10 +280,23 @@ void EditorWindow::restoreLook() {
         setWindowState(Qt::WindowMaximized);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
+    dockLostDocks();
     const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
     gridAction_->setChecked(grid);
     view_->setGridShown(grid);
     updateRecentMenu();
+}
+
+void EditorWindow::dockLostDocks() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    // Not shown yet: a maximised window will cover its screen's free part.
+    const QRect main =
+        (isMaximized() || isFullScreen()) && screen() ? screen()->availableGeometry() : geometry();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isFloating() && floatingDockLost(dock->geometry(), main, screens))
+            dock->setFloating(false);
 }
 
 void EditorWindow::rememberLook() {

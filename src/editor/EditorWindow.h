@@ -74,6 +74,8 @@ private:
     void connectDocument();
     void connectView();
     void restoreLook();
+    // Floating docks restored out of reach go back into the window.
+    void dockLostDocks();
     void rememberLook();
 
     void worldReplaced();

@@ -447,6 +447,20 @@ TEST_F(EditorWindowTest, ClosedDocksAndTheGridStayAsTheyWereAtTheNextStart) {
     EXPECT_TRUE(window->view()->gridShown());
 }
 
+TEST_F(EditorWindowTest, AFloatingDockRestoredOutOfReachComesBackDocked) {
+    window->counts()->setFloating(true);
+    window->counts()->setGeometry(5000, 5000, 200, 200); // on a screen that is gone
+    window->palette()->setFloating(true);
+    window->palette()->setGeometry(40, 60, 200, 200); // under the maximised window
+    ASSERT_TRUE(window->close());
+    window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
+    window->show();
+    EXPECT_FALSE(window->counts()->isFloating());
+    EXPECT_TRUE(window->counts()->isVisible());
+    EXPECT_FALSE(window->palette()->isFloating());
+    EXPECT_TRUE(window->palette()->isVisible());
+}
+
 TEST_F(EditorWindowTest, RecentWorldsKeepTheNewestFirstOnceEach) {
     RecentWorlds recent(*settings);
     for (int i = 0; i < RecentWorlds::Kept + 2; ++i)
