@@ -111,6 +111,7 @@ void EditorWindow::buildActions() {
     file->addAction(
         action(QStringLiteral("Открыть…"), {QKeySequence::Open}, [this] { openAsked(); }));
     recentMenu_ = file->addMenu(QStringLiteral("Недавние миры"));
+    recentMenu_->setToolTipsVisible(true); // the whole names
     file->addSeparator();
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),

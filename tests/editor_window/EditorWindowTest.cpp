@@ -3,6 +3,7 @@
 // the inspector's edits are undoable, and unsaved changes are never lost without a question.
 #include "editor/EditorWindow.h"
 #include "editor/CountsDock.h"
+#include "editor/EditorNames.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
@@ -15,10 +16,13 @@
 #include "MouseEvents.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -473,6 +477,50 @@ TEST_F(EditorWindowTest, RecentWorldsKeepTheNewestFirstOnceEach) {
     EXPECT_EQ(list.count({QStringLiteral("t3"), QStringLiteral("h3")}), 1);
     recent.remove({QStringLiteral("t9"), QStringLiteral("h9")});
     EXPECT_EQ(recent.list().size(), RecentWorlds::Kept - 1);
+}
+
+TEST_F(EditorWindowTest, RecentWorldsShowTheirFolder) {
+    const QString territory = scratch.filePath(QStringLiteral("t.txt"));
+    const QString heroes = scratch.filePath(QStringLiteral("h.txt"));
+    dialogs.fileAnswers = {territory, heroes};
+    ASSERT_TRUE(window->saveAs());
+    QMenu* recent = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Недавние миры"))
+            recent = menu;
+    ASSERT_TRUE(recent);
+    ASSERT_FALSE(recent->actions().isEmpty());
+    const QString line = recent->actions().first()->text();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("t.txt, h.txt — "))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QFileInfo(scratch.path()).fileName())) << line.toStdString();
+}
+
+TEST(RecentWorldText, NamesBothFilesAndTheirFolder) {
+    const QString home = QDir::homePath();
+    const struct {
+        QString territory, heroes;
+        QString line;
+    } cases[] = {
+        {"/srv/worlds/t.txt", "/srv/worlds/h.txt", "t.txt, h.txt — /srv/worlds"},
+        {"/srv/a/t.txt", "/srv/b/h.txt", "t.txt — /srv/a, h.txt — /srv/b"},
+        {home + "/maps/t.txt", home + "/maps/h.txt", "t.txt, h.txt — ~/maps"},
+        {"/" + QString(70, 'd') + "/t.txt", "/" + QString(70, 'd') + "/h.txt",
+         "t.txt, h.txt — /" + QString(28, 'd') + QChar(0x2026) + QString(29, 'd')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recentWorldText({c.territory, c.heroes}), c.line) << c.line.toStdString();
+}
+
+TEST(EditorNames, BoxesAreTitledWithTheEditorsName) {
+    const QString name = QApplication::applicationName();
+    const QString shown = QApplication::applicationDisplayName();
+    nameTheEditor();
+    EXPECT_EQ(makeMessageBox(nullptr, QMessageBox::NoIcon, QStringLiteral("текст"))->windowTitle(),
+              QStringLiteral("Редактор карт"));
+    EXPECT_EQ(makeSaveChangesBox(nullptr, QStringLiteral("Сохранить изменения?"))->windowTitle(),
+              QStringLiteral("Редактор карт"));
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationDisplayName(shown);
 }
 
 TEST(SaveChangesBox, EscapeCancelsAndReturnSaves) {
