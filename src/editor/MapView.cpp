@@ -21,6 +21,7 @@ const QColor MarkInk(0, 230, 255);
 
 MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     : QAbstractScrollArea(parent), world_(&world), art_(art) {
+    look_.startMark = true;
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -99,6 +99,18 @@ TEST_F(MapViewTest, EveryCellShowsWhatItHolds) {
     EXPECT_NE(shot.pixelColor(3 * 30 + 25, 4 * 30 + 5), textureColour(0));
 }
 
+TEST_F(MapViewTest, ThePlayersStartCellIsMarkedWhateverItHolds) {
+    for (const std::int32_t kind : {Ground, Wall}) {
+        world->Territory[0][0].Kind = kind;
+        view->refreshCells({0, 0, 1, 1});
+        const QImage shot = view->viewport()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(3, 3), QColor(255, 200, 0)) << "its corner: " << kind;
+        EXPECT_EQ(shot.pixelColor(centreOf(0, 0)), textureColour(kind - Ground))
+            << "its middle shows the tile";
+        EXPECT_EQ(shot.pixelColor(30 + 3, 3), textureColour(0)) << "only that cell";
+    }
+}
+
 TEST_F(MapViewTest, ZoomKeepsThePointUnderTheWheelAndStaysInItsRange) {
     view->setZoom(2.0);
     view->horizontalScrollBar()->setValue(300);
