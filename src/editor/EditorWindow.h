@@ -83,6 +83,8 @@ private:
     void connectDocument();
     void connectView();
     void restoreLook();
+    // Floating docks restored out of reach go back into the window.
+    void dockLostDocks();
     void rememberLook();
 
     void worldReplaced();
@@ -122,7 +124,6 @@ private:
     QAction* gridAction_ = nullptr;
     QAction* playAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
-    QPoint dragCell_; // the last cell a press or drag reported, where the release happens
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
 };
