@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -65,7 +66,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
         box->setKeyboardTracking(false);
         boxes_[std::size_t(i)] = box;
         form->addRow(QString::fromUtf8(Titles[i]) + QLatin1Char(':'), box);
-        connect(box, &QSpinBox::valueChanged, this, [this] { boxEdited(); });
+        connect(box, &QSpinBox::valueChanged, this, [this, i] { boxEdited(i); });
     }
     layout->addWidget(valuesBox_);
     layout->addStretch();
@@ -136,14 +137,24 @@ CharacterValues PropertiesDock::shownValues() const {
     return values;
 }
 
-void PropertiesDock::boxEdited() {
+void PropertiesDock::boxEdited(int index) {
     if (!cell_ || !isKnownCharacter(kind_))
         return;
     const CharacterValues values = shownValues();
     if (values == values_)
         return;
+    if (const auto why = lineRefusal(kind_, values))
+        return refuse(index, *why);
     values_ = values;
     Q_EMIT valuesEdited(*cell_, values);
+}
+
+void PropertiesDock::refuse(int index, const QString& why) {
+    QSpinBox* box = boxes_[std::size_t(index)];
+    const QSignalBlocker quiet(box);
+    box->setValue(*field(values_, index));
+    box->setToolTip(why);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), why, box);
 }
 
 } // namespace bf::editor

@@ -39,7 +39,9 @@ Q_SIGNALS:
 private:
     void showNothing();
     CharacterValues shownValues() const;
-    void boxEdited();
+    void boxEdited(int index);
+    // Puts the box's value back and says why, where the value was typed.
+    void refuse(int index, const QString& why);
 
     const TileArt& art_;
     std::optional<QPoint> cell_;

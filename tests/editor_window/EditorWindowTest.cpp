@@ -171,6 +171,30 @@ TEST_F(EditorWindowTest, TheInspectorEditsTheClickedCharacterAsAnUndoableStep) {
     EXPECT_TRUE(window->inspector()->box(11)->isEnabled());
 }
 
+// A value whose heroes line the game's reader could not take back is refused where it is typed,
+// with the reason beside the field; the world and the undo stack stay as they were.
+TEST_F(EditorWindowTest, TheInspectorRefusesAValueWhoseLineTheGameCouldNotReadBack) {
+    window->toolBox().setLayer(Layer::Characters);
+    key(Qt::Key_7); // a dealer
+    drag({{5, 5}});
+    PropertiesDock* inspector = window->inspector();
+    ASSERT_EQ(inspector->cell(), QPoint(5, 5));
+    inspector->box(0)->setValue(2147483647); // Money
+    inspector->box(1)->setValue(2147483647); // Health: the line still fits
+    EXPECT_EQ(world().Heroes[5][5].Health, 2147483647);
+    const int steps = window->document().undoStack().count();
+    const std::int32_t power = world().Heroes[5][5].Power;
+    inspector->box(2)->setValue(2147483647); // Power: now it would not
+    EXPECT_EQ(world().Heroes[5][5].Power, power);
+    EXPECT_EQ(inspector->box(2)->value(), power);
+    EXPECT_EQ(window->document().undoStack().count(), steps);
+    EXPECT_EQ(inspector->box(2)->toolTip(),
+              "Не принято: строка персонажа в файле героев вышла бы длиннее 58 символов, и игра "
+              "прочла бы её и всё после неё иначе");
+    inspector->box(2)->setValue(7);
+    EXPECT_EQ(world().Heroes[5][5].Power, 7);
+}
+
 TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
     window->close();
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to lose, nothing asked";
