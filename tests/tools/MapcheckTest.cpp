@@ -419,6 +419,7 @@ TEST_F(Mapcheck, OutputsTheGameWouldReadOtherwiseAreNotWritten) {
                                ":515:1: the character at (5, 9) reads back otherwise: Kind 49 '1' "
                                "→ 0"))
         << r.err.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), "brakkenfold-mapcheck: the game would read the outputs otherwise, so "
                             "nothing is written");
     EXPECT_EQ(contents("t2.txt"), "old t\n");
