@@ -25,12 +25,25 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button7Click() {
-    if (auto name = dialogs_.saveFile(SaveDialog1Title))
-        SaveTerritory(*name);
+    const auto territory = dialogs_.saveFile(SaveDialog1Title);
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title);
+    // The pair goes together: neither file is replaced unless both can be.
+    QList<FileSave> files;
+    if (territory)
+        files << FileSave{*territory, writeTerritory(world)};
+    if (heroes)
+        files << FileSave{*heroes, heroesBytes()};
+    const QList<SaveFailure> failures = saveFiles(files);
+    PacedProgress::setLater(*ProgressBar1, 0);
+    for (const SaveFailure& failure : failures)
+        dialogs_.showMessage(Messages::cannotSave(failure.file, failure.reason));
+    if (!heroes || !failures.isEmpty())
+        return;
     // Beside the heroes only once they are saved, so that a side file never goes with a
     // heroes file it was not saved with.
-    if (auto name = dialogs_.saveFile(SaveDialog2Title); name && SaveHeroes(*name))
-        saveFile(playerFileName(*name), writePlayer(savePlayer(Player, ViewX, ViewY)));
+    saveFile(playerFileName(*heroes), writePlayer(savePlayer(Player, ViewX, ViewY)));
+    if (const auto cells = unfittingHeroLines(world); !cells.empty())
+        dialogs_.showMessage(Messages::linesTooLong(*heroes, cells));
 }
 
 void TForm1::Button2Click() {
@@ -97,14 +110,14 @@ void TForm1::SaveTerritory(const QString& fileName) {
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
-    QByteArray bytes;
-    {
-        PacedProgress progress(*ProgressBar1, frameClock_);
-        bytes = writeHeroes(world, [&] { progress.step(); });
-    }
-    const bool saved = saveFile(fileName, bytes);
+    const bool saved = saveFile(fileName, heroesBytes());
     PacedProgress::setLater(*ProgressBar1, 0);
     return saved;
+}
+
+QByteArray TForm1::heroesBytes() {
+    PacedProgress progress(*ProgressBar1, frameClock_);
+    return writeHeroes(world, [&] { progress.step(); });
 }
 
 bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
