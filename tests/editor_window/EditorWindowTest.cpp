@@ -254,6 +254,28 @@ TEST_F(EditorWindowTest, AFailedOpenIsToldWithItsFileAndKeepsTheWorld) {
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
 }
 
+// A picture opened as the territory (the game's reader takes anything): Ctrl+S asks for names
+// instead of writing a territory over it.
+TEST_F(EditorWindowTest, APictureOpenedAsTheTerritoryIsNotSavedOver) {
+    const QByteArray picture =
+        QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(3000, '\x40');
+    const QString t = scratch.filePath(QStringLiteral("picture.png"));
+    const QString h = scratch.filePath(QStringLiteral("h.txt"));
+    {
+        QFile file(t);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+        QFile heroes(h);
+        ASSERT_TRUE(heroes.open(QIODevice::WriteOnly));
+        heroes.write(QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n").repeated(10100));
+    }
+    ASSERT_TRUE(window->openWorld(t, h));
+    dialogs.dialogTitles.clear();
+    key(Qt::Key_S, Qt::ControlModifier); // both dialogs cancelled
+    EXPECT_EQ(dialogs.dialogTitles, QStringList{"save:Сохранить карту территории"});
+    EXPECT_EQ(fileBytes(t), picture);
+}
+
 TEST_F(EditorWindowTest, AFindingShowsItsCell) {
     // A territory line cut short: the game reads past its end.
     QByteArray territory;
