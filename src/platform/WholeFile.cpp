@@ -85,15 +85,6 @@ mode_t currentUmask() {
     return mask;
 }
 
-void syncFolder(const QByteArray& path) {
-    const int fd = ::open(path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1)).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 bool openForReading(QFile& file, const QString& fileName, QString& error) {
@@ -277,7 +268,6 @@ bool SaveFile::commit() {
         if (::rename(temp_.constData(), path_.constData()) != 0)
             return fail(errno);
         temp_.clear();
-        syncFolder(path_);
     }
     committed_ = true;
     closeFile();
@@ -317,7 +307,6 @@ bool SaveFile::rollBack() {
     if (::rename(backup_.constData(), path_.constData()) != 0)
         return fail(errno);
     backup_.clear();
-    syncFolder(path_);
     return true;
 }
 

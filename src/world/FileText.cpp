@@ -5,6 +5,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace bf::mapcheck {
@@ -111,8 +112,12 @@ qsizetype FileText::nextContent(qsizetype index) const {
 }
 
 std::optional<Finding> FileText::firstForeign(QByteArrayView allowed, const QString& text) const {
+    std::array<bool, 256> ok{};
+    for (const char c : allowed)
+        ok[static_cast<unsigned char>(c)] = true;
     const qsizetype foreign =
-        std::find_if(text_.begin(), text_.end(), [&](char c) { return !allowed.contains(c); }) -
+        std::find_if(text_.begin(), text_.end(),
+                     [&](char c) { return !ok[static_cast<unsigned char>(c)]; }) -
         text_.begin();
     // A dropped CR is counted at the character after it, which must be a line end.
     const auto cr = std::find_if(droppedCrs_.begin(), droppedCrs_.end(), [&](qsizetype at) {
