@@ -74,8 +74,8 @@ Hero emptyCell(int x, int y) {
 std::optional<QString> lineRefusal(std::int32_t kind, const CharacterValues& values) {
     if (heroLineFits(placedCharacter(kind, 0, 0, values)))
         return std::nullopt;
-    return QStringLiteral("Не принято: строка персонажа в файле героев вышла бы длиннее %1 "
-                          "символов, и игра прочла бы её и всё после неё иначе")
+    return QStringLiteral("Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
+                          "прочла бы её и всё после неё иначе")
         .arg(HeroesLineLimit);
 }
 
