@@ -16,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,8 +29,12 @@ namespace bf::editor {
 
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), settings_(settings), recent_(settings),
-      art_(loadTileArt(dataDir)), tools_(document_),
+    : QMainWindow(parent), dialogs_(dialogs), settings_(settings),
+      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))),
+      ownPrograms_(
+          {QCoreApplication::applicationDirPath(),
+           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../games"))}),
+      programs_(&ownPrograms_), recent_(settings), art_(loadTileArt(dataDir)), tools_(document_),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
@@ -117,6 +122,10 @@ void EditorWindow::buildActions() {
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
     file->addSeparator();
+    playAction_ = action(QStringLiteral("Играть"), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
+    file->addAction(playAction_);
+    file->addSeparator();
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
 
@@ -163,6 +172,8 @@ void EditorWindow::buildActions() {
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
+    toolBar->addSeparator();
+    toolBar->addAction(playAction_);
     connect(&tools_, &ToolBox::toolChanged, this,
             [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
 
