@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
-#include "play/Messages.h"
+#include "play/GameFiles.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 
@@ -12,12 +12,15 @@
 namespace bf {
 
 void TForm1::Button1Click() {
-    const auto territory = dialogs_.openFile(OpenDialog1Title);
-    const bool territoryLoaded = territory && LoadTerritory(*territory);
-    // The player comes back only with the whole pair he was saved with.
-    if (auto name = dialogs_.openFile(OpenDialog2Title);
-        name && LoadHeroes(*name) && territoryLoaded)
-        LoadPlayer(playerFileName(*name));
+    loadGameFiles({[&] {
+                       const auto name = dialogs_.openFile(OpenDialog1Title);
+                       return name && LoadTerritory(*name);
+                   },
+                   [&] {
+                       auto name = dialogs_.openFile(OpenDialog2Title);
+                       return name && LoadHeroes(*name) ? name : std::nullopt;
+                   },
+                   [&](const QString& playerFile) { LoadPlayer(playerFile); }});
     RedrawAll();
     Panel1->hide();
     Panel2->show();
@@ -25,12 +28,17 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button7Click() {
-    if (auto name = dialogs_.saveFile(SaveDialog1Title))
-        SaveTerritory(*name);
-    // Beside the heroes only once they are saved, so that a side file never goes with a
-    // heroes file it was not saved with.
-    if (auto name = dialogs_.saveFile(SaveDialog2Title); name && SaveHeroes(*name))
-        saveFile(playerFileName(*name), writePlayer(savePlayer(Player, ViewX, ViewY)));
+    saveGameFiles({[&] {
+                       const auto name = dialogs_.saveFile(SaveDialog1Title);
+                       return name && SaveTerritory(*name);
+                   },
+                   [&] {
+                       auto name = dialogs_.saveFile(SaveDialog2Title);
+                       return name && SaveHeroes(*name) ? name : std::nullopt;
+                   },
+                   [&](const QString& playerFile) {
+                       saveFile(playerFile, writePlayer(savePlayer(Player, ViewX, ViewY)));
+                   }});
 }
 
 void TForm1::Button2Click() {
@@ -80,7 +88,7 @@ void TForm1::LoadPlayer(const QString& fileName) {
         restorePlayer(*saved, Player, ViewX, ViewY);
         ShowPlayerValues();
     } else {
-        dialogs_.showMessage(Messages::cannotRestorePlayer(fileName, error));
+        dialogs_.showMessage(MapFileTexts::cannotRestorePlayer(fileName, error));
     }
 }
 
@@ -88,12 +96,12 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
     QString error;
     auto text = readText(fileName, maxChars, error);
     if (!text)
-        dialogs_.showMessage(Messages::cannotOpen(fileName, error));
+        dialogs_.showMessage(MapFileTexts::cannotOpen(fileName, error));
     return text;
 }
 
-void TForm1::SaveTerritory(const QString& fileName) {
-    saveFile(fileName, writeTerritory(world));
+bool TForm1::SaveTerritory(const QString& fileName) {
+    return saveFile(fileName, writeTerritory(world));
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
@@ -111,7 +119,7 @@ bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
     QString error;
     if (writeWholeFile(fileName, bytes, error))
         return true;
-    dialogs_.showMessage(Messages::cannotSave(fileName, error));
+    dialogs_.showMessage(MapFileTexts::cannotSave(fileName, error));
     return false;
 }
 

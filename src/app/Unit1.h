@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
 #include "play/Walk.h"
+#include "world/MapFileTexts.h"
 #include "world/World.h"
 
 #include <QWidget>
@@ -18,6 +19,8 @@
 #include <memory>
 
 namespace bf {
+
+struct HeroMenuEntry;
 
 // What the window is wired to: the boxes and dialogs, sound, and the data folder that
 // FormCreate takes (tests point it at a fixture folder), and the clock that paces painting
@@ -55,7 +58,7 @@ public:
 
     // Loads and saves say whether the file was read or saved; what failed has been reported.
     bool LoadTerritory(const QString& fileName);
-    void SaveTerritory(const QString& fileName);
+    bool SaveTerritory(const QString& fileName);
     bool LoadHeroes(const QString& fileName);
     bool SaveHeroes(const QString& fileName);
     // Restores the player and the view from a side file, if there is one; a bad one is reported
@@ -145,12 +148,11 @@ public:
     Timer* Timer1;
     Timer* Timer2;
 
-    // Dialog titles. The save dialogs say which of the two files each one writes, so that
-    // neither is saved over the other.
-    static inline const QString OpenDialog1Title = QStringLiteral("Открыть карту территории");
-    static inline const QString OpenDialog2Title = QStringLiteral("Открыть карту героев");
-    static inline const QString SaveDialog1Title = QStringLiteral("Сохранить карту территории");
-    static inline const QString SaveDialog2Title = QStringLiteral("Сохранить карту героев");
+    // Dialog titles, the editor's as well.
+    static inline const QString& OpenDialog1Title = MapFileTexts::OpenTerritoryTitle;
+    static inline const QString& OpenDialog2Title = MapFileTexts::OpenHeroesTitle;
+    static inline const QString& SaveDialog1Title = MapFileTexts::SaveTerritoryTitle;
+    static inline const QString& SaveDialog2Title = MapFileTexts::SaveHeroesTitle;
 
     // --- view fields -----------------------------------------------------------------------
     std::int32_t ViewX = 0, ViewY = 0;
@@ -190,9 +192,9 @@ private:
     void robCharacter();
     void openBuyPanel();
     void startFight();
-    void answerRudely();
-    // Plays an action's sound from the data folder, or shows `missing` when the file is not there.
-    void playActionSound(QStringView relative, const QString& missing);
+    // Plays a hero menu action's sound from the data folder, or says it is missing; true when
+    // it plays.
+    bool playActionSound(const HeroMenuEntry& entry);
     // Connects a timer to its handler; a tick that comes while the handler still runs (inside
     // a box it opened) is dropped, so a failing tick cannot stack boxes without end.
     void onTimer(Timer* timer, void (TForm1::*handler)());

@@ -1,21 +1,14 @@
 // The editor's file handling: new, open, save, save as, recent worlds, the title and the
 // question before unsaved changes would be lost. Every failure is told with its file and reason.
 #include "editor/EditorWindow.h"
+#include "world/MapFileTexts.h"
 
 #include <QFileInfo>
 #include <QMenu>
 
 namespace bf::editor {
 
-namespace {
-
-// The game's own dialog titles.
-const QString OpenTerritoryTitle = QStringLiteral("Открыть карту территории");
-const QString OpenHeroesTitle = QStringLiteral("Открыть карту героев");
-const QString SaveTerritoryTitle = QStringLiteral("Сохранить карту территории");
-const QString SaveHeroesTitle = QStringLiteral("Сохранить карту героев");
-
-} // namespace
+using namespace MapFileTexts; // the game's own dialog titles
 
 void EditorWindow::newWorld() {
     if (!settleChanges())

@@ -4,6 +4,7 @@
 #include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
 #include "world/MapCheck.h"
+#include "world/MapFileTexts.h"
 #include "world/TerritoryFile.h"
 
 #include <utility>
@@ -11,14 +12,6 @@
 namespace bf::editor {
 
 namespace {
-
-QString openMessage(const QString& file, const QString& reason) {
-    return QStringLiteral("Не удалось открыть файл %1: %2").arg(file, reason);
-}
-
-QString saveMessage(const QString& file, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл %1: %2").arg(file, reason);
-}
 
 // The file's text as the game's bounded read gives it to its reader, or why it cannot be read.
 std::optional<mapcheck::FileText> readFile(const QString& name, qsizetype keep,
@@ -31,12 +24,12 @@ std::optional<mapcheck::FileText> readFile(const QString& name, qsizetype keep,
             return text;
         reason = file.errorString();
     }
-    error = FileError{name, reason, openMessage(name, reason)};
+    error = FileError{name, reason, MapFileTexts::cannotOpen(name, reason)};
     return std::nullopt;
 }
 
 FileError saveError(const QString& file, const QString& reason) {
-    return {file, reason, saveMessage(file, reason)};
+    return {file, reason, MapFileTexts::cannotSave(file, reason)};
 }
 
 // The territory file of a world of Ground, as the game saves it.

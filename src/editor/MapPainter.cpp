@@ -65,14 +65,6 @@ void paintGrid(QPainter& painter, CellRect cells) {
 
 } // namespace
 
-bool isUnknownTerrain(std::int32_t kind) {
-    return kind < Ground || kind > ShopTile;
-}
-
-bool isUnknownHero(std::int32_t kind) {
-    return !isEmptyHero(kind) && !heroKind(kind);
-}
-
 void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
                    const MapLook& look) {
     cells = insideMap(cells);
@@ -85,7 +77,7 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
     };
     drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
     forEach([&](int x, int y, int left, int top) {
-        if (isUnknownTerrain(world.Territory[x][y].Kind))
+        if (!terrainKind(world.Territory[x][y].Kind))
             paintUnknownTerrain(painter, left, top);
     });
     drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
@@ -95,7 +87,7 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
         const std::int32_t kind = world.Heroes[x][y].Kind;
         if (kind == Wanderer)
             paintWanderer(painter, left, top);
-        else if (isUnknownHero(kind))
+        else if (!isEmptyHero(kind) && !heroKind(kind))
             paintUnknownHero(painter, left, top);
     });
     painter.setRenderHint(QPainter::Antialiasing, false);

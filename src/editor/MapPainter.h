@@ -9,10 +9,6 @@ class QPainter;
 
 namespace bf {
 
-// Terrain codes other than '0'..'5' and character kinds other than empty and '1'..'8'.
-bool isUnknownTerrain(std::int32_t kind);
-bool isUnknownHero(std::int32_t kind);
-
 struct MapLook {
     bool grid = false;
 };

@@ -94,18 +94,18 @@ void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
     picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
                                                : heroPicture(hero.Kind, art_));
     // The codes as the files hold them; an unknown code's name already gives it.
-    terrain_->setText(isKnownTerrain(ground.Kind) ? QStringLiteral("%1 (код %2)")
-                                                        .arg(terrainName(ground.Kind))
-                                                        .arg(terrainCode(ground.Kind))
-                                                  : terrainName(ground.Kind));
-    character_->setText(isKnownCharacter(hero.Kind) ? QStringLiteral("%1 (код %2)")
-                                                          .arg(characterName(hero.Kind))
-                                                          .arg(characterCode(hero.Kind))
-                                                    : characterName(hero.Kind));
+    terrain_->setText(terrainKind(ground.Kind) ? QStringLiteral("%1 (код %2)")
+                                                     .arg(terrainName(ground.Kind))
+                                                     .arg(terrainCode(ground.Kind))
+                                               : terrainName(ground.Kind));
+    character_->setText(heroKind(hero.Kind) ? QStringLiteral("%1 (код %2)")
+                                                  .arg(characterName(hero.Kind))
+                                                  .arg(characterCode(hero.Kind))
+                                            : characterName(hero.Kind));
     kind_ = hero.Kind;
     values_ = valuesOf(hero);
     // Only a character the game knows has values to edit; an unknown code is kept as it is.
-    const bool editable = isKnownCharacter(hero.Kind);
+    const bool editable = heroKind(hero.Kind);
     valuesBox_->setEnabled(editable);
     for (int i = 0; i < BoxCount; ++i) {
         QSpinBox* box = boxes_[std::size_t(i)];
@@ -137,7 +137,7 @@ CharacterValues PropertiesDock::shownValues() const {
 }
 
 void PropertiesDock::boxEdited() {
-    if (!cell_ || !isKnownCharacter(kind_))
+    if (!cell_ || !heroKind(kind_))
         return;
     const CharacterValues values = shownValues();
     if (values == values_)

@@ -1,0 +1,20 @@
+// Loading and saving a game's files in their order.
+#include "play/GameFiles.h"
+
+#include "world/PlayerFile.h"
+
+namespace bf {
+
+void loadGameFiles(const GameFileSteps& steps) {
+    const bool territoryLoaded = steps.territory();
+    if (const auto heroes = steps.heroes(); heroes && territoryLoaded)
+        steps.player(playerFileName(*heroes));
+}
+
+void saveGameFiles(const GameFileSteps& steps) {
+    steps.territory();
+    if (const auto heroes = steps.heroes())
+        steps.player(playerFileName(*heroes));
+}
+
+} // namespace bf
