@@ -2,6 +2,7 @@
 // full bar, one per column read or element written, then 0; painted once a frame's time has
 // passed and at the end, never at every step.
 #include "support/FormFixture.h"
+#include "support/PaintCounter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +10,7 @@
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::PaintCounter;
 
 namespace {
 
@@ -26,16 +28,6 @@ QByteArray heroesFile(int badLine = -1) {
         bytes += n == badLine ? "abc\r\n" : "55,1,2,3,4,5,5,6,6,0,1,2,3,4,5,6\r\n";
     return bytes;
 }
-
-// Counts the bar's paints.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 QList<int> range(int from, int to) {
     QList<int> values;
