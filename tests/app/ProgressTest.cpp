@@ -36,6 +36,14 @@ QList<int> range(int from, int to) {
     return values;
 }
 
+// The menu's three operations that move the bar, each on a file of the fixture.
+const struct Operation {
+    bool (TForm1::*run)(const QString&);
+    const char* file;
+} Operations[] = {{&TForm1::LoadTerritory, "t.txt"},
+                  {&TForm1::LoadHeroes, "h.txt"},
+                  {&TForm1::SaveHeroes, "saved.txt"}};
+
 } // namespace
 
 class Progress : public FormTest {
@@ -67,14 +75,8 @@ protected:
 };
 
 TEST_F(Progress, WithAFramePassingAtEveryStepTheBarShowsEveryPositionThenZero) {
-    struct Case {
-        bool (TForm1::*operation)(const QString&);
-        const char* file;
-    } cases[] = {{&TForm1::LoadTerritory, "t.txt"},
-                 {&TForm1::LoadHeroes, "h.txt"},
-                 {&TForm1::SaveHeroes, "saved.txt"}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(run(c.operation, c.file, PacedProgress::FrameMs), range(1, 100) << 0) << c.file;
+    for (const Operation& c : Operations) {
+        EXPECT_EQ(run(c.run, c.file, PacedProgress::FrameMs), range(1, 100) << 0) << c.file;
         // The bar itself skips positions that change none of its pixels.
         EXPECT_GE(counter.paints, 10) << c.file;
         EXPECT_EQ(form->ProgressBar1->value(), 0);
@@ -82,14 +84,8 @@ TEST_F(Progress, WithAFramePassingAtEveryStepTheBarShowsEveryPositionThenZero) {
 }
 
 TEST_F(Progress, WithinOneFrameTheBarIsPaintedOnlyOnceTheEventLoopRuns) {
-    const struct {
-        bool (TForm1::*operation)(const QString&);
-        const char* file;
-    } cases[] = {{&TForm1::LoadTerritory, "t.txt"},
-                 {&TForm1::LoadHeroes, "h.txt"},
-                 {&TForm1::SaveHeroes, "saved.txt"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(run(c.operation, c.file, 0), (QList<int>{100, 0})) << c.file;
+    for (const Operation& c : Operations) {
+        EXPECT_EQ(run(c.run, c.file, 0), (QList<int>{100, 0})) << c.file;
         EXPECT_EQ(counter.paints, 0) << c.file;
         QCoreApplication::processEvents();
         EXPECT_GE(counter.paints, 1) << c.file;
