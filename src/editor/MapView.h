@@ -46,9 +46,8 @@ public:
     // The cells a rectangle drag would paint, outlined; none clears it.
     void setPreview(std::optional<QRect> cells);
 
-    // Repaints only these cells (an edit changed them); the whole map after a new world.
+    // Repaints only these cells (an edit changed them); setWorld repaints the whole map.
     void refreshCells(CellRect cells);
-    void refreshAll();
 
 Q_SIGNALS:
     void cellPressed(QPoint cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

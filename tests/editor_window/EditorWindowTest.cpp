@@ -10,6 +10,7 @@
 #include "editor/PaletteDock.h"
 #include "editor/PropertiesDock.h"
 #include "support/FixtureData.h"
+#include "support/FixtureFile.h"
 #include "support/Seams.h"
 
 #include "MouseEvents.h"
@@ -33,11 +34,6 @@ namespace {
 
 QPoint centreOf(QPoint cell) {
     return {cell.x() * 30 + 15, cell.y() * 30 + 15};
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -192,8 +188,8 @@ TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
     dialogs.saveAnswers = {SaveChoice::Save};
     dialogs.fileAnswers = {territory, heroes};
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1') << "column 3, cell 3: the wall";
-    EXPECT_FALSE(fileBytes(heroes).isEmpty());
+    EXPECT_EQ(readFixtureFile(territory).at(3 * 102 + 3), '1') << "column 3, cell 3: the wall";
+    EXPECT_FALSE(readFixtureFile(heroes).isEmpty());
 }
 
 TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasChosen) {
@@ -203,7 +199,7 @@ TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasC
     dialogs.fileAnswers = {territory, heroes};
     ASSERT_TRUE(window->saveAs());
     EXPECT_FALSE(window->isWindowModified());
-    const QByteArray saved = fileBytes(territory);
+    const QByteArray saved = readFixtureFile(territory);
 
     drag({{4, 4}});
     dialogs.saveAnswers = {SaveChoice::Cancel};
@@ -216,7 +212,7 @@ TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasC
     key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(world().Territory[4][4].Kind, Ground);
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
-    EXPECT_EQ(fileBytes(territory), saved);
+    EXPECT_EQ(readFixtureFile(territory), saved);
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("t.txt, h.txt")));
 }
@@ -235,15 +231,8 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
     QByteArray territory;
     for (int x = 0; x < 100; ++x)
         territory += (x == 7 ? QByteArray(40, '0') : QByteArray(100, '0')) + "\r\n";
-    const QString t = scratch.filePath(QStringLiteral("short.txt"));
-    const QString h = scratch.filePath(QStringLiteral("none.txt"));
-    {
-        QFile file(t);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(territory);
-        QFile empty(h);
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    }
+    const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("short.txt")), territory);
+    const QString h = writeFixtureFile(scratch.filePath(QStringLiteral("none.txt")), {});
     ASSERT_TRUE(window->openWorld(t, h));
     QListWidget* list = window->findings()->list();
     int withCell = -1;
@@ -413,10 +402,7 @@ TEST_F(EditorWindowTest, TheInspectorAndStatusBarGiveTheCodesAsTheFilesHoldThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.terrain);
-        sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf(c.cell),
-                  Qt::RightButton, Qt::RightButton);
-        sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf(c.cell),
-                  Qt::RightButton, Qt::NoButton);
+        drag({c.cell}, Qt::RightButton);
         sendMouse(window->view()->viewport(), QEvent::MouseMove, centreOf(c.cell), Qt::NoButton,
                   Qt::NoButton);
         EXPECT_EQ(window->inspector()->terrainText(), QString::fromUtf8(c.terrain));
@@ -437,10 +423,7 @@ TEST_F(EditorWindowTest, GoToCellShowsTheAnsweredCellAndCancelLeavesTheView) {
         return answer;
     });
     const QPoint picked(4, 5);
-    sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf(picked),
-              Qt::RightButton, Qt::RightButton);
-    sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf(picked),
-              Qt::RightButton, Qt::NoButton);
+    drag({picked}, Qt::RightButton);
     key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(asked, QList<QPoint>{picked}) << "asked once, from the selected cell";
     EXPECT_EQ(window->inspector()->cell(), QPoint(80, 90));
@@ -481,7 +464,7 @@ TEST_F(EditorWindowTest, FileKeysSaveWhereTheWorldCameFromOrAskAndStartANewWorld
     edit();
     key(Qt::Key_S, Qt::ControlModifier); // now back where it came from, without a question
     EXPECT_EQ(dialogs.dialogTitles.size(), 2);
-    EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1');
+    EXPECT_EQ(readFixtureFile(territory).at(3 * 102 + 3), '1');
     EXPECT_FALSE(window->isWindowModified());
 
     const QString otherTerritory = scratch.filePath(QStringLiteral("t2.txt"));
@@ -489,7 +472,7 @@ TEST_F(EditorWindowTest, FileKeysSaveWhereTheWorldCameFromOrAskAndStartANewWorld
     dialogs.fileAnswers = {otherTerritory, otherHeroes};
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs.dialogTitles.size(), 4);
-    EXPECT_EQ(fileBytes(otherTerritory), fileBytes(territory));
+    EXPECT_EQ(readFixtureFile(otherTerritory), readFixtureFile(territory));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("t2.txt, h2.txt")));
 
     drag({{5, 5}});
