@@ -8,7 +8,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
@@ -69,10 +68,11 @@ def run_editor(session, args, game_bitmaps, territory, heroes):
     for cell in WALLS:
         if not editor.shows(shot, cell, b.texture(WALL)):
             raise Failure(f"the editor does not show the painted wall at {cell}")
-    before = open(territory, "rb").read()
+    before = {path: open(path, "rb").read() for path in (territory, heroes)}
     editor.keys("ctrl+s")
-    poll(lambda: open(territory, "rb").read() != before, 10, "the saved territory file")
-    time.sleep(0.3)
+    # The heroes file is put in place after the territory: once it is, the save is done.
+    poll(lambda: all(open(path, "rb").read() != old for path, old in before.items()), 10,
+         "both saved files")
     editor.quit()
 
 

@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -224,6 +226,80 @@ TEST_F(EditorWindowTest, AFailedOpenIsToldWithItsFileAndKeepsTheWorld) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("missing.txt")));
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
+}
+
+// Opens, then fails with an I/O error, as a file on a failing disk does.
+TEST_F(EditorWindowTest, AReadThatFailsPartWayIsToldWithTheReasonAndKeepsTheWorld) {
+    edit();
+    const QString failing = scratch.filePath(QStringLiteral("failing.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), failing));
+    const QString heroes = writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")), {});
+    EXPECT_FALSE(window->openWorld(failing, heroes));
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{QStringLiteral("Не удалось открыть файл %1: Input/output error").arg(failing)});
+    EXPECT_EQ(world().Territory[3][3].Kind, Wall);
+}
+
+TEST_F(EditorWindowTest, ARecentWorldThatNoLongerOpensIsToldAndLeavesTheList) {
+    const QString territory = scratch.filePath(QStringLiteral("t.txt"));
+    dialogs.fileAnswers = {territory, scratch.filePath(QStringLiteral("h.txt"))};
+    key(Qt::Key_S, Qt::ControlModifier); // saved, so it is a recent world
+    QMenu* recent = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Недавние миры"))
+            recent = menu;
+    ASSERT_TRUE(recent);
+    ASSERT_EQ(recent->actions().size(), 1);
+    ASSERT_TRUE(QFile::remove(territory));
+    recent->actions()[0]->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Не удалось открыть файл ") +
+                                               QFileInfo(territory).absoluteFilePath()))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(recent->actions().isEmpty());
+    EXPECT_FALSE(recent->isEnabled());
+    EXPECT_TRUE(RecentWorlds(*settings).list().isEmpty()) << "and at the next start";
+}
+
+TEST_F(EditorWindowTest, AStoppedHeroesLoadIsToldAndTheSaveAsksForNewNames) {
+    QByteArray territory;
+    for (int x = 0; x < 100; ++x)
+        territory += QByteArray(100, '0') + "\r\n";
+    const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("t.txt")), territory);
+    const QString h =
+        writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")), "49,1,2\r\nx1\r\n");
+    EXPECT_TRUE(window->openWorld(t, h));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "Игра прервёт загрузку героев: 'x1' is not a valid integer value\nПри "
+                  "сохранении редактор спросит имена файлов, чтобы не испортить эти.")});
+    key(Qt::Key_S, Qt::ControlModifier); // asked, and cancelled
+    EXPECT_EQ(dialogs.dialogTitles, QStringList{QStringLiteral("save:Сохранить карту территории")});
+    EXPECT_EQ(readFixtureFile(h), "49,1,2\r\nx1\r\n");
+}
+
+TEST_F(EditorWindowTest, AFailedSaveIsToldWithItsFileAndTheChangesStayUnsaved) {
+    edit();
+    const QString territory = scratch.filePath(QStringLiteral("no-such-folder/t.txt"));
+    dialogs.fileAnswers = {territory, scratch.filePath(QStringLiteral("h.txt"))};
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Не удалось сохранить файл %1: ").arg(territory)))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("h.txt"))));
+}
+
+TEST_F(EditorWindowTest, ATileThatFailsToLoadIsToldInTheStatusBar) {
+    window.reset();
+    data.remove(QStringLiteral("texture3.bmp"));
+    window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
+    window->show();
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(data.path("texture3.bmp")))
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(EditorWindowTest, AFindingShowsItsCell) {
