@@ -1,5 +1,5 @@
 // The game menu: loading and saving the two map files with the player beside them, pausing,
-// resuming and leaving.
+// resuming and leaving. The dialogs start where the world's files are.
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
@@ -12,15 +12,34 @@
 namespace bf {
 
 void TForm1::Button1Click() {
+    std::optional<QString> territory;
     loadGameFiles({[&] {
-                       const auto name = dialogs_.openFile(OpenDialog1Title);
-                       return name && LoadTerritory(*name);
+                       territory = dialogs_.openFile(OpenDialog1Title, places_.openTerritory());
+                       return territory && LoadTerritory(*territory);
                    },
                    [&] {
-                       auto name = dialogs_.openFile(OpenDialog2Title);
-                       return name && LoadHeroes(*name) ? name : std::nullopt;
+                       return loadedHeroes(
+                           dialogs_.openFile(OpenDialog2Title, places_.openHeroes(territory)));
                    },
                    [&](const QString& playerFile) { LoadPlayer(playerFile); }});
+    openGameView();
+}
+
+void TForm1::LoadMap(const QString& territory, const QString& heroes) {
+    loadGameFiles({[&] { return LoadTerritory(territory); }, [&] { return loadedHeroes(heroes); },
+                   [&](const QString& playerFile) { LoadPlayer(playerFile); }});
+    openGameView();
+}
+
+std::optional<QString> TForm1::loadedHeroes(const std::optional<QString>& name) {
+    return name && LoadHeroes(*name) ? name : std::nullopt;
+}
+
+std::optional<QString> TForm1::savedHeroes(const std::optional<QString>& name) {
+    return name && SaveHeroes(*name) ? name : std::nullopt;
+}
+
+void TForm1::openGameView() {
     RedrawAll();
     Panel1->hide();
     Panel2->show();
@@ -28,14 +47,16 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button7Click() {
+    FileRequest heroesPlace;
     saveGameFiles({[&] {
-                       const auto name = dialogs_.saveFile(SaveDialog1Title);
-                       return name && SaveTerritory(*name);
+                       const auto territory =
+                           dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
+                       // Where the heroes go follows the territory's new name, not the one it
+                       // had.
+                       heroesPlace = places_.saveHeroes(territory);
+                       return territory && SaveTerritory(*territory);
                    },
-                   [&] {
-                       auto name = dialogs_.saveFile(SaveDialog2Title);
-                       return name && SaveHeroes(*name) ? name : std::nullopt;
-                   },
+                   [&] { return savedHeroes(dialogs_.saveFile(SaveDialog2Title, heroesPlace)); },
                    [&](const QString& playerFile) {
                        saveFile(playerFile, writePlayer(savePlayer(Player, ViewX, ViewY)));
                    }});
@@ -51,8 +72,6 @@ void TForm1::SpeedButton1Click() {
     SpeedButton4->setEnabled(true);
 }
 
-void TForm1::SpeedButton2Click() {}
-
 void TForm1::SpeedButton4Click() {
     RedrawAll();
     Panel1->hide();
@@ -65,6 +84,7 @@ bool TForm1::LoadTerritory(const QString& fileName) {
     if (text) {
         PacedProgress progress(*ProgressBar1, frameClock_);
         readTerritory(world, *text, [&] { progress.step(); });
+        places_.territoryUsed(fileName);
     }
     PacedProgress::setLater(*ProgressBar1, 0);
     return text.has_value();
@@ -73,6 +93,9 @@ bool TForm1::LoadTerritory(const QString& fileName) {
 bool TForm1::LoadHeroes(const QString& fileName) {
     const auto text = openMapFile(fileName, HeroesChars);
     if (text) {
+        // Before the reading: a pair whose heroes stop at a bad number is still the one the
+        // editor is to open.
+        places_.heroesUsed(fileName);
         PacedProgress progress(*ProgressBar1, frameClock_);
         readHeroes(world, *text, [&] { progress.step(); }); // a conversion error leaves the bar
     }
@@ -101,7 +124,10 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
 }
 
 bool TForm1::SaveTerritory(const QString& fileName) {
-    return saveFile(fileName, writeTerritory(world));
+    if (!saveFile(fileName, writeTerritory(world)))
+        return false;
+    places_.territoryUsed(fileName);
+    return true;
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
@@ -112,6 +138,8 @@ bool TForm1::SaveHeroes(const QString& fileName) {
     }
     const bool saved = saveFile(fileName, bytes);
     PacedProgress::setLater(*ProgressBar1, 0);
+    if (saved)
+        places_.heroesUsed(fileName);
     return saved;
 }
 

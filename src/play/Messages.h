@@ -39,4 +39,11 @@ inline const QString LostSounds = QStringLiteral("Звуки по дороге �
 inline const QString LostSoundtrack =
     QStringLiteral("Ты проебал кудато самый главный саундтрек :(");
 
+// "Редактор карт" when the editor is not installed (its tooltip), or cannot be started.
+inline const QString EditorMissing = QStringLiteral(
+    "Редактор карт не установлен: brakkenfold-editor нет ни рядом с игрой, ни в PATH");
+inline QString cannotStartEditor(const QString& reason) {
+    return QStringLiteral("Не удалось запустить редактор карт: %1").arg(reason);
+}
+
 } // namespace bf::Messages
