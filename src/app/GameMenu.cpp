@@ -4,6 +4,7 @@
 
 #include "platform/WholeFile.h"
 #include "play/GameFiles.h"
+#include "play/Messages.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 
@@ -35,10 +36,6 @@ std::optional<QString> TForm1::loadedHeroes(const std::optional<QString>& name) 
     return name && LoadHeroes(*name) ? name : std::nullopt;
 }
 
-std::optional<QString> TForm1::savedHeroes(const std::optional<QString>& name) {
-    return name && SaveHeroes(*name) ? name : std::nullopt;
-}
-
 void TForm1::openGameView() {
     RedrawAll();
     Panel1->hide();
@@ -47,19 +44,38 @@ void TForm1::openGameView() {
 }
 
 void TForm1::Button7Click() {
-    FileRequest heroesPlace;
-    saveGameFiles({[&] {
-                       const auto territory =
-                           dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
-                       // Where the heroes go follows the territory's new name, not the one it
-                       // had.
-                       heroesPlace = places_.saveHeroes(territory);
-                       return territory && SaveTerritory(*territory);
-                   },
-                   [&] { return savedHeroes(dialogs_.saveFile(SaveDialog2Title, heroesPlace)); },
+    std::optional<QString> heroes;
+    saveGameFiles({[&] { return heroes = savePair(); },
                    [&](const QString& playerFile) {
                        saveFile(playerFile, writePlayer(savePlayer(Player, ViewX, ViewY)));
                    }});
+    if (!heroes)
+        return;
+    if (const auto cells = unfittingHeroLines(world); !cells.empty())
+        dialogs_.showMessage(Messages::linesTooLong(*heroes, cells));
+}
+
+std::optional<QString> TForm1::savePair() {
+    const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
+    // Where the heroes go follows the territory's new name, not the one it had.
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title, places_.saveHeroes(territory));
+    // The pair goes together: neither file is replaced unless both can be.
+    QList<FileSave> files;
+    if (territory)
+        files << FileSave{*territory, writeTerritory(world)};
+    if (heroes)
+        files << FileSave{*heroes, heroesBytes()};
+    const QList<SaveFailure> failures = saveFiles(files);
+    PacedProgress::setLater(*ProgressBar1, 0);
+    for (const SaveFailure& failure : failures)
+        dialogs_.showMessage(MapFileTexts::cannotSave(failure.file, failure.reason));
+    if (!failures.isEmpty())
+        return std::nullopt;
+    if (territory)
+        places_.territoryUsed(*territory);
+    if (heroes)
+        places_.heroesUsed(*heroes);
+    return heroes;
 }
 
 void TForm1::Button2Click() {
@@ -123,24 +139,22 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
     return text;
 }
 
-bool TForm1::SaveTerritory(const QString& fileName) {
-    if (!saveFile(fileName, writeTerritory(world)))
-        return false;
-    places_.territoryUsed(fileName);
-    return true;
+void TForm1::SaveTerritory(const QString& fileName) {
+    if (saveFile(fileName, writeTerritory(world)))
+        places_.territoryUsed(fileName);
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
-    QByteArray bytes;
-    {
-        PacedProgress progress(*ProgressBar1, frameClock_);
-        bytes = writeHeroes(world, [&] { progress.step(); });
-    }
-    const bool saved = saveFile(fileName, bytes);
+    const bool saved = saveFile(fileName, heroesBytes());
     PacedProgress::setLater(*ProgressBar1, 0);
     if (saved)
         places_.heroesUsed(fileName);
     return saved;
+}
+
+QByteArray TForm1::heroesBytes() {
+    PacedProgress progress(*ProgressBar1, frameClock_);
+    return writeHeroes(world, [&] { progress.step(); });
 }
 
 bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {

@@ -76,7 +76,7 @@ public:
 
     // Loads and saves say whether the file was read or saved; what failed has been reported.
     bool LoadTerritory(const QString& fileName);
-    bool SaveTerritory(const QString& fileName);
+    void SaveTerritory(const QString& fileName);
     bool LoadHeroes(const QString& fileName);
     bool SaveHeroes(const QString& fileName);
     // Restores the player and the view from a side file, if there is one; a bad one is reported
@@ -193,9 +193,11 @@ protected:
 private:
     void buildLayout();
     void setTabOrders();
-    // The heroes file's name once it loaded or saved; nothing when there was none or it failed.
+    // The heroes file's name once it loaded; nothing when there was none or it failed.
     std::optional<QString> loadedHeroes(const std::optional<QString>& name);
-    std::optional<QString> savedHeroes(const std::optional<QString>& name);
+    // Asks for both names and saves the pair together, both or neither; the heroes file's name
+    // when it was saved. A failure has been reported.
+    std::optional<QString> savePair();
     // The game view after a load, in both ways of loading a map.
     void openGameView();
     void applyOptions();
@@ -206,6 +208,8 @@ private:
     std::optional<QByteArray> openMapFile(const QString& fileName, qsizetype maxChars);
     // Saved safely (see SaveFile); a failure is reported naming the file and the reason.
     bool saveFile(const QString& fileName, const QByteArray& bytes);
+    // The heroes file's bytes, the progress bar moving once per element.
+    QByteArray heroesBytes();
     void goTo(int X, int Y);
     void walkTo(int X, int Y);
     // The one step loop of both walks: each step moves the player, pauses, plays the step sound

@@ -5,15 +5,14 @@
 
 namespace bf {
 
-void loadGameFiles(const GameFileSteps& steps) {
+void loadGameFiles(const GameLoadSteps& steps) {
     const bool territoryLoaded = steps.territory();
     if (const auto heroes = steps.heroes(); heroes && territoryLoaded)
         steps.player(playerFileName(*heroes));
 }
 
-void saveGameFiles(const GameFileSteps& steps) {
-    steps.territory();
-    if (const auto heroes = steps.heroes())
+void saveGameFiles(const GameSaveSteps& steps) {
+    if (const auto heroes = steps.pair())
         steps.player(playerFileName(*heroes));
 }
 

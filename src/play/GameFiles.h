@@ -8,20 +8,25 @@
 
 namespace bf {
 
-// The steps of a load or a save as the window takes them: each map file's step asks for its
-// name and loads or saves it; the heroes' step gives the name it loaded or saved.
-struct GameFileSteps {
-    std::function<bool()> territory; // true when it loaded or saved
-    std::function<std::optional<QString>()> heroes;
+// A load as the window takes it: each map file's step asks for its name and loads it.
+struct GameLoadSteps {
+    std::function<bool()> territory;                // true when loaded
+    std::function<std::optional<QString>()> heroes; // the name it loaded
     std::function<void(const QString& playerFile)> player;
 };
 
 // The territory, then the heroes whether or not the territory loaded; the player comes back
 // only when both loaded.
-void loadGameFiles(const GameFileSteps& steps);
+void loadGameFiles(const GameLoadSteps& steps);
 
-// The territory, then the heroes; the player only once the heroes are saved, so that a side
-// file never goes with a heroes file it was not saved with.
-void saveGameFiles(const GameFileSteps& steps);
+// A save as the window takes it: the pair asked for and saved together, then the player.
+struct GameSaveSteps {
+    std::function<std::optional<QString>()> pair; // the heroes file's name when it was saved
+    std::function<void(const QString& playerFile)> player;
+};
+
+// The player only once the heroes are saved, so that a side file never goes with a heroes file
+// it was not saved with.
+void saveGameFiles(const GameSaveSteps& steps);
 
 } // namespace bf
