@@ -217,6 +217,8 @@ private:
     void playSteps(const std::vector<WalkStep>& steps, bool withStepSound);
     void arrive();
     void scrollAfterWalk(int X, int Y);
+    // One cell; a frame only when the view moved.
+    void scroll(StepDirection direction);
     void loadMenu(ListBox* list, const QString& fileName);
     void inspect(int X, int Y);
     void describeTerrain(const TerrainCell& terrain);

@@ -7,24 +7,25 @@
 
 namespace bf {
 
-void TForm1::ScrollRight() {
-    if (scrollView(StepDirection::Right, ViewX, ViewY, MarkX, MarkY))
+void TForm1::scroll(StepDirection direction) {
+    if (scrollView(direction, ViewX, ViewY, MarkX, MarkY))
         RedrawAll();
+}
+
+void TForm1::ScrollRight() {
+    scroll(StepDirection::Right);
 }
 
 void TForm1::ScrollLeft() {
-    if (scrollView(StepDirection::Left, ViewX, ViewY, MarkX, MarkY))
-        RedrawAll();
+    scroll(StepDirection::Left);
 }
 
 void TForm1::ScrollDown() {
-    if (scrollView(StepDirection::Down, ViewX, ViewY, MarkX, MarkY))
-        RedrawAll();
+    scroll(StepDirection::Down);
 }
 
 void TForm1::ScrollUp() {
-    if (scrollView(StepDirection::Up, ViewX, ViewY, MarkX, MarkY))
-        RedrawAll();
+    scroll(StepDirection::Up);
 }
 
 void TForm1::PaintBox1MouseMove(TShiftState, int X, int Y) {
