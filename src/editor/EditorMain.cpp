@@ -1,6 +1,8 @@
 // brakkenfold-editor [TERRITORY HEROES]: the map editor's entry. Russian texts, Qt's Russian
-// translation for the standard dialogs, the game's data folder for its tiles.
+// translation for the standard dialogs, the game's data folder for its tiles. With --export-png
+// it draws a world into a picture instead, with no window.
 #include "editor/EditorWindow.h"
+#include "editor/ExportCommandLine.h"
 #include "platform/Application.h"
 #include "platform/DataDir.h"
 
@@ -8,6 +10,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (const auto exported = bf::editor::exportFromCommandLine(argc, argv))
+        return *exported;
     // The game's application object: Russian locale and Qt's translation, failures in handlers
     // shown in a box. It hands Qt only the program name; the files are read from argv here.
     bf::TApplication application(argc, argv);
