@@ -29,13 +29,17 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
                            QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), settings_(settings), recent_(settings),
       art_(loadTileArt(dataDir)), tools_(document_),
-      askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
+      askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
+      askZoom_(
+          [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
     zoomLabel_ = new QLabel(this);
+    changesLabel_ = new QLabel(this);
     statusBar()->addWidget(cellLabel_, 1);
+    statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
     buildDocks();
     buildActions();
@@ -111,6 +115,7 @@ void EditorWindow::buildActions() {
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    file->addAction(action(QStringLiteral("Экспорт изображения…"), {}, [this] { exportAsked(); }));
     file->addSeparator();
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
@@ -131,10 +136,8 @@ void EditorWindow::buildActions() {
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
     edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
-        tools_.cancel();
-        view_->setPreview(std::nullopt);
-    });
+    buildClipboardActions(edit);
+    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
         action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
@@ -161,10 +164,17 @@ void EditorWindow::buildActions() {
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
-    connect(&tools_, &ToolBox::toolChanged, this, [this](ToolKind tool) {
-        toolActions_.at(tool)->setChecked(true);
-        view_->setPreview(std::nullopt);
-    });
+    connect(&tools_, &ToolBox::toolChanged, this,
+            [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
+    toolBar->addSeparator();
+    toolMenu->addSeparator();
+    outlineAction_ = action(QStringLiteral("Контур"), {QKeySequence(Qt::Key_O)},
+                            [this](bool on) { tools_.setOutline(on); });
+    outlineAction_->setCheckable(true);
+    outlineAction_->setToolTip(QStringLiteral("Прямоугольник только контуром (O)"));
+    toolBar->addAction(outlineAction_);
+    toolMenu->addAction(outlineAction_);
+    connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
 
     viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
     viewMenu_->addAction(action(QStringLiteral("Увеличить"),
@@ -203,20 +213,26 @@ void EditorWindow::connectView() {
                 dragCell_ = cell;
                 selectCell(cell);
                 tools_.press({cell, button, modifiers});
-                view_->setPreview(tools_.preview());
             });
     connect(view_, &MapView::cellDragged, this, [this](QPoint cell) {
         dragCell_ = cell;
         tools_.move({cell, Qt::LeftButton, QApplication::keyboardModifiers()});
-        view_->setPreview(tools_.preview());
     });
     connect(view_, &MapView::released, this, [this](Qt::MouseButton button) {
         tools_.release({dragCell_, button, QApplication::keyboardModifiers()});
-        view_->setPreview(tools_.preview());
     });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
         hovered_ = cell;
         updateCellLabel();
+        // What a click would do follows the pointer.
+        if (cell)
+            tools_.move({*cell, Qt::NoButton, QApplication::keyboardModifiers()});
+        else
+            tools_.leave();
+    });
+    connect(&tools_, &ToolBox::previewChanged, this, [this](const ToolPreview& preview) {
+        view_->setPreview(preview);
+        showChanges(preview);
     });
     connect(view_, &MapView::viewChanged, this,
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
@@ -228,7 +244,6 @@ void EditorWindow::connectView() {
 
 void EditorWindow::worldReplaced() {
     view_->setWorld(document_.world());
-    view_->setPreview(std::nullopt);
     miniMap_->setWorld(document_.world());
     counts_->showCounts(countWorld(document_.world()));
     selectCell(std::nullopt);

@@ -3,6 +3,7 @@
 // widgets and the document with its tools; the rules live in the document and the commands.
 #pragma once
 
+#include "editor/ExportDialog.h"
 #include "editor/GoToCellDialog.h"
 #include "editor/MapDocument.h"
 #include "editor/RecentWorlds.h"
@@ -24,6 +25,7 @@ class MiniMap;
 
 namespace bf::editor {
 
+struct ClipboardOutcome;
 class CountsDock;
 class FindingsDock;
 class PropertiesDock;
@@ -62,6 +64,12 @@ public:
     QLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
+    // Who answers the export's zoom: the real dialog unless a test answers.
+    void setZoomQuestion(ZoomQuestion ask) { askZoom_ = std::move(ask); }
+    // "Экспорт изображения…": the map, or the selection, as a PNG picture.
+    void exportAsked();
+    QLabel* changesLabel() const { return changesLabel_; }
+    QAction* outlineAction() const { return outlineAction_; }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
 
@@ -70,6 +78,9 @@ protected:
 
 private:
     void buildActions();
+    void buildClipboardActions(QMenu* edit);
+    void clipboardDone(const ClipboardOutcome& outcome);
+    void showChanges(const ToolPreview& preview);
     void buildDocks();
     void connectDocument();
     void connectView();
@@ -103,6 +114,8 @@ private:
     CountsDock* counts_ = nullptr;
     QLabel* cellLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
+    QLabel* changesLabel_ = nullptr;
+    QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
@@ -110,6 +123,7 @@ private:
     QPoint dragCell_; // the last cell a press or drag reported, where the release happens
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
+    ZoomQuestion askZoom_;
 };
 
 } // namespace bf::editor

@@ -1,6 +1,8 @@
 // Scrolling, zooming, panning and painting of the map view.
 #include "editor/MapView.h"
 
+#include "editor/PreviewPainter.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -110,16 +112,30 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
     refresh(marked_);
 }
 
-void MapView::setPreview(std::optional<QRect> cells) {
-    if (cells == preview_)
+namespace {
+
+// Where a preview or a selection comes or goes; nothing for an empty one.
+void refreshRect(MapView& view, const QRect& r) {
+    if (!r.isEmpty())
+        view.refreshCells({r.left(), r.top(), r.width(), r.height()});
+}
+
+} // namespace
+
+void MapView::setPreview(const editor::ToolPreview& preview) {
+    if (preview == preview_)
         return;
-    auto refresh = [&](std::optional<QRect> r) {
-        if (r)
-            refreshCells({r->left(), r->top(), r->width(), r->height()});
-    };
-    refresh(preview_);
-    preview_ = cells;
-    refresh(preview_);
+    refreshRect(*this, preview_.bounds());
+    preview_ = preview;
+    refreshRect(*this, preview_.bounds());
+}
+
+void MapView::setSelection(const QRegion& cells) {
+    if (cells == selection_)
+        return;
+    refreshRect(*this, selection_.boundingRect());
+    selection_ = cells;
+    refreshRect(*this, selection_.boundingRect());
 }
 
 QRect MapView::viewportRectOf(CellRect cells) const {
@@ -171,15 +187,10 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int top = int(std::floor((dirty.top() + scrollY) / c));
     const int right = int(std::floor((dirty.right() + scrollX) / c));
     const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
-    paintMapCells(painter, *world_, {left, top, right - left + 1, bottom - top + 1}, art_, look_);
-    if (preview_) {
-        QPen pen(Qt::white, 2, Qt::DashLine);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(QColor(255, 255, 255, 60));
-        painter.drawRect(preview_->left() * CellSize, preview_->top() * CellSize,
-                         preview_->width() * CellSize, preview_->height() * CellSize);
-    }
+    const CellRect cells{left, top, right - left + 1, bottom - top + 1};
+    paintMapCells(painter, *world_, cells, art_, look_);
+    editor::paintSelection(painter, selection_);
+    editor::paintPreview(painter, preview_, cells, art_);
     if (marked_) {
         QPen pen(MarkInk, 2);
         pen.setCosmetic(true);

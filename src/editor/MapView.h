@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/MapPainter.h"
+#include "editor/ToolPreview.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -43,8 +44,11 @@ public:
     // Another world to show (a new or opened one); it must outlive the view or the next call.
     void setWorld(const World& world);
 
-    // The cells a rectangle drag would paint, outlined; none clears it.
-    void setPreview(std::optional<QRect> cells);
+    // What a click would do, drawn over the map; an empty one clears it.
+    void setPreview(const editor::ToolPreview& preview);
+    const editor::ToolPreview& preview() const { return preview_; }
+    // The selected cells, tinted inside a dashed border.
+    void setSelection(const QRegion& cells);
 
     // Repaints only these cells (an edit changed them); the whole map after a new world.
     void refreshCells(CellRect cells);
@@ -83,7 +87,8 @@ private:
     MapLook look_;
     double zoom_ = 1.0;
     std::optional<QPoint> marked_;
-    std::optional<QRect> preview_;
+    editor::ToolPreview preview_;
+    QRegion selection_;
     std::optional<QPoint> lastHover_;
     bool spaceHeld_ = false;
     std::optional<QPoint> panFrom_; // the pointer's last position while panning

@@ -3,6 +3,10 @@
 
 #include "editor/EditCommands.h"
 #include "editor/MapDocument.h"
+#include "editor/PreviewTiles.h"
+#include "editor/Shapes.h"
+
+#include <memory>
 
 namespace bf::editor {
 
@@ -47,6 +51,31 @@ void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
         }
 }
 
+ToolPreview BrushTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer)
+        return {};
+    // Between strokes Shift shows the line a Shift+click would paint.
+    CellEvent click = *pointer;
+    click.button = Qt::LeftButton;
+    const QList<QPoint> cells = stroking() ? QList<QPoint>{pointer->cell} : pressedCells(click);
+    const PaintStrokeCommand paint(document_, box_.brush(), cells, 0);
+    return brushPreview(document_, box_.brush(), cells, paint);
+}
+
+ToolPreview EraserTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer || !onMap(pointer->cell))
+        return {};
+    const EraseStrokeCommand erase(document_, box_.layer(), {pointer->cell}, 0);
+    ToolPreview preview;
+    preview.cells = QRegion(pointer->cell.x(), pointer->cell.y(), 1, 1);
+    if (box_.layer() == Layer::Terrain)
+        preview.tiles.push_back({pointer->cell, Ground, 0});
+    preview.changes = int(erase.edits().cells().size());
+    return preview;
+}
+
 void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
     document_.undoStack().push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
 }
@@ -69,22 +98,46 @@ void RectangleTool::release(const CellEvent& event) {
     corner_ = event.cell;
     const QRect rect = cellRect(*anchor_, corner_);
     anchor_.reset();
-    document_.undoStack().push(new RectangleCommand(document_, box_.brush(), rect));
+    document_.undoStack().push(rectangleCommand(document_, box_.brush(), rect, box_.outline()));
 }
 
 void RectangleTool::cancel() {
     anchor_.reset();
 }
 
-std::optional<QRect> RectangleTool::preview() const {
-    if (!anchor_)
-        return std::nullopt;
-    return cellRect(*anchor_, corner_);
+ToolPreview RectangleTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!anchor_ && !pointer)
+        return {};
+    // Before the press, the one cell a click would paint.
+    const QRect rect = anchor_ ? cellRect(*anchor_, corner_) : QRect(pointer->cell, QSize(1, 1));
+    const std::unique_ptr<CellsCommand> paint(
+        rectangleCommand(document_, box_.brush(), rect, box_.outline()));
+    QList<QPoint> cells;
+    if (box_.outline()) {
+        cells = outlineCells(rect);
+    } else {
+        const QRect onMap = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
+        for (int x = onMap.left(); x <= onMap.right(); ++x)
+            for (int y = onMap.top(); y <= onMap.bottom(); ++y)
+                cells.append(QPoint(x, y));
+    }
+    ToolPreview preview = brushPreview(document_, box_.brush(), cells, *paint);
+    if (anchor_)
+        preview.cells = QRegion(rect.intersected(QRect(0, 0, MapWidth, MapHeight)));
+    return preview;
 }
 
 void FillTool::press(const CellEvent& event) {
     if (event.button == Qt::LeftButton)
         document_.undoStack().push(new FillCommand(document_, box_.brush(), event.cell));
+}
+
+ToolPreview FillTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer)
+        return {};
+    return fillPreview(document_, box_.brush(), pointer->cell);
 }
 
 } // namespace bf::editor

@@ -1,4 +1,5 @@
-// The four tools behind the ToolBox, one small class each.
+// The painting tools behind the ToolBox, one small class each; each shows what a click would
+// paint under the pointer before it is made.
 #pragma once
 
 #include "editor/Tools.h"
@@ -19,6 +20,7 @@ protected:
     // The cells a press edits: the pressed one unless the tool says otherwise.
     virtual QList<QPoint> pressedCells(const CellEvent& event) const { return {event.cell}; }
     virtual void edit(const QList<QPoint>& cells, int stroke) = 0;
+    bool stroking() const { return last_.has_value(); }
 
 private:
     std::optional<QPoint> last_; // the previous cell of the stroke under way
@@ -30,6 +32,8 @@ class BrushTool : public StrokeTool {
 public:
     using StrokeTool::StrokeTool;
 
+    ToolPreview preview() const override;
+
 protected:
     QList<QPoint> pressedCells(const CellEvent& event) const override;
     void edit(const QList<QPoint>& cells, int stroke) override;
@@ -39,12 +43,14 @@ protected:
 class EraserTool : public StrokeTool {
 public:
     using StrokeTool::StrokeTool;
+    ToolPreview preview() const override;
 
 protected:
     void edit(const QList<QPoint>& cells, int stroke) override;
 };
 
-// P: a drag from any corner to the opposite one; painted on release.
+// P: a drag from any corner to the opposite one; painted on release, filled or, with the
+// ToolBox's outline on (O), only its border.
 class RectangleTool : public Tool {
 public:
     using Tool::Tool;
@@ -52,7 +58,7 @@ public:
     void move(const CellEvent& event) override;
     void release(const CellEvent& event) override;
     void cancel() override;
-    std::optional<QRect> preview() const override;
+    ToolPreview preview() const override;
 
 private:
     std::optional<QPoint> anchor_;
@@ -66,6 +72,7 @@ public:
     void press(const CellEvent& event) override;
     void move(const CellEvent&) override {}
     void release(const CellEvent&) override {}
+    ToolPreview preview() const override;
 };
 
 } // namespace bf::editor

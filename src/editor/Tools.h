@@ -4,6 +4,9 @@
 #pragma once
 
 #include "editor/Brush.h"
+#include "editor/Selection.h"
+#include "editor/Stamp.h"
+#include "editor/ToolPreview.h"
 
 #include <QObject>
 #include <QPoint>
@@ -16,17 +19,17 @@ namespace bf::editor {
 
 class MapDocument;
 
-// Tiled's keys: B brush, P rectangle, F fill, E eraser.
-enum class ToolKind { Brush, Rectangle, Fill, Eraser };
+// Tiled's keys: B brush, P rectangle, L line, F fill, E eraser, R rectangle selection.
+enum class ToolKind { Brush, Rectangle, Line, Fill, Eraser, Select };
 
-inline constexpr ToolKind ToolKinds[] = {ToolKind::Brush, ToolKind::Rectangle, ToolKind::Fill,
-                                         ToolKind::Eraser};
+inline constexpr ToolKind ToolKinds[] = {ToolKind::Brush, ToolKind::Rectangle, ToolKind::Line,
+                                         ToolKind::Fill,  ToolKind::Eraser,    ToolKind::Select};
 
 // The tool a key (Qt::Key_B ...) chooses, without modifiers.
 std::optional<ToolKind> toolForKey(int key);
 // Qt::Key_B ... of a tool, for shortcuts and tooltips.
 int toolKey(ToolKind tool);
-// "Кисть", "Прямоугольник", "Заливка", "Ластик".
+// "Кисть", "Прямоугольник", "Линия", "Заливка", "Ластик", "Выделение".
 QString toolName(ToolKind tool);
 // "Кисть (B)", for tooltips.
 QString toolTip(ToolKind tool);
@@ -50,8 +53,8 @@ public:
     virtual void release(const CellEvent& event) = 0;
     // Drops a drag under way without an edit (Escape).
     virtual void cancel() {}
-    // The rectangle a drag of the rectangle tool would paint, for the view to outline.
-    virtual std::optional<QRect> preview() const { return std::nullopt; }
+    // What a click would do now, at the pointer or at the end of the drag under way.
+    virtual ToolPreview preview() const { return {}; }
 
 protected:
     MapDocument& document_;
@@ -77,15 +80,35 @@ public:
 
     // A digit key: chooses that brush of the active layer; false when the layer has none.
     bool chooseDigit(int digit);
-    // A tool key (B, P, F, E); false for any other key.
+    // A tool key (B, P, L, F, E, R); false for any other key.
     bool chooseKey(int key);
+
+    // O: the rectangle tool draws only the border.
+    bool outline() const { return outline_; }
+    void setOutline(bool outline);
+
+    const Selection& selection() const { return selection_; }
+    void setSelection(const Selection& selection);
+
+    // The stamp a paste holds: while there is one, clicks put it down instead of using the
+    // tool, which comes back when it is dropped.
+    const std::optional<Stamp>& stamp() const { return stamp_; }
+    void holdStamp(const Stamp& stamp);
+    void dropStamp();
+    // X mirrors the held stamp left to right, Y top to bottom.
+    void flipStamp(Qt::Orientation orientation);
+
+    // The last cell and keys the pointer gave, on the map or off it; none once it left the view.
+    const std::optional<CellEvent>& pointer() const { return pointer_; }
+    // The pointer left the view: nothing is shown under it any more.
+    void leave();
 
     // Mouse events on the map. A right press picks; the other buttons go to the active tool.
     void press(const CellEvent& event);
     void move(const CellEvent& event);
     void release(const CellEvent& event);
     void cancel();
-    std::optional<QRect> preview() const;
+    const ToolPreview& preview() const { return preview_; }
 
     // The last cell the brush painted, where Shift+click starts its line.
     std::optional<QPoint> lastPainted() const { return lastPainted_; }
@@ -101,9 +124,16 @@ Q_SIGNALS:
     void layerChanged(Layer layer);
     void toolChanged(ToolKind tool);
     void brushChanged(const Brush& brush);
+    void outlineChanged(bool outline);
+    void selectionChanged(const Selection& selection);
+    void stampChanged(bool held);
+    // What a click would do changed.
+    void previewChanged(const ToolPreview& preview);
 
 private:
     Tool& active();
+    void track(const CellEvent& event);
+    void updatePreview();
 
     MapDocument& document_;
     Layer layer_ = Layer::Terrain;
@@ -113,7 +143,13 @@ private:
     std::optional<QPoint> lastPainted_;
     int stroke_ = 0;
     bool picking_ = false;
-    std::unique_ptr<Tool> tools_[4];
+    bool outline_ = false;
+    Selection selection_;
+    std::optional<Stamp> stamp_;
+    std::optional<CellEvent> pointer_;
+    ToolPreview preview_;
+    std::unique_ptr<Tool> tools_[std::size(ToolKinds)];
+    std::unique_ptr<Tool> stampTool_;
 };
 
 } // namespace bf::editor

@@ -35,16 +35,16 @@ protected:
 };
 
 TEST_F(Tools, KeysChooseTheirTools) {
-    const std::pair<int, ToolKind> keys[] = {{Qt::Key_B, ToolKind::Brush},
-                                             {Qt::Key_P, ToolKind::Rectangle},
-                                             {Qt::Key_F, ToolKind::Fill},
-                                             {Qt::Key_E, ToolKind::Eraser}};
+    const std::pair<int, ToolKind> keys[] = {
+        {Qt::Key_B, ToolKind::Brush},  {Qt::Key_P, ToolKind::Rectangle},
+        {Qt::Key_L, ToolKind::Line},   {Qt::Key_F, ToolKind::Fill},
+        {Qt::Key_R, ToolKind::Select}, {Qt::Key_E, ToolKind::Eraser}};
     for (const auto& [key, tool] : keys) {
         EXPECT_TRUE(box.chooseKey(key));
         EXPECT_EQ(box.tool(), tool);
         EXPECT_TRUE(toolTip(tool).endsWith(QStringLiteral("(%1)").arg(QChar(key))));
     }
-    EXPECT_FALSE(box.chooseKey(Qt::Key_R));
+    EXPECT_FALSE(box.chooseKey(Qt::Key_Q));
     EXPECT_EQ(box.tool(), ToolKind::Eraser);
 }
 
@@ -132,10 +132,10 @@ TEST_F(Tools, RectangleToolPaintsOnReleaseFromAnyCorner) {
         box.press({a});
         box.move({QPoint(70, 70)});
         box.move({b});
-        EXPECT_EQ(box.preview(), QRect(50, 50, 4, 3));
+        EXPECT_EQ(box.preview().cells, QRegion(50, 50, 4, 3));
         EXPECT_EQ(count(Wall), 1) << "nothing painted before the release";
         box.release({b});
-        EXPECT_FALSE(box.preview());
+        EXPECT_TRUE(box.preview().cells.isEmpty());
         EXPECT_EQ(count(Wall), 1 + 12);
         doc.undoStack().undo();
     }
