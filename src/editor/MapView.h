@@ -49,6 +49,7 @@ public:
     const editor::ToolPreview& preview() const { return preview_; }
     // The selected cells, tinted inside a dashed border.
     void setSelection(const QRegion& cells);
+    const QRegion& selection() const { return selection_; }
 
     // Repaints only these cells (an edit changed them); the whole map after a new world.
     void refreshCells(CellRect cells);
