@@ -81,11 +81,11 @@ void EditorWindow::exportAsked() {
     const Selection& selection = tools_.selection();
     const QRegion cells =
         selection.isEmpty() ? QRegion(0, 0, MapWidth, MapHeight) : selection.region();
-    const auto zoom = askZoom_(qRound(view_->zoom() * 100), cells.boundingRect());
-    if (!zoom)
-        return;
     auto file = dialogs_.saveFile(QStringLiteral("Экспорт изображения"));
     if (!file)
+        return;
+    const auto zoom = askZoom_(qRound(view_->zoom() * 100), cells.boundingRect());
+    if (!zoom)
         return;
     if (QFileInfo(*file).suffix().isEmpty())
         *file += QStringLiteral(".png");

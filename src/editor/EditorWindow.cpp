@@ -115,7 +115,9 @@ void EditorWindow::buildActions() {
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
-    file->addAction(action(QStringLiteral("Экспорт изображения…"), {}, [this] { exportAsked(); }));
+    file->addAction(action(QStringLiteral("Экспорт изображения…"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                           [this] { exportAsked(); }));
     file->addSeparator();
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));

@@ -13,7 +13,7 @@ namespace bf::editor {
 
 ExportDialog::ExportDialog(int zoomPercent, const QRect& cells, QWidget* parent)
     : QDialog(parent), cells_(cells), zoom_(new QSpinBox(this)), size_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Экспорт изображения"));
+    setWindowTitle(QStringLiteral("Масштаб изображения"));
     zoom_->setRange(ExportZoomMin, ExportZoomMax);
     zoom_->setSuffix(QStringLiteral(" %"));
     zoom_->setValue(zoomPercent);

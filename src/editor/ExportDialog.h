@@ -1,4 +1,5 @@
-// "Экспорт изображения…": asks for the picture's zoom, showing the size it gives.
+// "Экспорт изображения…" once the file is named: asks for the picture's zoom, showing the size
+// it gives.
 #pragma once
 
 #include <QDialog>

@@ -11,9 +11,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,7 +187,7 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     });
     const QString whole = scratch.filePath(QStringLiteral("whole"));
     dialogs.fileAnswers = {whole};
-    window->exportAsked();
+    key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], (std::pair<int, QRect>{100, QRect(0, 0, 100, 100)}));
     EXPECT_EQ(dialogs.dialogTitles, QStringList{QStringLiteral("save:Экспорт изображения")});
@@ -202,8 +206,14 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     EXPECT_EQ(picture.pixelColor(10, 10), textureColour(0));
 
     answer.reset();
+    const QString cancelled = scratch.filePath(QStringLiteral("cancelled.png"));
+    dialogs.fileAnswers = {cancelled};
     window->exportAsked();
-    EXPECT_EQ(dialogs.dialogTitles.size(), 2) << "cancelled before the file was asked";
+    EXPECT_FALSE(QFile::exists(cancelled)) << "no zoom, no picture";
+    dialogs.fileAnswers = {};
+    const int asks = int(asked.size());
+    window->exportAsked();
+    EXPECT_EQ(asked.size(), asks) << "no file, no zoom asked";
 
     answer = 100;
     dialogs.fileAnswers = {scratch.filePath(QStringLiteral("no/such/folder/x.png"))};
@@ -213,3 +223,25 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
 }
 
 } // namespace
+
+TEST(ExportDialogTest, ShowsThePicturesSizeAndRefusesOnePastTheLimit) {
+    ExportDialog dialog(100, QRect(0, 0, 100, 100));
+    EXPECT_EQ(dialog.zoom(), 100);
+    auto* zoom = dialog.findChild<QSpinBox*>();
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(zoom && ok);
+    const auto sizeShown = [&](const char* text) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(text))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(sizeShown("3000 × 3000 точек"));
+    zoom->setValue(250);
+    EXPECT_TRUE(sizeShown("7500 × 7500 точек — слишком много"));
+    EXPECT_FALSE(ok->isEnabled());
+    zoom->setValue(1000);
+    EXPECT_EQ(dialog.zoom(), 400) << "within the view's zooms";
+    ExportDialog part(400, QRect(0, 0, 10, 10));
+    EXPECT_TRUE(part.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
