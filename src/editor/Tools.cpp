@@ -182,12 +182,8 @@ void ToolBox::pick(QPoint cell) {
     setBrush({Layer::Characters, hero.Kind});
 }
 
-void ToolBox::track(const CellEvent& event) {
-    pointer_ = event;
-}
-
 void ToolBox::press(const CellEvent& event) {
-    track(event);
+    pointer_ = event;
     if (event.button == Qt::RightButton) {
         // A right click in the middle of a drag drops the drag, as in Tiled; with a stamp held
         // it drops the stamp and picks nothing.
@@ -208,14 +204,14 @@ void ToolBox::move(const CellEvent& event) {
     // The view reports every move of the pointer; within one cell nothing changes.
     if (pointer_ && pointer_->cell == event.cell && pointer_->modifiers == event.modifiers)
         return;
-    track(event);
+    pointer_ = event;
     if (!picking_)
         active().move(event);
     updatePreview();
 }
 
 void ToolBox::release(const CellEvent& event) {
-    track(event);
+    pointer_ = event;
     if (picking_) {
         picking_ = false;
         return;

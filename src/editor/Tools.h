@@ -132,7 +132,6 @@ Q_SIGNALS:
 
 private:
     Tool& active();
-    void track(const CellEvent& event);
     void updatePreview();
 
     MapDocument& document_;
