@@ -303,6 +303,9 @@ TEST_F(SelectionTools, EachToolShowsWhatAClickWouldPutDownAndHowManyCellsChange)
     EXPECT_EQ(box.preview().changes, 1);
     hover({0, 50});
     EXPECT_EQ(box.preview().changes, 9995) << "all but the three, the unknown code, (0, 0)";
+    QSignalSpy previews(&box, &ToolBox::previewChanged);
+    hover({60, 60});
+    EXPECT_EQ(previews.size(), 0) << "the same region from another of its cells";
 
     // The rectangle before its press: the one cell.
     box.chooseKey(Qt::Key_P);
