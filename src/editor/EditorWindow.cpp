@@ -4,6 +4,7 @@
 
 #include "editor/CellStatus.h"
 #include "editor/CountsDock.h"
+#include "editor/DockPlaces.h"
 #include "editor/EditCommands.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
@@ -14,8 +15,8 @@
 #include "editor/WorldSummary.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -34,6 +35,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
+    view_->setToolBox(tools_);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
     zoomLabel_ = new QLabel(this);
@@ -90,6 +92,8 @@ void EditorWindow::buildDocks() {
     connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
     connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
+    // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
+    connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
                 document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
@@ -111,6 +115,7 @@ void EditorWindow::buildActions() {
     file->addAction(
         action(QStringLiteral("Открыть…"), {QKeySequence::Open}, [this] { openAsked(); }));
     recentMenu_ = file->addMenu(QStringLiteral("Недавние миры"));
+    recentMenu_->setToolTipsVisible(true); // the whole names
     file->addSeparator();
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
@@ -210,32 +215,16 @@ void EditorWindow::connectDocument() {
 }
 
 void EditorWindow::connectView() {
-    connect(view_, &MapView::cellPressed, this,
-            [this](QPoint cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-                dragCell_ = cell;
-                selectCell(cell);
-                tools_.press({cell, button, modifiers});
-            });
-    connect(view_, &MapView::cellDragged, this, [this](QPoint cell) {
-        dragCell_ = cell;
-        tools_.move({cell, Qt::LeftButton, QApplication::keyboardModifiers()});
-    });
-    connect(view_, &MapView::released, this, [this](Qt::MouseButton button) {
-        tools_.release({dragCell_, button, QApplication::keyboardModifiers()});
-    });
+    // The tools have the press already (the view hands it to them); the cell becomes the one
+    // Свойства shows.
+    connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(&tools_, &ToolBox::refused, this,
+            [this](const QString& why) { statusBar()->showMessage(why, 5000); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
         hovered_ = cell;
         updateCellLabel();
-        // What a click would do follows the pointer.
-        if (cell)
-            tools_.move({*cell, Qt::NoButton, QApplication::keyboardModifiers()});
-        else
-            tools_.leave();
     });
-    connect(&tools_, &ToolBox::previewChanged, this, [this](const ToolPreview& preview) {
-        view_->setPreview(preview);
-        showChanges(preview);
-    });
+    connect(&tools_, &ToolBox::previewChanged, this, &EditorWindow::showChanges);
     connect(view_, &MapView::viewChanged, this,
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
     connect(view_, &MapView::zoomChanged, this, [this](double zoom) {
@@ -310,10 +299,23 @@ void EditorWindow::restoreLook() {
         setWindowState(Qt::WindowMaximized);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
+    dockLostDocks();
     const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
     gridAction_->setChecked(grid);
     view_->setGridShown(grid);
     updateRecentMenu();
+}
+
+void EditorWindow::dockLostDocks() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    // Not shown yet: a maximised window will cover its screen's free part.
+    const QRect main =
+        (isMaximized() || isFullScreen()) && screen() ? screen()->availableGeometry() : geometry();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isFloating() && floatingDockLost(dock->geometry(), main, screens))
+            dock->setFloating(false);
 }
 
 void EditorWindow::rememberLook() {

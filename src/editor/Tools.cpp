@@ -192,11 +192,10 @@ void ToolBox::press(const CellEvent& event) {
         picking_ = true;
         if (!stamping)
             pick(event.cell);
-        updatePreview();
-        return;
+    } else if (event.button == Qt::LeftButton) {
+        picking_ = false;
+        active().press(event);
     }
-    picking_ = false;
-    active().press(event);
     updatePreview();
 }
 
@@ -212,11 +211,10 @@ void ToolBox::move(const CellEvent& event) {
 
 void ToolBox::release(const CellEvent& event) {
     pointer_ = event;
-    if (picking_) {
+    if (event.button == Qt::RightButton)
         picking_ = false;
-        return;
-    }
-    active().release(event);
+    else if (event.button == Qt::LeftButton)
+        active().release(event);
     updatePreview();
 }
 

@@ -1,6 +1,8 @@
 // The editing tools: small classes that turn mouse events on cells into commands. The view
-// gives each press, move and release with the cell under the pointer; a right click on any
-// tool takes the cell's terrain or character as the brush.
+// hands every press, move and release here as it comes, with the cell under the pointer whether
+// or not it lies on the map; each tool clips to the map itself and tells what it would change
+// as a preview, which the ToolBox sends on. A right click on any tool takes the cell's terrain
+// or character as the brush.
 #pragma once
 
 #include "editor/Brush.h"
@@ -34,8 +36,9 @@ QString toolName(ToolKind tool);
 // "Кисть (B)", for tooltips.
 QString toolTip(ToolKind tool);
 
-// A mouse event on the map: the cell under the pointer (may lie off the map while dragging),
-// the button pressed (or held while moving) and the keyboard modifiers.
+// A mouse event in the view: the cell under the pointer, unclamped (it lies off the map when
+// the pointer does, also outside the view while a button is held), the button pressed or
+// released (on a move the one held, NoButton when none is) and the event's own modifiers.
 struct CellEvent {
     QPoint cell;
     Qt::MouseButton button = Qt::LeftButton;
@@ -103,10 +106,12 @@ public:
     // The pointer left the view: nothing is shown under it any more.
     void leave();
 
-    // Mouse events on the map. A right press picks; the other buttons go to the active tool.
+    // Every mouse event of the view. A right press picks; the left button and moves go to the
+    // active tool. Each ends with the preview brought up to date.
     void press(const CellEvent& event);
     void move(const CellEvent& event);
     void release(const CellEvent& event);
+    // Drops the drag under way, if any (Escape, another tool or layer, another world).
     void cancel();
     const ToolPreview& preview() const { return preview_; }
 
@@ -120,6 +125,9 @@ public:
     // the next one placed). An empty cell or an unknown code picks nothing.
     void pick(QPoint cell);
 
+    // For the tools: an edit that could not be done as asked, said in the status bar.
+    void refuse(const QString& why) { Q_EMIT refused(why); }
+
 Q_SIGNALS:
     void layerChanged(Layer layer);
     void toolChanged(ToolKind tool);
@@ -129,6 +137,7 @@ Q_SIGNALS:
     void stampChanged(bool held);
     // What a click would do changed.
     void previewChanged(const ToolPreview& preview);
+    void refused(const QString& why);
 
 private:
     Tool& active();

@@ -9,8 +9,10 @@ CELL = 30
 
 
 def find_view_origin(shot, first_tile, below_tile):
-    """The screen pixel where cell (0, 0) of the view lies: the top-most, then left-most place
-    where the first cell's tile shows whole with the tile of cell (0, 1) under it."""
+    """The screen pixel where cell (0, 0) of the view lies: above the left-most, then top-most
+    place where the tile of cell (0, 1) shows whole with the tile of cell (0, 2) under it. Cell
+    (0, 0) itself carries the mark of the player's start, so the first match in column 0 is
+    cell (0, 1)."""
     rows = [bytes(first_tile.px(x, y)[c] for x in range(CELL) for c in range(3))
             for y in range(CELL)]
     below = [bytes(below_tile.px(x, y)[c] for x in range(CELL) for c in range(3))
@@ -22,11 +24,12 @@ def find_view_origin(shot, first_tile, below_tile):
 
     line_bytes = [bytes(v for x in range(width) for v in shot.px(x, y))
                   for y in range(shot.height)]
-    for y in range(shot.height - 2 * CELL):
+    best = None
+    for y in range(CELL, shot.height - 2 * CELL):
         start = 0
         while True:
             i = line_bytes[y].find(rows[0], start)
-            if i < 0:
+            if i < 0 or (best and i // 3 > best[0]):
                 break
             start = i + 1
             if i % 3:
@@ -34,8 +37,10 @@ def find_view_origin(shot, first_tile, below_tile):
             x = i // 3
             if all(line_bytes[y + r][i:i + CELL * 3] == rows[r] for r in range(CELL)) and all(
                     line_bytes[y + CELL + r][i:i + CELL * 3] == below[r] for r in range(CELL)):
-                return x, y
-    return None
+                if not best or x < best[0]:
+                    best = (x, y)
+                break
+    return (best[0], best[1] - CELL) if best else None
 
 
 class Editor:
@@ -45,7 +50,8 @@ class Editor:
 
     def __init__(self, session, binary, territory, heroes, first_tile, below_tile, known,
                  log_path):
-        """known: a (cell, tile) of the world, which tells that it is open."""
+        """first_tile, below_tile: the tiles of cells (0, 1) and (0, 2); known: a (cell, tile)
+        of the world, which tells that it is open."""
         self.s = session
         self.process = session.start([binary, territory, heroes], log_path=log_path)
         self.window = poll(lambda: self.alive() and self.s.windows(self.TITLE), 20,
