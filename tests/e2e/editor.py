@@ -43,6 +43,25 @@ def find_view_origin(shot, first_tile, below_tile):
     return (best[0], best[1] - CELL) if best else None
 
 
+WHITE = (255, 255, 255)
+
+
+def first_white_box(shot, left, top, right):
+    """The middle of the top-most white box (a text box's inside, at least 60 pixels wide)
+    between left and right, below top: the first value box of the dock there."""
+    for y in range(top, shot.height):
+        run = 0
+        for x in range(left, right):
+            run = run + 1 if shot.px(x, y) == WHITE else 0
+            if run >= 60:
+                middle = x - run // 2
+                bottom = y
+                while bottom + 1 < shot.height and shot.px(middle, bottom + 1) == WHITE:
+                    bottom += 1
+                return middle, (y + bottom) // 2
+    return None
+
+
 class Editor:
     """The editor's process with a world open, and its view's cells on the screen."""
 
@@ -107,6 +126,12 @@ class Editor:
             x, y = self.point(cell)
             self.s._run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05")
         self.s._run("xdotool", "mouseup", "1")
+
+    def click_first_value_box(self):
+        """Clicks into the first box of Свойства, the dock left of the map: Деньги."""
+        box = poll(lambda: first_white_box(self.s.shot(), 0, self.origin[1], self.origin[0] - 5),
+                   5, "the value boxes of Свойства")
+        self.s.click(*box)
 
     def quit(self):
         self.keys("ctrl+q")
