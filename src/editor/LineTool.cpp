@@ -4,6 +4,7 @@
 #include "editor/MapDocument.h"
 #include "editor/PreviewTiles.h"
 #include "editor/Shapes.h"
+#include "editor/ToolClasses.h"
 
 #include <memory>
 
@@ -26,7 +27,12 @@ void LineTool::release(const CellEvent& event) {
         return;
     const QPoint from = *from_;
     from_.reset();
-    document_.undoStack().push(lineCommand(document_, box_.brush(), from, event.cell));
+    const Brush brush = box_.brush();
+    QList<QPoint> cells = lineCells(from, event.cell);
+    cells.removeIf([](QPoint cell) { return !onMap(cell); });
+    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+        box_.refuse(*refused);
+    document_.undoStack().push(lineCommand(document_, brush, from, event.cell));
 }
 
 ToolPreview LineTool::preview() const {

@@ -1,5 +1,6 @@
 // L: a straight line dragged from its first cell to its last, painted with the brush on
-// release as one step; the part of it off the map paints nothing.
+// release as one step; the part of it off the map paints nothing. A character the line meets
+// a cell that cannot take is refused with a word, as the brush refuses it.
 #pragma once
 
 #include "editor/Tools.h"

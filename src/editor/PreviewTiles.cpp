@@ -53,9 +53,8 @@ ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start)
     // In the order of the map, not of the fill's reach: a move within the region shows the same
     // preview and paints nothing again.
     QList<QPoint> region = fillRegion(document.world(), brush.layer, start);
-    std::sort(region.begin(), region.end(), [](QPoint a, QPoint b) {
-        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
-    });
+    std::sort(region.begin(), region.end(),
+              [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
     for (const QPoint& cell : region)
         if (brush.layer == Layer::Terrain)
             preview.tiles.push_back({cell, brush.code, 0});

@@ -20,7 +20,8 @@ QString refusal(const World& world, QPoint cell) {
         .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));
 }
 
-// The first of these cells of the map that the brush's character cannot stand on.
+} // namespace
+
 std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
                                         const QList<QPoint>& cells) {
     if (brush.layer == Layer::Characters)
@@ -29,6 +30,8 @@ std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
                 return refusal(world, cell);
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<QString> refusedCharacter(const World& world, const Brush& brush, QRect cells) {
     if (brush.layer == Layer::Characters)

@@ -6,6 +6,11 @@
 
 namespace bf::editor {
 
+// The status bar's word for the first of these cells of the map that the brush's character
+// cannot stand on; none for a terrain brush or where every cell takes it.
+std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
+                                        const QList<QPoint>& cells);
+
 // A drag that edits each cell of the map the pointer passes, joining successive cells with a line
 // so a fast drag leaves no gap; the parts of the line off the map edit nothing. One stroke, one
 // step; the brush and the eraser differ only in the edit.

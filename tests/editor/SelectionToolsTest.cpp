@@ -244,11 +244,23 @@ TEST_F(SelectionTools, LDrawsALineOnReleaseAsOneStepClippedToTheMap) {
          {QPoint(95, 10), QPoint(96, 10), QPoint(97, 11), QPoint(98, 11), QPoint(99, 11)})
         EXPECT_EQ(terrain(c.x(), c.y()), Wall) << c.x() << ", " << c.y();
     EXPECT_EQ(doc.undoStack().count(), 1);
+    // Characters along the top row, over the wall at (97, 11): refused there with a word.
+    QSignalSpy refused(&box, &ToolBox::refused);
+    box.setLayer(Layer::Characters);
+    box.chooseKey(Qt::Key_L);
+    drag({{94, 11}, {99, 11}});
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0][0].toString(),
+              QStringLiteral("Персонаж ставится только на землю: клетка x 97, y 11 — Стена"));
+    EXPECT_EQ(hero(94, 11), Gopnik);
+    EXPECT_EQ(hero(97, 11), NoHero);
+    box.setLayer(Layer::Terrain);
+    box.chooseKey(Qt::Key_L);
     box.press({{5, 5}});
     box.move({{9, 5}});
     box.cancel();
     box.release({{9, 5}});
-    EXPECT_EQ(doc.undoStack().count(), 1) << "Escape dropped the line";
+    EXPECT_EQ(doc.undoStack().count(), 2) << "Escape dropped the line";
 }
 
 TEST_F(SelectionTools, OMakesTheRectangleAnOutline) {
@@ -267,6 +279,17 @@ TEST_F(SelectionTools, OMakesTheRectangleAnOutline) {
     drag({{30, 20}, {32, 21}});
     EXPECT_EQ(terrain(31, 20), Wall);
     EXPECT_EQ(toggled.size(), 2);
+
+    // Characters round the wall, the shop and the cannabis of row 10 stand on ground: nothing to
+    // refuse; over the wall, refused.
+    QSignalSpy refused(&box, &ToolBox::refused);
+    box.setOutline(true);
+    box.setLayer(Layer::Characters);
+    drag({{9, 9}, {13, 11}});
+    EXPECT_EQ(refused.size(), 0);
+    EXPECT_EQ(hero(9, 9), Gopnik);
+    drag({{10, 10}, {10, 12}});
+    EXPECT_EQ(refused.size(), 1);
 }
 
 TEST_F(SelectionTools, EachToolShowsWhatAClickWouldPutDownAndHowManyCellsChange) {

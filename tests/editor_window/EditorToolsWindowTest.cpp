@@ -4,6 +4,7 @@
 // status bar, and the picture written where the save dialog says.
 #include "editor/EditorWindow.h"
 #include "editor/MapView.h"
+#include "editor/PropertiesDock.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -244,4 +246,32 @@ TEST(ExportDialogTest, ShowsThePicturesSizeAndRefusesOnePastTheLimit) {
     EXPECT_EQ(dialog.zoom(), 400) << "within the view's zooms";
     ExportDialog part(400, QRect(0, 0, 10, 10));
     EXPECT_TRUE(part.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+TEST_F(EditorToolsWindow, KeysTypedIntoAValueBoxNeverEditTheMap) {
+    window->toolBox().setLayer(Layer::Characters);
+    click({5, 5}); // a gopnik, whose values Свойства shows
+    key(Qt::Key_R);
+    drag({4, 4}, {6, 6});
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Escape);
+    QLineEdit* money = window->inspector()->box(0);
+    money->setFocus();
+    const int steps = window->document().undoStack().count();
+    for (const auto& [k, mods] : std::initializer_list<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Delete, Qt::NoModifier},
+             {Qt::Key_A, Qt::ControlModifier},
+             {Qt::Key_X, Qt::ControlModifier},
+             {Qt::Key_V, Qt::ControlModifier},
+             {Qt::Key_X, Qt::NoModifier},
+             {Qt::Key_O, Qt::NoModifier},
+             {Qt::Key_L, Qt::NoModifier}})
+        QTest::keyClick(money, Qt::Key(k), mods);
+    EXPECT_EQ(world().Heroes[5][5].Kind, Gopnik);
+    EXPECT_EQ(window->document().undoStack().count(), steps);
+    EXPECT_EQ(window->toolBox().selection().count(), 9) << "Ctrl+A selected the box's text";
+    EXPECT_FALSE(window->toolBox().stamp());
+    EXPECT_FALSE(window->toolBox().outline());
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Select);
 }
