@@ -40,7 +40,7 @@ ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
             continue;
         if (brush.layer == Layer::Terrain)
             preview.tiles.push_back({cell, brush.code, 0});
-        else if (world.Territory[cell.x()][cell.y()].Kind == Ground)
+        else if (takesCharacter(world, cell))
             preview.tiles.push_back({cell, 0, brush.code});
     }
     preview.changes = changedCells(command);
