@@ -1,13 +1,11 @@
-// The editor's selection, clipboard and stamp keys, the rectangle's outline toggle and the
-// picture export: menu entries and their keys over the tool box and the clipboard text.
+// The editor's selection, clipboard and stamp keys: menu entries and their keys over the tool
+// box and the clipboard text, and the status bar's count of what a click would change.
 #include "editor/EditorWindow.h"
 
 #include "editor/ClipboardEdits.h"
-#include "editor/MapExport.h"
 #include "editor/MapView.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -75,39 +73,6 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
 void EditorWindow::showChanges(const ToolPreview& preview) {
     changesLabel_->setText(
         preview.changes ? QStringLiteral("Изменится клеток: %1").arg(*preview.changes) : QString());
-}
-
-void EditorWindow::exportAsked() {
-    const Selection& selection = tools_.selection();
-    const QRegion cells =
-        selection.isEmpty() ? QRegion(0, 0, MapWidth, MapHeight) : selection.region();
-    auto file = dialogs_.saveFile(QStringLiteral("Экспорт изображения"));
-    if (!file)
-        return;
-    const auto zoom = askZoom_(qRound(view_->zoom() * 100), cells.boundingRect());
-    if (!zoom)
-        return;
-    if (QFileInfo(*file).suffix().isEmpty())
-        *file += QStringLiteral(".png");
-    const QImage image = mapImage(document_.world(), art_, cells, *zoom);
-    if (image.isNull()) {
-        const QSize size = exportSize(cells.boundingRect(), *zoom);
-        dialogs_.showMessage(QStringLiteral("Изображение %1 × %2 точек слишком велико: "
-                                            "вся карта выводится не крупнее 200 %.")
-                                 .arg(size.width())
-                                 .arg(size.height()));
-        return;
-    }
-    if (const auto failure = savePng(image, *file)) {
-        dialogs_.showMessage(
-            QStringLiteral("Не удалось сохранить файл %1: %2").arg(*file, *failure));
-        return;
-    }
-    statusBar()->showMessage(QStringLiteral("Изображение %1 × %2 точек сохранено в %3")
-                                 .arg(image.width())
-                                 .arg(image.height())
-                                 .arg(*file),
-                             5000);
 }
 
 } // namespace bf::editor

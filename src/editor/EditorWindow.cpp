@@ -16,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,8 +29,12 @@ namespace bf::editor {
 
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), settings_(settings), recent_(settings),
-      art_(loadTileArt(dataDir)), tools_(document_),
+    : QMainWindow(parent), dialogs_(dialogs), settings_(settings),
+      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))),
+      ownPrograms_(
+          {QCoreApplication::applicationDirPath(),
+           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../games"))}),
+      programs_(&ownPrograms_), recent_(settings), art_(loadTileArt(dataDir)), tools_(document_),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
@@ -124,6 +129,10 @@ void EditorWindow::buildActions() {
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
     file->addSeparator();
+    playAction_ = action(QStringLiteral("Играть"), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
+    file->addAction(playAction_);
+    file->addSeparator();
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
 
@@ -182,6 +191,8 @@ void EditorWindow::buildActions() {
     toolBar->addAction(outlineAction_);
     toolMenu->addAction(outlineAction_);
     connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
+    toolBar->addSeparator();
+    toolBar->addAction(playAction_);
 
     viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
     viewMenu_->addAction(action(QStringLiteral("Увеличить"),

@@ -10,10 +10,12 @@
 #include "editor/TileArt.h"
 #include "editor/Tools.h"
 #include "platform/Dialogs.h"
+#include "platform/Programs.h"
 
 #include <QMainWindow>
 #include <QSettings>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -51,6 +53,9 @@ public:
     // Asks save, discard or cancel when there are unsaved changes; true when the caller may go
     // on (saved, discarded, or nothing to lose).
     bool settleChanges();
+    // "Играть": saves what is not saved (a new world asks for names), then starts the game on
+    // the pair. Failures are told in a box; the editor stays open.
+    void play();
 
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
@@ -70,6 +75,10 @@ public:
     void exportAsked();
     QLabel* changesLabel() const { return changesLabel_; }
     QAction* outlineAction() const { return outlineAction_; }
+    // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
+    // on PATH, unless a test answers.
+    void setPrograms(Programs& programs) { programs_ = &programs; }
+    QAction* playAction() const { return playAction_; }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
 
@@ -99,9 +108,14 @@ private:
     void updateRecentMenu();
     void addRecent();
     void goToCellAsked();
+    // Where the first open dialog starts: the folder of the last world opened or saved.
+    QString worldsFolder() const;
 
     Dialogs& dialogs_;
     QSettings& settings_;
+    QString samplesFolder_;
+    SystemPrograms ownPrograms_;
+    Programs* programs_;
     RecentWorlds recent_;
     TileArt art_;
     MapDocument document_;
@@ -121,6 +135,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
+    QAction* playAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;

@@ -193,6 +193,10 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], (std::pair<int, QRect>{100, QRect(0, 0, 100, 100)}));
     EXPECT_EQ(dialogs.dialogTitles, QStringList{QStringLiteral("save:Экспорт изображения")});
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(dialogs.requests[0].filters, (QStringList{QStringLiteral("Изображения PNG (*.png)"),
+                                                        QStringLiteral("Все файлы (*)")}));
+    EXPECT_TRUE(dialogs.requests[0].name.isEmpty()) << "a new world proposes no name";
     EXPECT_EQ(QImage(whole + QStringLiteral(".png")).size(), QSize(1500, 1500))
         << "named .png when the name has no suffix";
 
@@ -216,6 +220,15 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     const int asks = int(asked.size());
     window->exportAsked();
     EXPECT_EQ(asked.size(), asks) << "no file, no zoom asked";
+
+    // A saved world proposes its own name, beside its files.
+    dialogs.fileAnswers = {scratch.filePath(QStringLiteral("yard-territory.txt")),
+                           scratch.filePath(QStringLiteral("yard-heroes.txt"))};
+    ASSERT_TRUE(window->saveAs());
+    dialogs.fileAnswers = {};
+    window->exportAsked();
+    EXPECT_EQ(dialogs.requests.back().folder, scratch.path());
+    EXPECT_EQ(dialogs.requests.back().name, QStringLiteral("yard.png"));
 
     answer = 100;
     dialogs.fileAnswers = {scratch.filePath(QStringLiteral("no/such/folder/x.png"))};
