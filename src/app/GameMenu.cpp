@@ -36,13 +36,29 @@ void TForm1::openGameView(bool territoryLoaded, const std::optional<QString>& he
 void TForm1::Button7Click() {
     const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
     // Where the heroes go follows the territory's new name, not the one it had.
-    const FileRequest heroesPlace = places_.saveHeroes(territory);
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title, places_.saveHeroes(territory));
+    // The pair goes together: neither file is replaced unless both can be.
+    QList<FileSave> files;
     if (territory)
-        SaveTerritory(*territory);
+        files << FileSave{*territory, writeTerritory(world)};
+    if (heroes)
+        files << FileSave{*heroes, heroesBytes()};
+    const QList<SaveFailure> failures = saveFiles(files);
+    PacedProgress::setLater(*ProgressBar1, 0);
+    for (const SaveFailure& failure : failures)
+        dialogs_.showMessage(Messages::cannotSave(failure.file, failure.reason));
+    if (!failures.isEmpty())
+        return;
+    if (territory)
+        places_.territoryUsed(*territory);
+    if (!heroes)
+        return;
+    places_.heroesUsed(*heroes);
     // Beside the heroes only once they are saved, so that a side file never goes with a
     // heroes file it was not saved with.
-    if (auto name = dialogs_.saveFile(SaveDialog2Title, heroesPlace); name && SaveHeroes(*name))
-        saveFile(playerFileName(*name), writePlayer(savePlayer(Player, ViewX, ViewY)));
+    saveFile(playerFileName(*heroes), writePlayer(savePlayer(Player, ViewX, ViewY)));
+    if (const auto cells = unfittingHeroLines(world); !cells.empty())
+        dialogs_.showMessage(Messages::linesTooLong(*heroes, cells));
 }
 
 void TForm1::Button2Click() {
@@ -112,16 +128,16 @@ void TForm1::SaveTerritory(const QString& fileName) {
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
-    QByteArray bytes;
-    {
-        PacedProgress progress(*ProgressBar1, frameClock_);
-        bytes = writeHeroes(world, [&] { progress.step(); });
-    }
-    const bool saved = saveFile(fileName, bytes);
+    const bool saved = saveFile(fileName, heroesBytes());
     PacedProgress::setLater(*ProgressBar1, 0);
     if (saved)
         places_.heroesUsed(fileName);
     return saved;
+}
+
+QByteArray TForm1::heroesBytes() {
+    PacedProgress progress(*ProgressBar1, frameClock_);
+    return writeHeroes(world, [&] { progress.step(); });
 }
 
 bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {

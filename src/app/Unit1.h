@@ -201,6 +201,8 @@ private:
     std::optional<QByteArray> openMapFile(const QString& fileName, qsizetype maxChars);
     // Saved safely (see SaveFile); a failure is reported naming the file and the reason.
     bool saveFile(const QString& fileName, const QByteArray& bytes);
+    // The heroes file's bytes, the progress bar moving once per element.
+    QByteArray heroesBytes();
     void goTo(int X, int Y);
     void walkTo(int X, int Y);
     // The one step loop of both walks: each step moves the player, pauses, plays the step sound

@@ -4,14 +4,17 @@ line, a bucket fill, a gopnik placed, a character erased, an erase undone, a str
 the map and comes back, a rectangle dragged past an edge, a value typed into Свойства and then a
 digit pressed, a piece of the shop's wall copied and stamped twice, an outline rectangle of
 walls, a picture exported, Ctrl+S; then the real game loads the saved pair and its screen shows
-those cells as the game draws them."""
+those cells as the game draws them. Before that, a picture opened as the territory: Ctrl+S asks
+for names instead of writing over it."""
 
 import argparse
 import os
 import shutil
+import struct
 import sys
 import tempfile
 import time
+import zlib
 
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
@@ -70,6 +73,61 @@ def heroes_line(path, cell):
 def territory_code(path, cell):
     with open(path, "rb") as f:
         return chr(f.read().split(b"\r\n")[cell[0]][cell[1]])
+
+
+def png_bytes(width, height):
+    """A small grey picture as a PNG file holds it."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    rows = b"".join(b"\0" + bytes([0x80, 0x80, 0x80]) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def picture_as_territory(session, args, work):
+    """A PNG opened as the territory, which the game's reader takes like any file: Ctrl+S asks for
+    the territory's name in the save dialog and leaves the picture as it was."""
+    picture = os.path.join(work, "picture.png")
+    heroes = os.path.join(work, "picture-heroes.txt")
+    with open(picture, "wb") as f:
+        f.write(png_bytes(48, 48))
+    shutil.copy(os.path.join(args.maps, "yard-heroes.txt"), heroes)
+    before = open(picture, "rb").read()
+    process = session.start([args.editor, picture, heroes],
+                            log_path=os.path.join(args.out, "editor_round.picture.log"))
+
+    def alive():
+        if process.poll() is not None:
+            raise Failure(f"the editor ended early with exit code {process.returncode}")
+        return True
+
+    title = "Сохранить карту территории"
+    window = poll(lambda: alive() and session.windows("picture.png"), 20,
+                  "the editor with the picture open")[0]
+    session.focus(window)
+    session.key("ctrl+s")
+    dialog = poll(lambda: alive() and session.windows(title), 10,
+                  "the save dialog asking for the territory's name")[0]
+
+    def closed():
+        # Again while it stays: a completer's popup may take the first Escape for itself.
+        if not session.windows(title):
+            return True
+        session.focus(dialog)
+        session.key("Escape")
+        time.sleep(0.2)
+        return False
+
+    poll(closed, 10, "the save dialog to close")
+    if open(picture, "rb").read() != before:
+        raise Failure("Ctrl+S wrote over the picture opened as the territory")
+    session.focus(window)
+    session.key("ctrl+q")
+    poll(lambda: process.poll() is not None, 10, "the editor to quit")
+    if process.returncode != 0:
+        raise Failure(f"the editor quit with exit code {process.returncode}")
 
 
 def stroke_off_the_map(editor):
@@ -252,6 +310,7 @@ def main():
         with XSession() as session:
             from yard import Bitmaps
             try:
+                picture_as_territory(session, args, work)
                 run_editor(session, args, Bitmaps(os.path.abspath(args.data)), territory, heroes,
                            os.path.join(work, "yard.png"))
                 check_files(territory, heroes)
