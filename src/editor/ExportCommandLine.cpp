@@ -1,15 +1,18 @@
-// Parsing the export's command line, loading the pair as the editor does, writing the picture.
+// Parsing the export's command line, loading the pair as the checker does, writing the picture.
 #include "editor/ExportCommandLine.h"
 
-#include "editor/MapDocument.h"
 #include "editor/MapExport.h"
 #include "platform/DataDir.h"
 #include "platform/WholeFile.h"
+#include "world/HeroesFile.h"
+#include "world/MapCheck.h"
+#include "world/MapPair.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace bf::editor {
 
@@ -53,15 +56,26 @@ int runExport(const QStringList& arguments) {
                               .arg(size.width())
                               .arg(size.height()));
 
-    MapDocument document;
-    if (const auto failure = document.open(files[0], files[1])) {
-        print(QStringLiteral("%1: cannot open: %2\n").arg(failure->file, failure->reason));
-        return ExportTrouble;
+    // Read and loaded as the checker and the editor do it, with the checker's words.
+    std::optional<mapcheck::FileText> texts[2];
+    const qsizetype keep[2] = {TerritoryChars, HeroesChars};
+    for (int i = 0; i < 2; ++i) {
+        mapcheck::ReadFailure failure;
+        texts[i] = mapcheck::readMapFile(files[i], keep[i], failure);
+        if (!texts[i]) {
+            print(QStringLiteral("%1: cannot %2: %3\n")
+                      .arg(files[i],
+                           failure.opening ? QStringLiteral("open") : QStringLiteral("read"),
+                           failure.reason));
+            return ExportTrouble;
+        }
     }
-    if (const auto& stopped = document.loadError()) {
+    const auto world = std::make_unique<World>();
+    const mapcheck::CheckResult check = mapcheck::checkMaps(*world, &*texts[0], &*texts[1]);
+    if (check.error) {
         print(QStringLiteral("%1: the heroes load stops: %2\nbrakkenfold-editor: nothing is "
                              "written\n")
-                  .arg(files[1], *stopped));
+                  .arg(files[1], *check.error));
         return ExportHeroesStopped;
     }
     const TileArt art = loadTileArt(defaultDataDir());
@@ -70,7 +84,7 @@ int runExport(const QStringList& arguments) {
             print(QStringLiteral("brakkenfold-editor: %1\n").arg(failure));
         return ExportTrouble;
     }
-    if (const auto failure = savePng(mapImage(document.world(), art, whole, zoom), out)) {
+    if (const auto failure = savePng(mapImage(*world, art, whole, zoom), out)) {
         print(QStringLiteral("%1: cannot write: %2\n").arg(out, *failure));
         return ExportTrouble;
     }
