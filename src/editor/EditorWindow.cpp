@@ -43,6 +43,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     connectView();
     restoreLook();
     worldReplaced();
+    updateFindings();
     if (!art_.failures.isEmpty())
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
@@ -230,10 +231,9 @@ void EditorWindow::worldReplaced() {
     view_->setWorld(document_.world());
     view_->setPreview(std::nullopt);
     miniMap_->setWorld(document_.world());
-    counts_->showCounts(countWorld(document_.world()));
+    counts_->showWorld(document_.world());
     selectCell(std::nullopt);
     updateCellLabel();
-    updateFindings();
     updateTitle();
     setWindowModified(!document_.isClean());
 }
@@ -251,10 +251,10 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
         startCell = startCell || c == QPoint(0, 0);
     }
     view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
-    miniMap_->refresh();
-    counts_->showCounts(countWorld(document_.world()));
+    miniMap_->refreshCells(cells);
+    counts_->cellsChanged(document_.world(), cells);
     if (startCell)
-        updateFindings();
+        findings_->showWarning(startWarning(document_.world()));
     if (hovered_ && cells.contains(*hovered_))
         updateCellLabel();
     if (const auto selected = inspector_->cell(); selected && cells.contains(*selected))

@@ -12,6 +12,7 @@ namespace bf {
 namespace {
 
 const QRgb UnknownColour = qRgb(255, 0, 255);
+const QRgb MarkColour = qRgb(255, 0, 0);
 
 // The mean colour of a tile, so the overview looks like the map; grey when it is missing.
 QRgb meanColour(const std::unique_ptr<TBitmap>& tile) {
@@ -42,21 +43,69 @@ void MiniMap::setWorld(const World& world) {
     refresh();
 }
 
+QRgb MiniMap::terrainColour(std::int32_t terrain) const {
+    return isUnknownTerrain(terrain) ? UnknownColour : terrainColours_[terrain - Ground];
+}
+
+// Marks are drawn in map order (x outer, y inner), each over the 2 x 2 pixels from its cell, so
+// of the marks over a pixel the one of the latest cell shows: its own cell's, then the one
+// above, the one to the left, the one above that.
+QRgb MiniMap::pixelColour(int x, int y) const {
+    static constexpr QPoint Owners[] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}};
+    for (const QPoint owner : Owners) {
+        const int ox = x + owner.x(), oy = y + owner.y();
+        if (ox < 0 || oy < 0)
+            continue;
+        if (const std::int32_t hero = world_->Heroes[ox][oy].Kind; !isEmptyHero(hero))
+            return isUnknownHero(hero) ? UnknownColour : MarkColour;
+    }
+    return terrainColour(world_->Territory[x][y].Kind);
+}
+
 void MiniMap::refresh() {
-    for (int x = 0; x < MapWidth; ++x)
-        for (int y = 0; y < MapHeight; ++y) {
-            const std::int32_t terrain = world_->Territory[x][y].Kind;
-            overview_.setPixel(x, y,
-                               isUnknownTerrain(terrain) ? UnknownColour
-                                                         : terrainColours_[terrain - Ground]);
-        }
-    const CanvasTools known{QColor(255, 0, 0), QColor(255, 0, 0)};
+    for (int y = 0; y < MapHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(overview_.scanLine(y));
+        for (int x = 0; x < MapWidth; ++x)
+            line[x] = terrainColour(world_->Territory[x][y].Kind);
+    }
+    const CanvasTools known{QColor(MarkColour), QColor(MarkColour)};
     const CanvasTools unknown{QColor(UnknownColour), QColor(UnknownColour)};
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y)
             if (const std::int32_t hero = world_->Heroes[x][y].Kind; !isEmptyHero(hero))
                 drawMiniMapMark(overview_, isUnknownHero(hero) ? unknown : known, x, y);
     update();
+}
+
+void MiniMap::refreshCells(const QList<QPoint>& cells) {
+    // The pixels of the cells and of the marks that may have come or gone with them.
+    QRect pixels;
+    for (const QPoint cell : cells)
+        pixels |= QRect(cell, QSize(2, 2));
+    pixels &= QRect(0, 0, MapWidth, MapHeight);
+    if (pixels.isEmpty())
+        return;
+    const auto draw = [&](int x, int y) {
+        reinterpret_cast<QRgb*>(overview_.scanLine(y))[x] = pixelColour(x, y);
+    };
+    if (qsizetype(pixels.width()) * pixels.height() <= 4 * cells.size()) {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                draw(x, y);
+    } else {
+        // Cells far apart: each one's own pixels only.
+        for (const QPoint cell : cells)
+            for (int y = cell.y(); y < std::min(cell.y() + 2, MapHeight); ++y)
+                for (int x = cell.x(); x < std::min(cell.x() + 2, MapWidth); ++x)
+                    if (y >= 0 && x >= 0)
+                        draw(x, y);
+    }
+    const QRectF target = mapRect();
+    const qreal scale = target.width() / MapWidth;
+    update(QRectF(target.left() + pixels.left() * scale, target.top() + pixels.top() * scale,
+                  pixels.width() * scale, pixels.height() * scale)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
 void MiniMap::setVisibleArea(QRectF area) {

@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/CountsDock.h"
 #include "editor/FindingsDock.h"
+#include "editor/FindingsModel.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
 #include "editor/MiniMap.h"
@@ -17,7 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,14 +246,15 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(window->openWorld(t, h));
-    QListWidget* list = window->findings()->list();
+    QListView* list = window->findings()->list();
+    const QAbstractItemModel* rows = list->model();
     int withCell = -1;
-    for (int row = 0; row < list->count() && withCell < 0; ++row)
-        if (list->item(row)->data(Qt::UserRole).isValid())
+    for (int row = 0; row < rows->rowCount() && withCell < 0; ++row)
+        if (rows->index(row, 0).data(FindingsModel::CellRole).isValid())
             withCell = row;
     ASSERT_GE(withCell, 0) << "a finding about a cell";
-    const QPoint cell = list->item(withCell)->data(Qt::UserRole).toPoint();
-    Q_EMIT list->itemActivated(list->item(withCell));
+    const QPoint cell = rows->index(withCell, 0).data(FindingsModel::CellRole).toPoint();
+    Q_EMIT list->activated(rows->index(withCell, 0));
     EXPECT_EQ(window->view()->markedCell(), cell);
     EXPECT_EQ(window->inspector()->cell(), cell);
     const CellRect seen = window->view()->visibleCells();
@@ -274,8 +276,9 @@ TEST_F(EditorWindowTest, DigitsTypedIntoTheInspectorAreValuesNotBrushes) {
 
 TEST_F(EditorWindowTest, AWallOnTheStartCellIsWarnedAboutUntilItGoes) {
     auto warned = [&] {
-        QListWidget* list = window->findings()->list();
-        return list->count() > 0 && list->item(0)->data(Qt::UserRole).toPoint() == QPoint(0, 0);
+        const FindingsModel* rows = window->findings()->model();
+        return rows->rowCount() > 0 &&
+               rows->index(0).data(FindingsModel::CellRole).toPoint() == QPoint(0, 0);
     };
     EXPECT_FALSE(warned());
     drag({{0, 0}});
