@@ -5,11 +5,42 @@
 #include "editor/Brush.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace bf::editor {
 
 namespace {
+
+// The rows as plain text in the view's own font, colours and alignment, cut short with an
+// ellipsis where they do not fit: the style's item painting lays out each text several times
+// over, and a brush step repaints two counts.
+class PlainRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const bool selected = item.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(item.rect, item.palette.highlight());
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const int margin = item.widget ? item.widget->style()->pixelMetric(
+                                             QStyle::PM_FocusFrameHMargin, nullptr, item.widget) +
+                                             1
+                                       : 3;
+        const QRect text = item.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics metrics(item.font);
+        painter->drawText(text, int(item.displayAlignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+                          metrics.horizontalAdvance(item.text) <= text.width()
+                              ? item.text
+                              : metrics.elidedText(item.text, Qt::ElideRight, text.width()));
+    }
+};
 
 QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
     auto* item = new QTreeWidgetItem(tree, {title, QStringLiteral("0")});
@@ -32,15 +63,25 @@ CountsDock::CountsDock(QWidget* parent)
     tree_->header()->setStretchLastSection(false);
     tree_->setRootIsDecorated(false);
     tree_->setUniformRowHeights(true);
+    tree_->setItemDelegate(new PlainRows(tree_));
     terrain_ = {heading(tree_, layerName(Layer::Terrain)), {}, terrainName};
     characters_ = {heading(tree_, layerName(Layer::Characters)), {}, characterName};
     setWidget(tree_);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && behind_)
+            showAll();
+    });
 }
 
 void CountsDock::showWorld(const World& world) {
     tracker_.reset(world);
+    showAll();
+}
+
+void CountsDock::showAll() {
     showAll(terrain_, tracker_.counts().terrain);
     showAll(characters_, tracker_.counts().characters);
+    behind_ = false;
 }
 
 void CountsDock::showAll(Section& section, const std::map<std::int32_t, int>& counts) {
@@ -59,7 +100,11 @@ void CountsDock::showAll(Section& section, const std::map<std::int32_t, int>& co
 }
 
 void CountsDock::cellsChanged(const World& world, const QList<QPoint>& cells) {
-    const CountChanges changes = tracker_.update(world, cells);
+    const CountChanges& changes = tracker_.update(world, cells);
+    if (behind_ || !isVisible()) {
+        behind_ = true;
+        return;
+    }
     change(terrain_, changes.terrain);
     change(characters_, changes.characters);
 }

@@ -17,7 +17,9 @@ public:
     explicit CountsDock(QWidget* parent = nullptr);
     // Counts the whole world afresh (a new or opened one).
     void showWorld(const World& world);
-    // These cells of the world changed: only the rows whose counts changed are touched.
+    // These cells of the world changed: only the rows whose counts changed are touched, and
+    // none while the dock is out of sight (closed, or behind another tab); it catches up when
+    // it comes into sight.
     void cellsChanged(const World& world, const QList<QPoint>& cells);
     // The shown lines: "layer: total", then "  name: count" for each code.
     QStringList lines() const;
@@ -34,6 +36,7 @@ private:
         QString (*name)(std::int32_t) = nullptr;
         int total = 0;
     };
+    void showAll();
     void showAll(Section& section, const std::map<std::int32_t, int>& counts);
     void change(Section& section, const std::vector<std::pair<std::int32_t, int>>& changes);
 
@@ -41,6 +44,7 @@ private:
     CountsTracker tracker_;
     Section terrain_;
     Section characters_;
+    bool behind_ = false; // rows not yet showing the tracker's counts
 };
 
 } // namespace bf::editor

@@ -73,6 +73,10 @@ void EditorWindow::buildDocks() {
     auto* history = new QUndoView(&document_.undoStack(), historyDock);
     history->setEmptyLabel(QStringLiteral("<начало>"));
     historyDock->setWidget(history);
+    // Out of sight the history follows no stack: each brush step would rebuild its list.
+    connect(historyDock, &QDockWidget::visibilityChanged, history, [this, history](bool visible) {
+        history->setStack(visible ? &document_.undoStack() : nullptr);
+    });
     addDockWidget(Qt::LeftDockWidgetArea, historyDock);
     tabifyDockWidget(counts_, historyDock);
     counts_->raise();

@@ -113,9 +113,11 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
 void MapView::setPreview(std::optional<QRect> cells) {
     if (cells == preview_)
         return;
+    // Its outline straddles the cells' edges.
     auto refresh = [&](std::optional<QRect> r) {
         if (r)
-            refreshCells({r->left(), r->top(), r->width(), r->height()});
+            viewport()->update(viewportRectOf({r->left(), r->top(), r->width(), r->height()})
+                                   .adjusted(-2, -2, 2, 2));
     };
     refresh(preview_);
     preview_ = cells;
@@ -130,7 +132,8 @@ QRect MapView::viewportRectOf(CellRect cells) const {
         int(std::ceil((cells.left + cells.width) * c)) - horizontalScrollBar()->value();
     const int bottom =
         int(std::ceil((cells.top + cells.height) * c)) - verticalScrollBar()->value();
-    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1);
+    // Exactly the pixels the cells cover: an edit repaints no neighbour.
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 void MapView::refreshCells(CellRect cells) {
@@ -161,8 +164,9 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
     // Only what lies beyond the map's edge is filled; the cells cover the rest.
     const int side = int(std::lround(MapWidth * cellPixels()));
-    for (const QRect& outside : QRegion(dirty) - QRegion(-scrollX, -scrollY, side, side))
-        painter.fillRect(outside, OutsideMap);
+    if (const QRect map(-scrollX, -scrollY, side, side); !map.contains(dirty))
+        for (const QRect& outside : QRegion(dirty) - QRegion(map))
+            painter.fillRect(outside, OutsideMap);
     painter.translate(-scrollX, -scrollY);
     painter.scale(zoom_, zoom_);
     // The cells that the dirty rectangle touches, and no others.

@@ -30,6 +30,8 @@ MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
     for (std::size_t k = 0; k < terrainColours_.size(); ++k)
         terrainColours_[k] = meanColour(art.textures[k]);
     setMinimumSize(150, 150);
+    // Its paint covers it whole, so the dock under it need not paint first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
     refresh();
 }
@@ -85,9 +87,9 @@ void MiniMap::refreshCells(const QList<QPoint>& cells) {
     pixels &= QRect(0, 0, MapWidth, MapHeight);
     if (pixels.isEmpty())
         return;
-    const auto draw = [&](int x, int y) {
-        reinterpret_cast<QRgb*>(overview_.scanLine(y))[x] = pixelColour(x, y);
-    };
+    auto* const bits = reinterpret_cast<QRgb*>(overview_.bits());
+    const qsizetype stride = overview_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto draw = [&](int x, int y) { bits[y * stride + x] = pixelColour(x, y); };
     if (qsizetype(pixels.width()) * pixels.height() <= 4 * cells.size()) {
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             for (int x = pixels.left(); x <= pixels.right(); ++x)
@@ -100,6 +102,8 @@ void MiniMap::refreshCells(const QList<QPoint>& cells) {
                     if (y >= 0 && x >= 0)
                         draw(x, y);
     }
+    if (!isVisible())
+        return; // painted whole when shown
     const QRectF target = mapRect();
     const qreal scale = target.width() / MapWidth;
     update(QRectF(target.left() + pixels.left() * scale, target.top() + pixels.top() * scale,

@@ -8,42 +8,35 @@ namespace bf::editor {
 
 namespace {
 
-// The net change of each code an edit touched. An edit touches few codes, and a large one
-// (a fill) mostly the same one cell after cell, so a short list asked at its last hit first
-// beats any map.
-class Differences {
-public:
-    void add(std::int32_t code, int by) {
-        if (last_ >= entries_.size() || entries_[last_].first != code) {
-            const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                            [&](const auto& entry) { return entry.first == code; });
-            last_ = std::size_t(found - entries_.begin());
-            if (found == entries_.end())
-                entries_.emplace_back(code, 0);
+// An edit touches few codes, and a large one (a fill) the same two cell after cell, so a short
+// list searched from its end beats any map.
+void add(std::vector<std::pair<std::int32_t, int>>& differences, std::int32_t code, int by) {
+    for (auto it = differences.rbegin(); it != differences.rend(); ++it)
+        if (it->first == code) {
+            it->second += by;
+            return;
         }
-        entries_[last_].second += by;
-    }
+    differences.emplace_back(code, by);
+}
 
-    // Applies the differences to counts; the codes whose count changed, with their new counts.
-    std::vector<std::pair<std::int32_t, int>> applyTo(std::map<std::int32_t, int>& counts) {
-        std::sort(entries_.begin(), entries_.end());
-        std::vector<std::pair<std::int32_t, int>> changed;
-        for (const auto& [code, by] : entries_) {
-            if (by == 0)
-                continue;
-            const auto [at, added] = counts.try_emplace(code, 0);
-            at->second += by;
-            changed.emplace_back(code, at->second);
-            if (at->second == 0)
-                counts.erase(at);
-        }
-        return changed;
+// Applies the differences to counts and empties them; changed gets the codes whose count
+// changed, with their new counts, in code order.
+void apply(std::vector<std::pair<std::int32_t, int>>& differences,
+           std::map<std::int32_t, int>& counts,
+           std::vector<std::pair<std::int32_t, int>>& changed) {
+    std::sort(differences.begin(), differences.end());
+    changed.clear();
+    for (const auto& [code, by] : differences) {
+        if (by == 0)
+            continue;
+        const auto at = counts.try_emplace(code, 0).first;
+        at->second += by;
+        changed.emplace_back(code, at->second);
+        if (at->second == 0)
+            counts.erase(at);
     }
-
-private:
-    std::vector<std::pair<std::int32_t, int>> entries_;
-    std::size_t last_ = 0;
-};
+    differences.clear();
+}
 
 } // namespace
 
@@ -69,27 +62,28 @@ void CountsTracker::reset(const World& world) {
         }
 }
 
-CountChanges CountsTracker::update(const World& world, const QList<QPoint>& cells) {
-    Differences terrain, characters;
+const CountChanges& CountsTracker::update(const World& world, const QList<QPoint>& cells) {
     for (const QPoint cell : cells) {
         const int x = cell.x(), y = cell.y();
         if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight)
             continue;
         const int at = x * MapHeight + y;
         if (const std::int32_t now = world.Territory[x][y].Kind; now != terrain_[at]) {
-            terrain.add(terrain_[at], -1);
-            terrain.add(now, 1);
+            add(terrainBy_, terrain_[at], -1);
+            add(terrainBy_, now, 1);
             terrain_[at] = now;
         }
         if (const std::int32_t now = world.Heroes[x][y].Kind; now != characters_[at]) {
             if (!isEmptyHero(characters_[at]))
-                characters.add(characters_[at], -1);
+                add(charactersBy_, characters_[at], -1);
             if (!isEmptyHero(now))
-                characters.add(now, 1);
+                add(charactersBy_, now, 1);
             characters_[at] = now;
         }
     }
-    return {terrain.applyTo(counts_.terrain), characters.applyTo(counts_.characters)};
+    apply(terrainBy_, counts_.terrain, changes_.terrain);
+    apply(charactersBy_, counts_.characters, changes_.characters);
+    return changes_;
 }
 
 std::optional<QString> startWarning(const World& world) {

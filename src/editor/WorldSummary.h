@@ -36,15 +36,23 @@ class CountsTracker {
 public:
     // Counts the whole world afresh.
     void reset(const World& world);
-    // The cells (on the visible map) may have changed since they were last counted.
-    CountChanges update(const World& world, const QList<QPoint>& cells);
+    // The cells (on the visible map) may have changed since they were last counted. The
+    // changes hold until the next update.
+    const CountChanges& update(const World& world, const QList<QPoint>& cells);
     const WorldCounts& counts() const { return counts_; }
 
 private:
+    // The net change of each code an edit touched; kept from edit to edit, so that a brush
+    // step allocates nothing.
+    using Differences = std::vector<std::pair<std::int32_t, int>>;
+
     WorldCounts counts_;
     // What was counted on each visible cell, x * MapHeight + y.
     std::vector<std::int32_t> terrain_;
     std::vector<std::int32_t> characters_;
+    Differences terrainBy_;
+    Differences charactersBy_;
+    CountChanges changes_;
 };
 
 // The player starts on (0, 0): on a wall he could never move. The warning's text, or nothing.

@@ -79,6 +79,10 @@ protected:
           window(dialogs, data.dataDir(), settings), art(loadTileArt(data.dataDir())) {
         dialogs.saveAnswers = {SaveChoice::Discard, SaveChoice::Discard, SaveChoice::Discard};
     }
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
 
     // Ground but for an unknown terrain code at (9, 9), which the territory's report tells;
     // a gopnik at (4, 4), a dealer at (5, 5) and a character of kind 60 below him at (5, 6).
@@ -217,9 +221,18 @@ TEST_F(EditorDocks, TheStartWarningComesAndGoesAsOneRow) {
     EXPECT_EQ(window.findings()->windowTitle(), QStringLiteral("Замечания (1)"));
 }
 
+TEST_F(EditorDocks, ClosedCountsCatchUpWhenTheyComeBack) {
+    window.counts()->close();
+    push(new RectangleCommand(document(), {Layer::Terrain, Wall}, {0, 0, 10, 10}));
+    push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{20, 20}}, 1));
+    window.counts()->show();
+    EXPECT_EQ(window.counts()->lines(),
+              (QStringList{QStringLiteral("Местность: 10000"), QStringLiteral("  Земля: 9900"),
+                           QStringLiteral("  Стена: 100"), QStringLiteral("Персонажи: 1"),
+                           QStringLiteral("  Гоп: 1")}));
+}
+
 TEST_F(EditorDocks, TheMinimapRepaintsTheChangedCellsPixelsOnly) {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     MiniMap* mini = window.miniMap();
     PaintWatch watch(mini);
