@@ -1,12 +1,15 @@
 // The map editor's document: a bucket fill of the whole map as one command with its undo and
-// redo, against a bare breadth-first fill of the same grid; opening the worst-case pair, with
-// the findings, against the game's own two loads of it.
+// redo, against a bare breadth-first fill of the same grid; a 50 x 50 block of cells set as one
+// command, against a rectangle painted over the same cells; opening the worst-case pair, with
+// the findings, against a bare read of its bytes into the grids.
+#include "BareMaps.h"
 #include "Fixture.h"
 #include "Paired.h"
 
 #include "editor/EditCommands.h"
 #include "editor/MapDocument.h"
 
+#include <array>
 #include <vector>
 
 namespace bf::bench {
@@ -83,20 +86,73 @@ const QString& worstPairHeroes() {
 }
 
 void OpenWorstPair(benchmark::State& state) {
-    static GameWindow& window = *new GameWindow; // lives to the end, past the application
     editor::MapDocument document;
+    World bare;
+    const std::string territory = worstPairTerritory().toStdString();
+    const std::string heroes = worstPairHeroes().toStdString();
     Paired pair(state, 1.2);
     for (auto _ : state)
         pair.run([&] { document.open(worstPairTerritory(), worstPairHeroes()); },
                  [&] {
-                     window.form->LoadTerritory(worstPairTerritory());
-                     window.form->LoadHeroes(worstPairHeroes());
+                     bareTerritory(bare, readBare(territory.c_str()));
+                     bareHeroes(bare, readBare(heroes.c_str()));
                  });
+}
+
+// A block of cells set as a paste on the Terrain layer sets them: each cell its own code, a
+// character on a cell that stops being Ground removed with it, through the document's edits, as
+// one step.
+class BlockCommand : public editor::CellsCommand {
+public:
+    static constexpr int Side = 50;
+    using Block = std::array<std::array<std::int32_t, Side>, Side>;
+
+    BlockCommand(editor::MapDocument& document, const Block& block, QPoint at)
+        : CellsCommand(document, QStringLiteral("Вставка")) {
+        const World& world = document.world();
+        for (int x = 0; x < Side; ++x)
+            for (int y = 0; y < Side; ++y) {
+                const int cx = at.x() + x, cy = at.y() + y;
+                edits_.setTerrain(world, cx, cy, block[x][y]);
+                if (block[x][y] != Ground && document.hasCharacter(cx, cy))
+                    edits_.setHero(world, cx, cy, editor::emptyCell(cx, cy));
+            }
+        finish();
+    }
+};
+
+// The worst case's mix of the six terrain codes.
+BlockCommand::Block pastedBlock() {
+    BlockCommand::Block block;
+    for (int x = 0; x < BlockCommand::Side; ++x)
+        for (int y = 0; y < BlockCommand::Side; ++y)
+            block[x][y] = Ground + (x * 7 + y * 3) % 6;
+    return block;
+}
+
+void Paste_50x50(benchmark::State& state) {
+    editor::MapDocument document; // a new world: all Ground, no characters
+    const BlockCommand::Block block = pastedBlock();
+    const QPoint at(20, 20);
+    const QRect cells(at, QSize(BlockCommand::Side, BlockCommand::Side));
+    Paired pair(state, 1.3);
+    for (auto _ : state)
+        pair.run(
+            [&] {
+                document.undoStack().push(new BlockCommand(document, block, at));
+                document.undoStack().undo();
+            },
+            [&] {
+                document.undoStack().push(
+                    new editor::RectangleCommand(document, {editor::Layer::Terrain, Wall}, cells));
+                document.undoStack().undo();
+            });
 }
 
 } // namespace
 
 BENCHMARK(FillWholeMap)->UseManualTime()->MinTime(1.0);
 BENCHMARK(OpenWorstPair)->UseManualTime()->MinTime(1.0);
+BENCHMARK(Paste_50x50)->UseManualTime()->MinTime(1.0);
 
 } // namespace bf::bench
