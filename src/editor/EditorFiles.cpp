@@ -119,8 +119,7 @@ void EditorWindow::updateRecentMenu() {
     }
     const QList<WorldFiles> worlds = recent_.list();
     for (const WorldFiles& world : worlds) {
-        QAction* a = recentMenu_->addAction(QStringLiteral("%1, %2").arg(
-            QFileInfo(world.territory).fileName(), QFileInfo(world.heroes).fileName()));
+        QAction* a = recentMenu_->addAction(recentWorldText(world));
         a->setToolTip(world.territory + QLatin1Char('\n') + world.heroes);
         connect(a, &QAction::triggered, this, [this, world] {
             if (!settleChanges())

@@ -74,6 +74,8 @@ private:
     void connectDocument();
     void connectView();
     void restoreLook();
+    // Floating docks restored out of reach go back into the window.
+    void dockLostDocks();
     void rememberLook();
 
     void worldReplaced();
@@ -107,7 +109,6 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
-    QPoint dragCell_; // the last cell a press or drag reported, where the release happens
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
 };

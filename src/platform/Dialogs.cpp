@@ -31,14 +31,15 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& titl
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                             const QString& text) {
-    // Titled with the application's name, as the game's boxes have always been.
-    return std::make_unique<QMessageBox>(icon, QApplication::applicationName(), text,
+    // Titled with the application's name, as the game's boxes have always been; a program that
+    // gives itself a display name ("Редактор карт") is titled with that.
+    return std::make_unique<QMessageBox>(icon, QApplication::applicationDisplayName(), text,
                                          QMessageBox::Ok, parent);
 }
 
 std::unique_ptr<QMessageBox> makeSaveChangesBox(QWidget* parent, const QString& text) {
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, QApplication::applicationName(), text,
+        QMessageBox::Warning, QApplication::applicationDisplayName(), text,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
