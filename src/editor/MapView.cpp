@@ -181,7 +181,8 @@ void MapView::paintEvent(QPaintEvent* event) {
         for (const QRect& outside : QRegion(dirty) - QRegion(map))
             painter.fillRect(outside, OutsideMap);
     painter.translate(-scrollX, -scrollY);
-    painter.scale(zoom_, zoom_);
+    if (zoom_ != 1.0)
+        painter.scale(zoom_, zoom_);
     // The cells that the dirty rectangle touches, and no others.
     const double c = cellPixels();
     const int left = int(std::floor((dirty.left() + scrollX) / c));
