@@ -87,15 +87,22 @@ void LoadHeroes_worst(benchmark::State& state) {
     loadHeroesRow(state, worstCase(), true);
 }
 
-// The baselines format into one buffer made for the row, the file's size and a page more. Its
-// size and place matter: on this machine the same loop wrote into a buffer of the most any world
-// needs, or of exactly the file's size, up to a fifth slower than into this one.
-std::vector<char> bufferFor(std::size_t (*format)(const World&, char*), std::size_t room,
-                            const World& world) {
-    std::vector<char> out(room);
-    out.resize(format(world, out.data()) + 4096);
-    out.shrink_to_fit();
-    return out;
+// The baselines format into the bytes the game's writer made for the same world, kept for the
+// row: memory of the same size and kind, with nothing to make or grow. Empty, and the row fails,
+// where the baseline's bytes are not the game's.
+QByteArray keptBytes(benchmark::State& state, const World& world, const QByteArray& game,
+                     std::size_t (*format)(const World&, char*), std::size_t room) {
+    std::vector<char> bare(room);
+    bare.resize(format(world, bare.data()));
+    if (QByteArrayView(bare.data(), qsizetype(bare.size())) != game) {
+        state.SkipWithError("the baseline's bytes are not the game's");
+        return {};
+    }
+    return game;
+}
+
+QByteArray gameHeroes(const World& world) {
+    return writeHeroes(world, {});
 }
 
 // The heroes writer's formatting alone, with the progress bar stepped as the save steps it.
@@ -103,7 +110,9 @@ void formatHeroesRow(benchmark::State& state, const MapCase& files, bool worst) 
     GameWindow& w = menuWindow();
     loadCase(*w.world, files, worst);
     const SteadyFrameClock clock;
-    std::vector<char> out = bufferFor(heroesBare, HeroesRoom, *w.world);
+    QByteArray out = keptBytes(state, *w.world, gameHeroes(*w.world), heroesBare, HeroesRoom);
+    if (out.isEmpty())
+        return;
     Paired pair(state, 1.5);
     for (auto _ : state)
         pair.run(
@@ -124,12 +133,15 @@ void FormatHeroes_worst(benchmark::State& state) {
 
 template <class Save>
 void saveRow(benchmark::State& state, const MapCase& files, bool worst, double target, Save save,
-             std::size_t (*format)(const World&, char*), std::size_t room) {
+             std::size_t (*format)(const World&, char*), std::size_t room,
+             QByteArray (*game)(const World&)) {
     GameWindow& w = menuWindow();
     loadCase(*w.world, files, worst);
     const QString path = scratch().filePath(QStringLiteral("saved.txt"));
     const std::string barePath = scratch().filePath(QStringLiteral("saved-bare.txt")).toStdString();
-    std::vector<char> out = bufferFor(format, room, *w.world);
+    QByteArray out = keptBytes(state, *w.world, game(*w.world), format, room);
+    if (out.isEmpty())
+        return;
     Paired pair(state, target);
     for (auto _ : state)
         pair.run([&] { (w.form.get()->*save)(path); },
@@ -137,13 +149,14 @@ void saveRow(benchmark::State& state, const MapCase& files, bool worst, double t
 }
 
 void SaveTerritory_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, 1.3, &TForm1::SaveTerritory, territoryBare, TerritoryRoom);
+    saveRow(state, townCase(), false, 1.3, &TForm1::SaveTerritory, territoryBare, TerritoryRoom,
+            writeTerritory);
 }
 void SaveHeroes_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, 1.2, &TForm1::SaveHeroes, heroesBare, HeroesRoom);
+    saveRow(state, townCase(), false, 1.2, &TForm1::SaveHeroes, heroesBare, HeroesRoom, gameHeroes);
 }
 void SaveHeroes_worst(benchmark::State& state) {
-    saveRow(state, worstCase(), true, 1.2, &TForm1::SaveHeroes, heroesBare, HeroesRoom);
+    saveRow(state, worstCase(), true, 1.2, &TForm1::SaveHeroes, heroesBare, HeroesRoom, gameHeroes);
 }
 
 } // namespace
