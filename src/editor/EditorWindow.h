@@ -3,16 +3,19 @@
 // widgets and the document with its tools; the rules live in the document and the commands.
 #pragma once
 
+#include "editor/ExportDialog.h"
 #include "editor/GoToCellDialog.h"
 #include "editor/MapDocument.h"
 #include "editor/RecentWorlds.h"
 #include "editor/TileArt.h"
 #include "editor/Tools.h"
 #include "platform/Dialogs.h"
+#include "platform/Programs.h"
 
 #include <QMainWindow>
 #include <QSettings>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -24,6 +27,7 @@ class MiniMap;
 
 namespace bf::editor {
 
+struct ClipboardOutcome;
 class CountsDock;
 class FindingsDock;
 class PropertiesDock;
@@ -49,6 +53,9 @@ public:
     // Asks save, discard or cancel when there are unsaved changes; true when the caller may go
     // on (saved, discarded, or nothing to lose).
     bool settleChanges();
+    // "Играть": saves what is not saved (a new world asks for names), then starts the game on
+    // the pair. Failures are told in a box; the editor stays open.
+    void play();
 
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
@@ -62,6 +69,16 @@ public:
     QLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
+    // Who answers the export's zoom: the real dialog unless a test answers.
+    void setZoomQuestion(ZoomQuestion ask) { askZoom_ = std::move(ask); }
+    // "Экспорт изображения…": the map, or the selection, as a PNG picture.
+    void exportAsked();
+    QLabel* changesLabel() const { return changesLabel_; }
+    QAction* outlineAction() const { return outlineAction_; }
+    // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
+    // on PATH, unless a test answers.
+    void setPrograms(Programs& programs) { programs_ = &programs; }
+    QAction* playAction() const { return playAction_; }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
 
@@ -70,6 +87,9 @@ protected:
 
 private:
     void buildActions();
+    void buildClipboardActions(QMenu* edit);
+    void clipboardDone(const ClipboardOutcome& outcome);
+    void showChanges(const ToolPreview& preview);
     void buildDocks();
     void connectDocument();
     void connectView();
@@ -88,9 +108,14 @@ private:
     void updateRecentMenu();
     void addRecent();
     void goToCellAsked();
+    // Where the first open dialog starts: the folder of the last world opened or saved.
+    QString worldsFolder() const;
 
     Dialogs& dialogs_;
     QSettings& settings_;
+    QString samplesFolder_;
+    SystemPrograms ownPrograms_;
+    Programs* programs_;
     RecentWorlds recent_;
     TileArt art_;
     MapDocument document_;
@@ -105,12 +130,16 @@ private:
     CountsDock* counts_ = nullptr;
     QLabel* cellLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
+    QLabel* changesLabel_ = nullptr;
+    QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
+    QAction* playAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
+    ZoomQuestion askZoom_;
 };
 
 } // namespace bf::editor

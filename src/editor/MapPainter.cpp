@@ -38,7 +38,8 @@ void paintUnknownHero(QPainter& painter, int left, int top) {
     painter.drawLine(left + CellSize - 9, top + 9, left + 9, top + CellSize - 9);
 }
 
-// The game never draws a wanderer: the editor shows a violet diamond in its place.
+} // namespace
+
 void paintWanderer(QPainter& painter, int left, int top) {
     const QPointF c(left + CellSize / 2.0, top + CellSize / 2.0);
     const qreal r = CellSize / 2.0 - 5;
@@ -52,6 +53,8 @@ void paintWanderer(QPainter& painter, int left, int top) {
     painter.setBrush(WandererInk);
     painter.drawPath(diamond);
 }
+
+namespace {
 
 // The player starts on cell (0, 0): a yellow pennant in its corner, so that nobody walls the
 // start in by chance. The middle of the cell shows its tile as ever.

@@ -14,6 +14,10 @@ namespace bf {
 bool isUnknownTerrain(std::int32_t kind);
 bool isUnknownHero(std::int32_t kind);
 
+// The editor's mark of a wanderer, whom the game never draws: a violet diamond in the cell
+// whose top-left corner is (left, top).
+void paintWanderer(QPainter& painter, int left, int top);
+
 struct MapLook {
     bool grid = false;
     // The mark of the player's start on cell (0, 0): on the map, not on a picture of one cell.

@@ -183,6 +183,10 @@ bool PropertiesDock::boxEdited(int index) {
     *field(values, index) = *typed.value;
     if (values == values_)
         return true;
+    if (const auto why = lineRefusal(kind_, values)) {
+        refuse(index, *why);
+        return false;
+    }
     values_ = values;
     Q_EMIT valuesEdited(*cell_, values);
     return true;

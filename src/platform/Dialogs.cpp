@@ -1,6 +1,8 @@
 // Qt's file dialogs and message boxes.
 #include "platform/Dialogs.h"
 
+#include "platform/NameIcons.h"
+
 #include <QApplication>
 
 namespace bf {
@@ -19,13 +21,21 @@ std::optional<QString> run(QFileDialog& dialog) {
 } // namespace
 
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title,
-                                            QFileDialog::AcceptMode mode) {
+                                            QFileDialog::AcceptMode mode,
+                                            const FileRequest& request) {
     auto dialog = std::make_unique<QFileDialog>(parent, title);
     // Qt's own dialog, not the desktop's: it speaks the game's Russian wherever it runs.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(&nameIconProvider());
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
+    if (!request.filters.isEmpty())
+        dialog->setNameFilters(request.filters);
+    if (!request.folder.isEmpty())
+        dialog->setDirectory(request.folder);
+    if (!request.name.isEmpty())
+        dialog->selectFile(request.name);
     return dialog;
 }
 
@@ -46,12 +56,12 @@ std::unique_ptr<QMessageBox> makeSaveChangesBox(QWidget* parent, const QString& 
     return box;
 }
 
-std::optional<QString> QtDialogs::openFile(const QString& title) {
-    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptOpen));
+std::optional<QString> QtDialogs::openFile(const QString& title, const FileRequest& request) {
+    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptOpen, request));
 }
 
-std::optional<QString> QtDialogs::saveFile(const QString& title) {
-    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptSave));
+std::optional<QString> QtDialogs::saveFile(const QString& title, const FileRequest& request) {
+    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptSave, request));
 }
 
 void QtDialogs::showMessage(const QString& text) {

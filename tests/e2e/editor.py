@@ -73,6 +73,19 @@ class Editor:
         of the world, which tells that it is open."""
         self.s = session
         self.process = session.start([binary, territory, heroes], log_path=log_path)
+        self._settle(first_tile, below_tile, known)
+
+    @classmethod
+    def attach(cls, session, first_tile, below_tile, known):
+        """The editor that another program started: found by its window, its process by the
+        window's."""
+        editor = cls.__new__(cls)
+        editor.s = session
+        editor.process = None
+        editor._settle(first_tile, below_tile, known)
+        return editor
+
+    def _settle(self, first_tile, below_tile, known):
         self.window = poll(lambda: self.alive() and self.s.windows(self.TITLE), 20,
                            "the editor's window")[0]
         self.origin = None
@@ -96,7 +109,7 @@ class Editor:
         self.s.focus(self.window)
 
     def alive(self):
-        if self.process.poll() is not None:
+        if self.process and self.process.poll() is not None:
             raise Failure(f"the editor ended early with exit code {self.process.returncode}")
         return True
 
@@ -135,6 +148,9 @@ class Editor:
 
     def quit(self):
         self.keys("ctrl+q")
+        if not self.process:
+            poll(lambda: self.window not in self.s.windows(self.TITLE), 10, "the editor to quit")
+            return
         poll(lambda: self.process.poll() is not None, 10, "the editor to quit")
         if self.process.returncode != 0:
             raise Failure(f"the editor quit with exit code {self.process.returncode}")

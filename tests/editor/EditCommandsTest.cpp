@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 
 #include "editor/EditCommands.h"
+#include "editor/Shapes.h"
+#include "editor/StampCommands.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -91,6 +93,38 @@ const EditCase EditCases[] = {
     {"FillCharacters",
      [](MapDocument& d) {
          return new FillCommand(d, NerdBrush, {4, 3});
+     }},
+    {"Outline",
+     [](MapDocument& d) {
+         return rectangleCommand(d, WallBrush, {3, 3, 10, 10}, true);
+     }},
+    {"Line",
+     [](MapDocument& d) {
+         return lineCommand(d, WallBrush, {0, 0}, {12, 12});
+     }},
+    {"PasteBothLayers",
+     [](MapDocument& d) {
+         // The room's corner over the unknown character, the gopnik over the dealer.
+         Selection corner;
+         corner.apply(SelectionMode::Replace, {2, 2, 3, 3});
+         return new PasteStampCommand(d, liftStamp(d.world(), corner, BothLayers).stamp, {8, 8});
+     }},
+    {"PasteCharacters",
+     [](MapDocument& d) {
+         Selection room;
+         room.apply(SelectionMode::Replace, {2, 2, 5, 5});
+         return new PasteStampCommand(d, liftStamp(d.world(), room, {false, true}).stamp, {10, 10});
+     }},
+    {"PasteOverTheEdge",
+     [](MapDocument& d) {
+         Selection room;
+         room.apply(SelectionMode::Replace, {2, 2, 5, 5});
+         return new PasteStampCommand(d, liftStamp(d.world(), room, BothLayers).stamp, {97, 97});
+     }},
+    {"ClearBothLayers",
+     [](MapDocument& d) {
+         return new ClearCellsCommand(d, {{4, 4}, {9, 9}, {8, 8}, {2, 2}, {10, 10}}, BothLayers,
+                                      QStringLiteral("Удалить"));
      }},
     {"EditCharacter",
      [](MapDocument& d) {

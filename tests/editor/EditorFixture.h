@@ -59,10 +59,7 @@ protected:
     // opened by the document.
     void openWorld(std::initializer_list<Laid> terrain, std::initializer_list<Placed> heroes = {}) {
         auto world = std::make_unique<World>();
-        QByteArray text;
-        for (int x = 0; x < MapWidth; ++x)
-            text += QByteArray(MapHeight, '0') + "\r\n";
-        readTerritory(*world, text, {});
+        readTerritory(*world, groundTerritory(), {});
         for (const Laid& t : terrain)
             world->Territory[t.x][t.y].Kind = t.kind;
         for (const Placed& p : heroes) {

@@ -35,16 +35,16 @@ protected:
 };
 
 TEST_F(Tools, KeysChooseTheirTools) {
-    const std::pair<int, ToolKind> keys[] = {{Qt::Key_B, ToolKind::Brush},
-                                             {Qt::Key_P, ToolKind::Rectangle},
-                                             {Qt::Key_F, ToolKind::Fill},
-                                             {Qt::Key_E, ToolKind::Eraser}};
+    const std::pair<int, ToolKind> keys[] = {
+        {Qt::Key_B, ToolKind::Brush},  {Qt::Key_P, ToolKind::Rectangle},
+        {Qt::Key_L, ToolKind::Line},   {Qt::Key_F, ToolKind::Fill},
+        {Qt::Key_R, ToolKind::Select}, {Qt::Key_E, ToolKind::Eraser}};
     for (const auto& [key, tool] : keys) {
         EXPECT_TRUE(box.chooseKey(key));
         EXPECT_EQ(box.tool(), tool);
         EXPECT_TRUE(toolTip(tool).endsWith(QStringLiteral("(%1)").arg(QChar(key))));
     }
-    EXPECT_FALSE(box.chooseKey(Qt::Key_R));
+    EXPECT_FALSE(box.chooseKey(Qt::Key_Q));
     EXPECT_EQ(box.tool(), ToolKind::Eraser);
 }
 

@@ -215,6 +215,31 @@ TEST_F(EditorWindowTest, TheInspectorEditsTheClickedCharacterAsAnUndoableStep) {
     EXPECT_TRUE(window->inspector()->box(11)->isEnabled());
 }
 
+// A value whose heroes line the game's reader could not take back is refused where it is typed,
+// with the reason beside the field; the world and the undo stack stay as they were.
+TEST_F(EditorWindowTest, TheInspectorRefusesAValueWhoseLineTheGameCouldNotReadBack) {
+    window->toolBox().setLayer(Layer::Characters);
+    key(Qt::Key_7); // a dealer
+    drag({{5, 5}});
+    ASSERT_EQ(window->inspector()->cell(), QPoint(5, 5));
+    typeInto(0, QStringLiteral("2147483647")); // Money
+    typeInto(1, QStringLiteral("2147483647")); // Health: the line still fits
+    EXPECT_EQ(world().Heroes[5][5].Health, 2147483647);
+    EXPECT_TRUE(window->inspector()->refusalText().isEmpty());
+    const int steps = window->document().undoStack().count();
+    const std::int32_t power = world().Heroes[5][5].Power;
+    typeInto(2, QStringLiteral("2147483647")); // Power: now it would not
+    EXPECT_EQ(world().Heroes[5][5].Power, power);
+    EXPECT_EQ(window->document().undoStack().count(), steps);
+    EXPECT_EQ(window->inspector()->refusalText(),
+              "Сила: Строка персонажа в файле героев вышла бы длиннее 58 символов, и игра прочла "
+              "бы её и всё после неё иначе");
+    EXPECT_EQ(QApplication::focusWidget(), window->inspector()->box(2)) << "the box keeps it";
+    typeInto(2, QStringLiteral("7"));
+    EXPECT_EQ(world().Heroes[5][5].Power, 7);
+    EXPECT_TRUE(window->inspector()->refusalText().isEmpty());
+}
+
 TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
     window->close();
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to lose, nothing asked";
@@ -272,6 +297,28 @@ TEST_F(EditorWindowTest, AFailedOpenIsToldWithItsFileAndKeepsTheWorld) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("missing.txt")));
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
+}
+
+// A picture opened as the territory (the game's reader takes anything): Ctrl+S asks for names
+// instead of writing a territory over it.
+TEST_F(EditorWindowTest, APictureOpenedAsTheTerritoryIsNotSavedOver) {
+    const QByteArray picture =
+        QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(3000, '\x40');
+    const QString t = scratch.filePath(QStringLiteral("picture.png"));
+    const QString h = scratch.filePath(QStringLiteral("h.txt"));
+    {
+        QFile file(t);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+        QFile heroes(h);
+        ASSERT_TRUE(heroes.open(QIODevice::WriteOnly));
+        heroes.write(QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n").repeated(10100));
+    }
+    ASSERT_TRUE(window->openWorld(t, h));
+    dialogs.dialogTitles.clear();
+    key(Qt::Key_S, Qt::ControlModifier); // both dialogs cancelled
+    EXPECT_EQ(dialogs.dialogTitles, QStringList{"save:Сохранить карту территории"});
+    EXPECT_EQ(fileBytes(t), picture);
 }
 
 TEST_F(EditorWindowTest, AFindingShowsItsCell) {
