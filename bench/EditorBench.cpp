@@ -1,6 +1,6 @@
 // The map editor's document: a bucket fill of the whole map as one command with its undo and
-// redo, against a bare breadth-first fill of the same grid; a 50 x 50 block of cells set as one
-// command, against a rectangle painted over the same cells; opening the worst-case pair, with
+// redo, against a bare breadth-first fill of the same grid; a 50 x 50 stamp pasted, against a
+// rectangle painted over the same cells; opening the worst-case pair, with
 // the findings, against a bare read of its bytes into the grids.
 #include "BareMaps.h"
 #include "Fixture.h"
@@ -8,8 +8,8 @@
 
 #include "editor/EditCommands.h"
 #include "editor/MapDocument.h"
+#include "editor/StampCommands.h"
 
-#include <array>
 #include <vector>
 
 namespace bf::bench {
@@ -99,47 +99,29 @@ void OpenWorstPair(benchmark::State& state) {
                  });
 }
 
-// A block of cells set as a paste on the Terrain layer sets them: each cell its own code, a
-// character on a cell that stops being Ground removed with it, through the document's edits, as
-// one step.
-class BlockCommand : public editor::CellsCommand {
-public:
-    static constexpr int Side = 50;
-    using Block = std::array<std::array<std::int32_t, Side>, Side>;
-
-    BlockCommand(editor::MapDocument& document, const Block& block, QPoint at)
-        : CellsCommand(document, QStringLiteral("Вставка")) {
-        const World& world = document.world();
-        for (int x = 0; x < Side; ++x)
-            for (int y = 0; y < Side; ++y) {
-                const int cx = at.x() + x, cy = at.y() + y;
-                edits_.setTerrain(world, cx, cy, block[x][y]);
-                if (block[x][y] != Ground && document.hasCharacter(cx, cy))
-                    edits_.setHero(world, cx, cy, editor::emptyCell(cx, cy));
-            }
-        finish();
-    }
-};
-
-// The worst case's mix of the six terrain codes.
-BlockCommand::Block pastedBlock() {
-    BlockCommand::Block block;
-    for (int x = 0; x < BlockCommand::Side; ++x)
-        for (int y = 0; y < BlockCommand::Side; ++y)
-            block[x][y] = Ground + (x * 7 + y * 3) % 6;
-    return block;
+// A 50 x 50 stamp of the Terrain layer (Ctrl+V on it) of the worst case's mix of the six codes.
+editor::Stamp pastedStamp() {
+    constexpr int Side = 50;
+    editor::Stamp stamp(Side, Side, {true, false});
+    for (int x = 0; x < Side; ++x)
+        for (int y = 0; y < Side; ++y) {
+            editor::StampCell& cell = stamp.at(x, y);
+            cell.inStamp = true;
+            cell.terrain = Ground + (x * 7 + y * 3) % 6;
+        }
+    return stamp;
 }
 
 void Paste_50x50(benchmark::State& state) {
     editor::MapDocument document; // a new world: all Ground, no characters
-    const BlockCommand::Block block = pastedBlock();
+    const editor::Stamp stamp = pastedStamp();
     const QPoint at(20, 20);
-    const QRect cells(at, QSize(BlockCommand::Side, BlockCommand::Side));
+    const QRect cells(at, QSize(stamp.width(), stamp.height()));
     Paired pair(state, 1.3);
     for (auto _ : state)
         pair.run(
             [&] {
-                document.undoStack().push(new BlockCommand(document, block, at));
+                document.undoStack().push(new editor::PasteStampCommand(document, stamp, at));
                 document.undoStack().undo();
             },
             [&] {
