@@ -87,9 +87,9 @@ void LoadHeroes_worst(benchmark::State& state) {
     loadHeroesRow(state, worstCase(), true);
 }
 
-// The baselines format into the bytes the game's writer made for the same world, kept for the
-// row: memory of the same size and kind, with nothing to make or grow. Empty, and the row fails,
-// where the baseline's bytes are not the game's.
+// The bytes the game's writer makes for the world, once the baseline's formatting is seen to
+// give the same; empty, and the row fails, where it does not. The save rows' baselines format
+// into them, kept for the row.
 QByteArray keptBytes(benchmark::State& state, const World& world, const QByteArray& game,
                      std::size_t (*format)(const World&, char*), std::size_t room) {
     std::vector<char> bare(room);
@@ -110,8 +110,9 @@ void formatHeroesRow(benchmark::State& state, const MapCase& files, bool worst) 
     GameWindow& w = menuWindow();
     loadCase(*w.world, files, worst);
     const SteadyFrameClock clock;
-    QByteArray out = keptBytes(state, *w.world, gameHeroes(*w.world), heroesBare, HeroesRoom);
-    if (out.isEmpty())
+    const qsizetype size =
+        keptBytes(state, *w.world, gameHeroes(*w.world), heroesBare, HeroesRoom).size();
+    if (size == 0)
         return;
     Paired pair(state, 1.5);
     for (auto _ : state)
@@ -121,7 +122,11 @@ void formatHeroesRow(benchmark::State& state, const MapCase& files, bool worst) 
                 benchmark::DoNotOptimize(writeHeroes(*w.world, [&] { progress.step(); }));
                 w.form->ProgressBar1->setValue(0);
             },
-            [&] { benchmark::DoNotOptimize(heroesBare(*w.world, out.data())); });
+            [&] {
+                // A buffer taken fresh, as the game's writer takes its own.
+                QByteArray bytes(size, Qt::Uninitialized);
+                benchmark::DoNotOptimize(heroesBare(*w.world, bytes.data()));
+            });
 }
 
 void FormatHeroes_town(benchmark::State& state) {
