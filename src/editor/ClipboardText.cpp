@@ -131,7 +131,7 @@ private:
                 const QChar c = line[y];
                 if (c == Hole)
                     continue;
-                if (!isKnownTerrain(c.unicode()))
+                if (!terrainKind(c.unicode()))
                     return error(index, QStringLiteral("«%1» не код местности").arg(c));
                 stamp.at(x, y).inStamp = true;
                 stamp.at(x, y).terrain = c.unicode();
@@ -171,7 +171,7 @@ private:
         for (int i = 0; i < HeroValues; ++i)
             if (!readInt(parts[i], v[std::size_t(i)]))
                 return error(index, QStringLiteral("«%1» не число").arg(parts[i]));
-        if (!isKnownCharacter(v[0]))
+        if (!heroKind(v[0]))
             return error(index, QStringLiteral("%1 не вид персонажа").arg(v[0]));
         // Stored as the game's reader stores a line: columns 6, 8 and 10 are read and dropped.
         StampCharacter character{v[0], {}};

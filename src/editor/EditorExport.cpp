@@ -4,6 +4,7 @@
 
 #include "editor/MapExport.h"
 #include "editor/MapView.h"
+#include "world/MapFileTexts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -53,8 +54,7 @@ void EditorWindow::exportAsked() {
         return;
     }
     if (const auto failure = savePng(image, *file)) {
-        dialogs_.showMessage(
-            QStringLiteral("Не удалось сохранить файл %1: %2").arg(*file, *failure));
+        dialogs_.showMessage(MapFileTexts::cannotSave(*file, *failure));
         return;
     }
     statusBar()->showMessage(QStringLiteral("Изображение %1 × %2 точек сохранено в %3")

@@ -4,6 +4,7 @@
 #include "platform/SystemReasons.h"
 #include "world/HeroesFile.h"
 #include "world/MapCheck.h"
+#include "world/MapFileTexts.h"
 #include "world/MapPair.h"
 #include "world/TerritoryFile.h"
 
@@ -13,21 +14,13 @@ namespace bf::editor {
 
 namespace {
 
-QString openMessage(const QString& file, const QString& reason) {
-    return QStringLiteral("Не удалось открыть файл %1: %2").arg(file, reason);
-}
-
-QString saveMessage(const QString& file, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл %1: %2").arg(file, reason);
-}
-
 FileError openError(const QString& file, const QString& systemReason) {
     const QString reason = russianReason(systemReason);
-    return {file, reason, openMessage(file, reason)};
+    return {file, reason, MapFileTexts::cannotOpen(file, reason)};
 }
 
 FileError saveError(const QString& file, const QString& reason) {
-    return {file, reason, saveMessage(file, reason)};
+    return {file, reason, MapFileTexts::cannotSave(file, reason)};
 }
 
 // Every file that could not be saved, each on a line of its own; the first is the error's file.
@@ -35,7 +28,8 @@ FileError saveError(const QList<SaveFailure>& failures) {
     FileError error = saveError(failures.first().file, russianReason(failures.first().reason));
     for (qsizetype i = 1; i < failures.size(); ++i)
         error.message +=
-            QLatin1Char('\n') + saveMessage(failures[i].file, russianReason(failures[i].reason));
+            QLatin1Char('\n') +
+            MapFileTexts::cannotSave(failures[i].file, russianReason(failures[i].reason));
     return error;
 }
 

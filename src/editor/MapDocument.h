@@ -23,7 +23,7 @@ namespace bf::editor {
 struct FileError {
     QString file;
     QString reason;
-    // "Не удалось открыть файл FILE: REASON" or "Не удалось сохранить файл FILE: REASON".
+    // The game's own message of a file that cannot be opened or saved (MapFileTexts).
     QString message;
 };
 

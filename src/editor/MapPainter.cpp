@@ -79,14 +79,6 @@ void paintGrid(QPainter& painter, CellRect cells) {
 
 } // namespace
 
-bool isUnknownTerrain(std::int32_t kind) {
-    return kind < Ground || kind > ShopTile;
-}
-
-bool isUnknownHero(std::int32_t kind) {
-    return !isEmptyHero(kind) && !heroKind(kind);
-}
-
 void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
                    const MapLook& look) {
     cells = insideMap(cells);
@@ -99,7 +91,7 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
     };
     drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
     forEach([&](int x, int y, int left, int top) {
-        if (isUnknownTerrain(world.Territory[x][y].Kind))
+        if (!terrainKind(world.Territory[x][y].Kind))
             paintUnknownTerrain(painter, left, top);
     });
     drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
@@ -112,8 +104,8 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
     };
     forEach([&](int x, int y, int left, int top) {
         const std::int32_t kind = world.Heroes[x][y].Kind;
-        if (kind != Wanderer && !isUnknownHero(kind))
-            return;
+        if (kind != Wanderer && (isEmptyHero(kind) || heroKind(kind)))
+            return; // nothing the game does not draw itself
         save();
         painter.setRenderHint(QPainter::Antialiasing);
         if (kind == Wanderer)

@@ -171,10 +171,6 @@ void MapView::setWorld(const World& world) {
     viewport()->update();
 }
 
-void MapView::refreshAll() {
-    viewport()->update();
-}
-
 void MapView::updateScrollRanges() {
     const int content = int(std::lround(MapWidth * cellPixels()));
     const QSize size = viewport()->size();

@@ -57,9 +57,8 @@ public:
     void setSelection(const QRegion& cells);
     const QRegion& selection() const { return selection_; }
 
-    // Repaints only these cells (an edit changed them); the whole map after a new world.
+    // Repaints only these cells (an edit changed them); setWorld repaints the whole map.
     void refreshCells(CellRect cells);
-    void refreshAll();
 
 Q_SIGNALS:
     // A left or right press on a cell of the map, once the tools have had it.

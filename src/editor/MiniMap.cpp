@@ -46,7 +46,7 @@ void MiniMap::setWorld(const World& world) {
 }
 
 QRgb MiniMap::terrainColour(std::int32_t terrain) const {
-    return isUnknownTerrain(terrain) ? UnknownColour : terrainColours_[terrain - Ground];
+    return terrainKind(terrain) ? terrainColours_[terrain - Ground] : UnknownColour;
 }
 
 // Marks are drawn in map order (x outer, y inner), each over the 2 x 2 pixels from its cell, so
@@ -59,7 +59,7 @@ QRgb MiniMap::pixelColour(int x, int y) const {
         if (ox < 0 || oy < 0)
             continue;
         if (const std::int32_t hero = world_->Heroes[ox][oy].Kind; !isEmptyHero(hero))
-            return isUnknownHero(hero) ? UnknownColour : MarkColour;
+            return heroKind(hero) ? MarkColour : UnknownColour;
     }
     return terrainColour(world_->Territory[x][y].Kind);
 }
@@ -75,7 +75,7 @@ void MiniMap::refresh() {
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y)
             if (const std::int32_t hero = world_->Heroes[x][y].Kind; !isEmptyHero(hero))
-                drawMiniMapMark(overview_, isUnknownHero(hero) ? unknown : known, x, y);
+                drawMiniMapMark(overview_, heroKind(hero) ? known : unknown, x, y);
     update();
 }
 

@@ -55,8 +55,8 @@ LiftedStamp liftStamp(const World& world, const Selection& selection, StampLayer
         const std::int32_t terrain = world.Territory[at.x()][at.y()].Kind;
         const Hero& hero = world.Heroes[at.x()][at.y()];
         const bool emptyHere = isEmptyHero(hero.Kind);
-        if ((layers.terrain && !isKnownTerrain(terrain)) ||
-            (layers.characters && !emptyHere && !isKnownCharacter(hero.Kind))) {
+        if ((layers.terrain && !terrainKind(terrain)) ||
+            (layers.characters && !emptyHere && !heroKind(hero.Kind))) {
             ++lifted.leftOut;
             continue;
         }

@@ -170,13 +170,12 @@ void ToolBox::pick(QPoint cell) {
         return;
     const World& world = document_.world();
     if (layer_ == Layer::Terrain) {
-        if (const std::int32_t kind = world.Territory[cell.x()][cell.y()].Kind;
-            isKnownTerrain(kind))
+        if (const std::int32_t kind = world.Territory[cell.x()][cell.y()].Kind; terrainKind(kind))
             setBrush({Layer::Terrain, kind});
         return;
     }
     const Hero& hero = world.Heroes[cell.x()][cell.y()];
-    if (!isKnownCharacter(hero.Kind))
+    if (!heroKind(hero.Kind))
         return;
     document_.rememberValues(hero.Kind, valuesOf(hero));
     setBrush({Layer::Characters, hero.Kind});

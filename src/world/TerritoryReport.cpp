@@ -8,10 +8,6 @@ namespace {
 
 constexpr int StreamCells = MapWidth * GridHeight;
 
-bool isTerrainKind(std::int32_t kind) {
-    return kind >= Ground && kind <= ShopTile;
-}
-
 } // namespace
 
 void TerritoryReport::cellRead(int x, int y, std::int32_t kind, qsizetype rawOffset) {
@@ -26,7 +22,7 @@ void TerritoryReport::cellRead(int x, int y, std::int32_t kind, qsizetype rawOff
     atLineStart_ = kind == '\n';
     if (kind == 0)
         findings_ << file_.at(rawOffset, texts_.nulByte.arg(cell(x, y)), x, y);
-    else if (kind != '\n' && !isTerrainKind(kind))
+    else if (kind != '\n' && !terrainKind(kind))
         findings_ << file_.at(
             rawOffset,
             texts_.notTerrainKind.arg(describeByte(static_cast<unsigned char>(kind)), cell(x, y))

@@ -1,5 +1,6 @@
 // The game menu: its three states and transitions, what a load reads and leaves alone, and
 // how unopenable files, failed saves and bad numbers are reported.
+#include "support/FixtureFile.h"
 #include "support/FormFixture.h"
 #include "support/SaveFaults.h"
 
@@ -14,6 +15,7 @@
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::readFixtureFile;
 using bf::test::SaveFaultCase;
 using bf::test::SaveTarget;
 
@@ -33,12 +35,6 @@ QByteArray heroesFile(const QByteArray& dealerLine = "55,40,90,3,10,20,20,30,30,
         bytes +=
             (n == 2 * 101 + 3 ? dealerLine : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
     return bytes;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 } // namespace
@@ -162,8 +158,8 @@ TEST_F(GameMenu, SaveBeforeAnyLoadWritesAllZeroTerritoryAndEmptyCells) {
     QByteArray territory;
     for (int x = 0; x < 100; ++x)
         territory += QByteArray(100, '0') + "\r\n";
-    EXPECT_EQ(readFile(data.path("st.txt")), territory);
-    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(readFixtureFile(data.path("st.txt")), territory);
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
     EXPECT_EQ(form->ProgressBar1->value(), 0);
     expectState(true, false, false);
 }
@@ -174,8 +170,8 @@ TEST_F(GameMenu, SavedGameLoadsBackTheSameWorld) {
     answer({data.path("t.txt"), data.path("h.txt"), data.path("st.txt"), data.path("sh.txt")});
     form->Button1Click();
     form->Button7Click();
-    EXPECT_EQ(readFile(data.path("st.txt")), territoryFile());
-    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile());
+    EXPECT_EQ(readFixtureFile(data.path("st.txt")), territoryFile());
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile());
 }
 
 TEST_F(GameMenu, FailedSaveIsReportedAndKeepsWhatWasThere) {
@@ -198,7 +194,7 @@ TEST_F(GameMenu, ADealerSavedLoadsBackAsHeWasLoaded) {
     answer({data.path("t.txt"), data.path("h.txt"), data.path("st.txt"), data.path("sh.txt")});
     form->Button1Click();
     form->Button7Click();
-    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile(dealer));
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile(dealer));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

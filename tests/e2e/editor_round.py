@@ -227,10 +227,11 @@ def run_editor(session, args, game_bitmaps, territory, heroes, picture):
     stamp_twice(editor)
     outline_walls(editor)
     export_picture(session, editor, picture, game_bitmaps)
-    before = open(territory, "rb").read()
+    before = {path: open(path, "rb").read() for path in (territory, heroes)}
     editor.keys("ctrl+s")
-    poll(lambda: open(territory, "rb").read() != before, 10, "the saved territory file")
-    time.sleep(0.3)
+    # The save is done once both files are replaced.
+    poll(lambda: all(open(path, "rb").read() != old for path, old in before.items()), 10,
+         "both saved files")
     editor.quit()
 
 

@@ -17,8 +17,7 @@
 namespace bf::editor::test {
 
 inline QByteArray readBytes(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return bf::test::readFixtureFile(name);
 }
 
 inline void writeBytes(const QString& name, const QByteArray& bytes) {

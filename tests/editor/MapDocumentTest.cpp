@@ -206,15 +206,29 @@ TEST_F(Document, InspectorEditsStoredValuesAndKeepsTheStandingsTheGameSets) {
     EXPECT_EQ(valuesOf(reopened.world().Heroes[2][2]), v);
 }
 
+// A new character meets a fresh player on even terms (10 money, 100 health, power 1), a
+// dealer sells at 10, 20 and 30; kinds 1-5 show the standing the game gives them at load and
+// offer only the sixth, which the game keeps but never shows.
 TEST(Standings, KindsOneToFiveShowThePresetsTheGameSetsAtLoad) {
-    for (std::int32_t kind = Gopnik; kind <= Wanderer; ++kind) {
-        const HeroKindInfo* info = heroKind(kind);
+    const struct {
+        std::int32_t kind;
+        bool presetStandings;
+        CharacterValues defaults;
+    } kinds[] = {
+        {Gopnik, true, {10, 100, 1, {}, {0, 100, 0, 0, 0, 0}}},
+        {Nerd, true, {10, 100, 1, {}, {100, 0, 0, 0, 0, 0}}},
+        {Neformal, true, {10, 100, 1, {}, {0, 0, 100, 0, 0, 0}}},
+        {Rapper, true, {10, 100, 1, {}, {0, 0, 0, 100, 0, 0}}},
+        {Teacher, true, {10, 100, 1, {}, {0, 0, 0, 0, 100, 0}}},
+        {Junkie, false, {10, 100, 1, {}, {}}},
+        {Dealer, false, {10, 100, 1, {10, 20, 30}, {}}},
+        {Wanderer, false, {10, 100, 1, {}, {}}},
+    };
+    for (const auto& k : kinds) {
         for (int i = 0; i < StoredStandings; ++i)
-            EXPECT_EQ(standingEditable(kind, i), i == 5 || info->presetGroup < 0)
-                << kind << " " << i;
-        const CharacterValues d = defaultValues(kind);
-        for (int group = 0; group < 5 && info->presetGroup >= 0; ++group)
-            EXPECT_EQ(d.Authority[group], group == info->presetGroup ? 100 : 0);
+            EXPECT_EQ(standingEditable(k.kind, i), i == 5 || !k.presetStandings)
+                << k.kind << " " << i;
+        EXPECT_EQ(defaultValues(k.kind), k.defaults) << k.kind;
     }
     EXPECT_TRUE(standingEditable(99, 0)) << "a kind the game does not know keeps its values";
 }

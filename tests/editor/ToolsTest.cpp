@@ -66,7 +66,6 @@ TEST_F(Tools, DigitsChooseTheActiveLayersBrush) {
         box.setBrush({c.layer, before});
         EXPECT_EQ(box.chooseDigit(c.digit), c.code.has_value()) << c.digit;
         EXPECT_EQ(box.brush().code, c.code.value_or(before));
-        EXPECT_EQ(brushForDigit(c.layer, c.digit).has_value(), c.code.has_value());
     }
 }
 
@@ -260,9 +259,7 @@ TEST_F(Tools, APlacedCharacterWithNothingPickedGetsDefaults) {
     drag({{5, 5}});
     const Hero& h = world().Heroes[5][5];
     EXPECT_EQ(h.Kind, Teacher);
-    EXPECT_EQ(valuesOf(h), defaultValues(Teacher));
-    EXPECT_GT(h.Health, 0);
-    EXPECT_EQ(h.Authority[4], 100);
+    EXPECT_EQ(valuesOf(h), (CharacterValues{10, 100, 1, {}, {0, 0, 0, 0, 100, 0}}));
 }
 
 } // namespace

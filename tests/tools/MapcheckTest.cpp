@@ -373,6 +373,23 @@ TEST_F(Mapcheck, InputThatIsNotARegularFileExitsTwoWithoutBeingRead) {
     }
 }
 
+// Opens, then fails with an I/O error, as a file on a failing disk does: the checker's own
+// memory, unmapped at its start. Nothing is written.
+TEST_F(Mapcheck, InputThatFailsPartWayExitsTwoWithTheReason) {
+    const QString failing = path("failing.txt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), failing));
+    const QString t = file("t.txt", territory());
+    const QStringList runs[] = {
+        {"--territory", failing},
+        {"--territory", t, "--heroes", failing, "--write-territory", path("o.txt")}};
+    for (const QStringList& arguments : runs) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err, failing + ": cannot read: Input/output error\n");
+        EXPECT_FALSE(QFile::exists(path("o.txt")));
+    }
+}
+
 TEST_F(Mapcheck, DiagnosticsPastWhatTheReaderTakesStayBounded) {
     // Far more than the reader takes: each report names only the first place past its end.
     constexpr qint64 Huge = qint64{64} << 30;
