@@ -186,6 +186,8 @@ def find_layout(shot, window, floating):
         dock.name = name_dock(shot, dock, area == "bottom")
         docks.append(dock)
     for title, rect in floating:
+        if rect.top < 0 or rect.bottom > shot.height or rect.left < 0 or rect.right > shot.width:
+            continue  # partly off the screen, where the random user cannot reach it all
         # Qt draws a floating dock's title bar itself when no window manager does.
         title_bar = Rect(rect.left, rect.top, rect.width, TITLE_HEIGHT)
         close_button = Rect(rect.right - 13, rect.top + 5, BUTTON_SIZE, BUTTON_SIZE)

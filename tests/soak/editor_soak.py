@@ -17,11 +17,12 @@ import sys
 import tempfile
 import time
 
-from editor_layout import Rect, find_layout
-from editor_saves import Worlds, title_pair
-from editor_user import EditorUser
+sys.dont_write_bytecode = True  # run from the source tree, which stays clean
+from editor_layout import Rect, find_layout  # noqa: E402
+from editor_saves import Worlds, title_pair  # noqa: E402
+from editor_user import EditorUser  # noqa: E402
 from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
-                   close_dialog, enter_file_name, poll, sanitizer_env, xdo)
+                   close_dialog, enter_file_name, poll, sanitizer_env, xdo)  # noqa: E402
 from xgame import SCREEN_HEIGHT, SCREEN_WIDTH  # noqa: E402 (xsoak finds it)
 
 OPEN_TITLES = ("Открыть карту территории", "Открыть карту героев")
@@ -30,6 +31,7 @@ GO_TO_TITLE = "Перейти к клетке"
 ANSWERS = {"save": ["Return"], "discard": ["Tab", "space"], "cancel": ["Escape"]}
 CELL_TEXTS = ["0", "5", "50", "99", "100", "-1", "abc", "", "12"]
 LAYOUT_EVERY = 8  # actions between two looks at where the window's parts are
+REOPEN_EVERY = (40, 120)  # actions between two pairs opened again and compared
 
 
 class EditorLeft(Exception):
@@ -53,6 +55,7 @@ class EditorSoak:
         self.typed_pairs = []  # the pairs typed into save dialogs during the step
         self.typed = None  # the pair whose territory name a save dialog took last
         self.opening = None  # the pair whose territory an open dialog took last
+        self.before = None  # the document's pair when the step began
 
     # --- the editor's process -------------------------------------------------------------
 
@@ -110,18 +113,22 @@ class EditorSoak:
 
     def answer_windows(self, s, quiet_for=0.15):
         """Answers every box and dialog until none comes for quiet_for seconds. Floating docks
-        and toolbars are the editor's own; a window of another program is asked to close."""
-        calm_since = time.monotonic()
-        for _ in range(60):
+        and toolbars are the editor's own, tooltips go by themselves; a window of another
+        program is asked to close."""
+        calm_since, answered = time.monotonic(), 0
+        while True:
             self.expect_running()
             pid = self.program.process.pid
-            waiting = [w for w in self.other_windows()
-                       if w.popup or w.pid != pid or w.kind not in ("utility", "toolbar")]
+            waiting = [w for w in self.other_windows() if w.kind != "tooltip" and (
+                w.popup or w.pid != pid or w.kind not in ("utility", "toolbar"))]
             if not waiting:
                 if time.monotonic() - calm_since >= quiet_for:
                     return
                 time.sleep(0.05)
                 continue
+            answered += 1
+            if answered > 40:
+                raise Finding(f"windows keep coming: {waiting}")
             dialogs = [w for w in waiting if not w.popup and w.pid == pid]
             strangers = [w for w in waiting if not w.popup and w.pid != pid]
             if strangers:
@@ -133,10 +140,9 @@ class EditorSoak:
                 self.answer_popup(s, waiting[-1])
             time.sleep(0.05)
             calm_since = time.monotonic()
-        raise Finding(f"windows keep coming: {self.other_windows()}")
 
     def answer_popup(self, s, window):
-        """A menu, a completer or a tooltip: sometimes one of its entries is taken."""
+        """A menu or a completer: sometimes one of its entries is taken."""
         gx, gy, gw, gh = window.rect
         if self.rng.random() < 0.4 and gw > 1 and gh > 1:
             x, y = gx + self.rng.randrange(gw), gy + self.rng.randrange(gh)
@@ -156,15 +162,14 @@ class EditorSoak:
         # know yet. Qt's boxes on X copy no text, so the answer is one of the keys that pick
         # each button of the question (Save is the default, Escape is Cancel); a box with one
         # button takes any of them.
-        self.boxes[title] = self.boxes.get(title, 0) + 1
+        # Its size tells one box from another.
+        box = f"{title!r} {window.rect[2]}x{window.rect[3]}"
+        self.boxes[box] = self.boxes.get(box, 0) + 1
         choice = self.plan.get("question") or self.rng.choices(
             ["save", "discard", "cancel"], [40, 40, 20])[0]
-        self.note(f"box {title!r}: {choice} ({' '.join(ANSWERS[choice])})")
-        try:
-            s.focus(window.id)
-        except Failure:
-            return  # closed meanwhile
-        xdo(s, "key", "--delay", 40, *ANSWERS[choice])
+        self.note(f"box {box}: {choice} ({' '.join(ANSWERS[choice])})")
+        if self.focus(s, window.id):
+            xdo(s, "key", "--delay", 40, *ANSWERS[choice])
 
     def answer_file_dialog(self, s, window):
         title = window.title
@@ -203,7 +208,8 @@ class EditorSoak:
         x, y = self.rng.choice(CELL_TEXTS), self.rng.choice(CELL_TEXTS)
         key = self.rng.choices(["Return", "Escape"], [80, 20])[0]
         self.note(f"dialog {window.title!r}: x {x!r}, y {y!r}, {key}")
-        s.focus(window.id)
+        if not self.focus(s, window.id):
+            return
         xdo(s, "key", "ctrl+a")
         if x:
             xdo(s, "type", "--delay", 10, x)
@@ -214,11 +220,11 @@ class EditorSoak:
 
     # --- saves ----------------------------------------------------------------------------
 
-    def check_saves(self, before):
+    def check_saves(self):
         """Checks whatever the step wrote, with the names the document had or was given."""
         changed = self.worlds.changed()
         after = self.document_pair()
-        candidates = [p[:2] for p in (before, after) if p] + self.typed_pairs
+        candidates = [p[:2] for p in (self.before, after) if p] + self.typed_pairs
         self.typed_pairs = []
         if changed:
             for pair in self.worlds.check_written(changed, candidates):
@@ -228,12 +234,11 @@ class EditorSoak:
         """Opens a checked pair and saves it under new names at once: the same bytes."""
         source = self.rng.choice(self.worlds.pairs)
         self.note(f"open {source[0]} {source[1]} again and save it as a new pair")
-        before = self.document_pair()
         self.plan = {"question": "discard", "open": source}
         self.focus_main(s)
         xdo(s, "key", "ctrl+o")
         self.answer_windows(s, quiet_for=1.0)
-        self.check_saves(before)
+        self.check_saves()
         opened = self.document_pair()
         if opened != (source[0], source[1], False):
             self.plan = {}
@@ -255,11 +260,17 @@ class EditorSoak:
 
     # --- the run --------------------------------------------------------------------------
 
-    def focus_main(self, s):
+    def focus(self, s, window):
+        """Gives the window the keyboard; False when it has gone meanwhile."""
         try:
-            s.focus(self.window)
+            s.focus(window)
+            return True
         except Failure:
             self.expect_running()
+            return False
+
+    def focus_main(self, s):
+        self.focus(s, self.window)
 
     def look(self, s):
         """Where the window's parts are now."""
@@ -279,10 +290,11 @@ class EditorSoak:
             raise Finding(f"the window has not answered for {HANG_SECONDS} s")
         if self.layout is None or self.rng.randrange(LAYOUT_EVERY) == 0:
             self.look(s)
-        before = self.document_pair()
-        if time.monotonic() >= self.next_reopen:
+        self.before = self.document_pair()
+        self.to_reopen -= 1
+        if self.to_reopen <= 0:
             self.reopen_and_compare(s)
-            self.next_reopen = time.monotonic() + self.rng.uniform(15, 40)
+            self.to_reopen = self.rng.randint(*REOPEN_EVERY)
             return
         self.focus_main(s)
         r = self.rng.random()
@@ -297,17 +309,17 @@ class EditorSoak:
             self.user.act()
         time.sleep(self.rng.choice([0, 0.02, 0.1]))
         self.answer_windows(s)
-        self.check_saves(before)
+        self.check_saves()
 
     def play(self, s, seconds):
         end = time.monotonic() + seconds
-        self.next_reopen = time.monotonic() + self.rng.uniform(10, 30)
+        self.to_reopen = self.rng.randint(*REOPEN_EVERY) // 2
         self.start_editor(s)
         while time.monotonic() < end:
             try:
                 self.step(s)
             except EditorLeft:
-                self.check_saves(None)
+                self.check_saves()  # what its question before quitting saved
                 self.start_editor(s)
         self.quit(s)
 

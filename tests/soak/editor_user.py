@@ -188,13 +188,19 @@ class EditorUser:
         body = d.body
         x = body.left + body.width // 2 + r.randrange(max(body.width // 2 - 4, 1))
         y = body.top + body.height // 4 + r.randrange(max(body.height * 3 // 4, 1))
-        value, end = r.choice(VALUES), r.choice(FIELD_ENDS)
-        self.note(f"value {value!r} typed at {x},{y} in Свойства, then {end}")
-        xdo(self.s, "mousemove", x, y, "click", 1, "sleep", 0.05, "key", "ctrl+a")
-        if value:
-            xdo(self.s, "type", "--delay", 10, value)
-        else:
-            xdo(self.s, "key", "BackSpace")
+        # One field, or several one after another with Tab, as a form is filled in.
+        values = [r.choice(VALUES) for _ in range(r.choice([1, 1, 2, 4, 8]))]
+        end = r.choice(FIELD_ENDS)
+        self.note(f"values {values} typed from {x},{y} in Свойства, Tab between, then {end}")
+        xdo(self.s, "mousemove", x, y, "click", 1, "sleep", 0.05)
+        for i, value in enumerate(values):
+            if i:
+                xdo(self.s, "key", "Tab")
+            xdo(self.s, "key", "ctrl+a")
+            if value:
+                xdo(self.s, "type", "--delay", 10, value)
+            else:
+                xdo(self.s, "key", "BackSpace")
         if end:
             xdo(self.s, "key", end)
         if r.random() < 0.3:

@@ -14,7 +14,7 @@ import sys
 import time
 
 from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
-                   box_text, close_dialog, enter_file_name, poll, sanitizer_env, xdo)
+                   close_dialog, enter_file_name, poll, sanitizer_env, xdo)
 
 # The window's controls, from its top-left corner: (left, top, width, height). The side panel
 # keeps to the window's right edge: its controls' left is counted from there (negative).
@@ -210,11 +210,12 @@ class WindowSoak:
         raise Finding(f"boxes keep coming: {self.other_windows(s)}")
 
     def answer_message(self, s, window, title):
-        text = box_text(s, window) or "(its text did not reach the clipboard)"
-        self.boxes[text] = self.boxes.get(text, 0) + 1
-        self.note(f"box {title!r} {text!r}: Return")
+        # Qt's boxes copy their text on Ctrl+C only on Windows: on X a box is known by its title.
+        self.boxes[title] = self.boxes.get(title, 0) + 1
+        self.note(f"box {title!r}: Return")
+        s.focus(window)
         xdo(s, "key", "Return")
-        self.last_box = text
+        self.last_box = title
 
     def answer_file_dialog(self, s, window, title):
         if title in SAVE_TITLES:

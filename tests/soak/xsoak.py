@@ -1,7 +1,6 @@
 """What the soaks on a real X server share: the program's process under the sanitizers with its
 log, the window manager's ping that tells a hung window, the windows on the screen and their
-kinds, message boxes and Qt's file dialogs answered from the keyboard, other programs'
-selections."""
+kinds, Qt's file dialogs answered from the keyboard, other programs' selections."""
 
 import os
 import re
@@ -84,7 +83,7 @@ class Pinger:
         self.window_type = self.d.intern_atom("_NET_WM_WINDOW_TYPE")
         self.pid = self.d.intern_atom("_NET_WM_PID")
         self.kinds = {self.d.intern_atom(f"_NET_WM_WINDOW_TYPE_{k.upper()}"): k
-                      for k in ("normal", "dialog", "utility", "toolbar")}
+                      for k in ("normal", "dialog", "utility", "toolbar", "tooltip")}
         self.stamp = 1
 
     def close(self):
@@ -159,21 +158,6 @@ class Window:
 def xdo(s, *argv):
     """xdotool, whose failures (a window gone meanwhile) are the random user's own business."""
     s._run("xdotool", *map(str, argv), check=False)
-
-
-def box_text(s, window):
-    """The text of a Qt message box, which copies its title and text on Ctrl+C; empty for any
-    other window."""
-    s.focus(window)
-    # xclip stays behind as the clipboard's owner until the server goes: quietly.
-    subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=s.env,
-                   timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    xdo(s, "key", "ctrl+c")
-    try:
-        copied = poll(s.clipboard, 1, "the box's text on the clipboard")
-    except Failure:
-        copied = ""
-    return copied.strip().replace("\n", " ")
 
 
 def enter_file_name(s, pinger, window, name):
