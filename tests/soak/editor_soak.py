@@ -163,7 +163,7 @@ class EditorSoak:
         # each button of the question (Save is the default, Escape is Cancel); a box with one
         # button takes any of them.
         # Its size tells one box from another.
-        box = f"{title!r} {window.rect[2]}x{window.rect[3]}"
+        box = f"{title} {window.rect[2]}x{window.rect[3]}"
         self.boxes[box] = self.boxes.get(box, 0) + 1
         choice = self.plan.get("question") or self.rng.choices(
             ["save", "discard", "cancel"], [40, 40, 20])[0]
@@ -200,7 +200,7 @@ class EditorSoak:
         r = self.rng
         pair = r.choice(self.worlds.pairs)
         odd = [os.path.basename(p) for p in self.worlds.no_maps] + [pair[1 - which]]
-        name = r.choice(odd) if r.random() < 0.12 else pair[which]
+        name = r.choice(odd) if r.random() < 0.25 else pair[which]
         self.opening = pair if which == 0 and name == pair[0] else None  # its heroes next
         return name
 
