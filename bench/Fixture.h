@@ -15,8 +15,12 @@ namespace bf::bench {
 
 class SilentDialogs : public Dialogs {
 public:
-    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&) override { return std::nullopt; }
+    std::optional<QString> openFile(const QString&, const FileRequest& = {}) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(const QString&, const FileRequest& = {}) override {
+        return std::nullopt;
+    }
     void showMessage(const QString&) override {}
     void showException(const QString&) override {}
     SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
@@ -25,6 +29,7 @@ public:
 class SilentSound : public Sound {
 public:
     void PlaySound(const QString&) override {}
+    void setVolume(qreal) override {}
 };
 
 // Walks at full speed: the step's wait for the display is left out.

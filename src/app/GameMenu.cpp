@@ -1,5 +1,5 @@
 // The game menu: loading and saving the two map files with the player beside them, pausing,
-// resuming and leaving.
+// resuming and leaving. The dialogs start where the world's files are.
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
@@ -12,12 +12,21 @@
 namespace bf {
 
 void TForm1::Button1Click() {
-    const auto territory = dialogs_.openFile(OpenDialog1Title);
+    const auto territory = dialogs_.openFile(OpenDialog1Title, places_.openTerritory());
     const bool territoryLoaded = territory && LoadTerritory(*territory);
+    openGameView(territoryLoaded,
+                 dialogs_.openFile(OpenDialog2Title, places_.openHeroes(territory)));
+}
+
+void TForm1::LoadMap(const QString& territory, const QString& heroes) {
+    const bool territoryLoaded = LoadTerritory(territory);
+    openGameView(territoryLoaded, heroes);
+}
+
+void TForm1::openGameView(bool territoryLoaded, const std::optional<QString>& heroes) {
     // The player comes back only with the whole pair he was saved with.
-    if (auto name = dialogs_.openFile(OpenDialog2Title);
-        name && LoadHeroes(*name) && territoryLoaded)
-        LoadPlayer(playerFileName(*name));
+    if (heroes && LoadHeroes(*heroes) && territoryLoaded)
+        LoadPlayer(playerFileName(*heroes));
     RedrawAll();
     Panel1->hide();
     Panel2->show();
@@ -25,11 +34,14 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button7Click() {
-    if (auto name = dialogs_.saveFile(SaveDialog1Title))
-        SaveTerritory(*name);
+    const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
+    // Where the heroes go follows the territory's new name, not the one it had.
+    const FileRequest heroesPlace = places_.saveHeroes(territory);
+    if (territory)
+        SaveTerritory(*territory);
     // Beside the heroes only once they are saved, so that a side file never goes with a
     // heroes file it was not saved with.
-    if (auto name = dialogs_.saveFile(SaveDialog2Title); name && SaveHeroes(*name))
+    if (auto name = dialogs_.saveFile(SaveDialog2Title, heroesPlace); name && SaveHeroes(*name))
         saveFile(playerFileName(*name), writePlayer(savePlayer(Player, ViewX, ViewY)));
 }
 
@@ -43,8 +55,6 @@ void TForm1::SpeedButton1Click() {
     SpeedButton4->setEnabled(true);
 }
 
-void TForm1::SpeedButton2Click() {}
-
 void TForm1::SpeedButton4Click() {
     RedrawAll();
     Panel1->hide();
@@ -57,6 +67,7 @@ bool TForm1::LoadTerritory(const QString& fileName) {
     if (text) {
         PacedProgress progress(*ProgressBar1, frameClock_);
         readTerritory(world, *text, [&] { progress.step(); });
+        places_.territoryUsed(fileName);
     }
     PacedProgress::setLater(*ProgressBar1, 0);
     return text.has_value();
@@ -65,6 +76,9 @@ bool TForm1::LoadTerritory(const QString& fileName) {
 bool TForm1::LoadHeroes(const QString& fileName) {
     const auto text = openMapFile(fileName, HeroesChars);
     if (text) {
+        // Before the reading: a pair whose heroes stop at a bad number is still the one the
+        // editor is to open.
+        places_.heroesUsed(fileName);
         PacedProgress progress(*ProgressBar1, frameClock_);
         readHeroes(world, *text, [&] { progress.step(); }); // a conversion error leaves the bar
     }
@@ -93,7 +107,8 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
 }
 
 void TForm1::SaveTerritory(const QString& fileName) {
-    saveFile(fileName, writeTerritory(world));
+    if (saveFile(fileName, writeTerritory(world)))
+        places_.territoryUsed(fileName);
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
@@ -104,6 +119,8 @@ bool TForm1::SaveHeroes(const QString& fileName) {
     }
     const bool saved = saveFile(fileName, bytes);
     PacedProgress::setLater(*ProgressBar1, 0);
+    if (saved)
+        places_.heroesUsed(fileName);
     return saved;
 }
 

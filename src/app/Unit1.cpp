@@ -2,20 +2,31 @@
 #include "app/Unit1.h"
 
 #include "platform/DataDir.h"
+#include "play/Messages.h"
 #include "play/PlayerStart.h"
 
 #include <QCloseEvent>
+#include <QDir>
 
 namespace bf {
 
 TForm1::TForm1(World& w, FormSeams seams)
     : world(w), Territory(w.Territory), Heroes(w.Heroes), Player(w.Player), dialogs_(seams.dialogs),
-      sound_(seams.sound), seamDataDir_(std::move(seams.dataDir)),
+      sound_(seams.sound), seamDataDir_(std::move(seams.dataDir)), settings_(seams.settings),
+      programs_(seams.programs), askOptions_(std::move(seams.askOptions)),
+      options_(settings_ ? readOptions(*settings_) : GameOptions()),
+      places_(settings_, QDir(seamDataDir_).filePath(QStringLiteral("maps"))),
       ownPacer_(seams.pacer ? nullptr : std::make_unique<DisplayPacer>(*this)),
       pacer_(seams.pacer ? *seams.pacer : *ownPacer_),
       frameClock_(seams.frameClock ? *seams.frameClock : steadyClock_) {
     buildLayout();
     connectEvents();
+    // The options hold from the start: the sound's volume before the first sound plays.
+    applyOptions();
+    editorPath_ = programs_ ? programs_->find(QStringLiteral("brakkenfold-editor")) : QString();
+    SpeedButton3->setEnabled(!editorPath_.isEmpty());
+    if (editorPath_.isEmpty())
+        SpeedButton3->setToolTip(Messages::EditorMissing);
 }
 
 TForm1::~TForm1() = default;
@@ -29,6 +40,7 @@ void TForm1::connectEvents() {
     on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     on(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+    on(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
     on(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
     on(SpeedButton9, &QToolButton::clicked, &TForm1::SpeedButton9Click);
     on(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);

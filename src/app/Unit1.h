@@ -2,17 +2,22 @@
 // and the handlers that glue the world, the drawing and the play rules to Qt's events.
 #pragma once
 
+#include "app/GameOptions.h"
+#include "app/OptionsDialog.h"
+#include "app/WorldPlaces.h"
 #include "draw/FrameFiles.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PacedProgress.h"
+#include "platform/Programs.h"
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
 #include "play/Walk.h"
 #include "world/World.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -29,7 +34,16 @@ struct FormSeams {
     // How long each walking step stays on screen; the display's refresh when not given.
     StepPacer* pacer = nullptr;
     const FrameClock* frameClock = nullptr;
+    // The options and the last world's folder; without them, the defaults and this run only.
+    QSettings* settings = nullptr;
+    // Where the map editor is found and started; without them there is no editor.
+    Programs* programs = nullptr;
+    // Who answers "Опции": the real dialog unless a test answers.
+    OptionsQuestion askOptions = {};
 };
+
+// The game's icon, as its desktop entry shows it, in every size it is drawn in.
+QIcon gameIcon();
 
 class TForm1 : public QWidget {
 public:
@@ -51,7 +65,11 @@ public:
     void Button2Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void SpeedButton3Click();
     void SpeedButton4Click();
+    // Loads a pair as "Загрузить карту" does once both files are picked, and opens the game
+    // view: the pair named on the command line.
+    void LoadMap(const QString& territory, const QString& heroes);
 
     // Loads and saves say whether the file was read or saved; what failed has been reported.
     bool LoadTerritory(const QString& fileName);
@@ -152,6 +170,11 @@ public:
     static inline const QString SaveDialog1Title = QStringLiteral("Сохранить карту территории");
     static inline const QString SaveDialog2Title = QStringLiteral("Сохранить карту героев");
 
+    // The options as the game runs with them now.
+    const GameOptions& options() const { return options_; }
+    // The files of the world, empty until one was loaded or saved.
+    const WorldPlaces& worldPlaces() const { return places_; }
+
     // --- view fields -----------------------------------------------------------------------
     std::int32_t ViewX = 0, ViewY = 0;
     std::int32_t MarkX = 0, MarkY = 0;
@@ -168,6 +191,9 @@ protected:
 private:
     void buildLayout();
     void setTabOrders();
+    // The heroes load and what follows it, in both ways of loading a map.
+    void openGameView(bool territoryLoaded, const std::optional<QString>& heroes);
+    void applyOptions();
     void connectEvents();
     QString dataFile(QStringView relative) const;
     // The text of a map file, as much as its reader takes; a file that cannot be opened or is
@@ -200,6 +226,12 @@ private:
     Dialogs& dialogs_;
     Sound& sound_;
     QString seamDataDir_;
+    QSettings* settings_;
+    Programs* programs_;
+    OptionsQuestion askOptions_;
+    GameOptions options_;
+    WorldPlaces places_;
+    QString editorPath_; // empty when the map editor is not installed
     std::unique_ptr<StepPacer> ownPacer_;
     StepPacer& pacer_;
     SteadyFrameClock steadyClock_;

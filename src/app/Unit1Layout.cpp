@@ -61,8 +61,16 @@ QPlainTextEdit* memo(QWidget* parent, int left, int top, int width, int height,
 
 } // namespace
 
+QIcon gameIcon() {
+    QIcon icon;
+    for (const auto* size : {"64x64", "128x128"})
+        icon.addFile(QStringLiteral(":/icons/%1/brakkenfold.png").arg(QLatin1String(size)));
+    return icon;
+}
+
 void TForm1::buildLayout() {
     setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(gameIcon());
     setWindowFlag(Qt::FramelessWindowHint);
     setFont(layoutFont());
     resize(800, 553);
@@ -111,9 +119,8 @@ void TForm1::buildLayout() {
     Button1 = button(Panel1, 8, 8, 225, 25, QStringLiteral("Загрузить карту"));
     Button7 = button(Panel1, 8, 40, 225, 25, QStringLiteral("Сохранить игру"));
     SpeedButton2 = speedButton(Panel1, 8, 72, 225, 25, QStringLiteral("Опции"));
-    SpeedButton2->setEnabled(false);
     SpeedButton3 = speedButton(Panel1, 8, 104, 225, 25, QStringLiteral("Редактор карт"));
-    SpeedButton3->setEnabled(false);
+    SpeedButton3->setEnabled(false); // until the editor is found
     Button2 = button(Panel1, 8, 136, 225, 25, QStringLiteral("Выход"));
     ProgressBar1 = place(new QProgressBar(Panel1), 8, 168, 225, 16);
     ProgressBar1->setRange(0, 100);

@@ -27,7 +27,7 @@ void TForm1::ScrollUp() {
 }
 
 void TForm1::PaintBox1MouseMove(TShiftState, int X, int Y) {
-    if (!Panel1->isHidden())
+    if (!Panel1->isHidden() || !options_.edgeScrolling)
         return;
     const EdgeBands bands = edgeBandsAt(X, Y);
     if (bands.right)

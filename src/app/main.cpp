@@ -1,8 +1,14 @@
-// Program entry: the application object, the one window, the message loop; exit code 0.
+// Program entry: the command line, the application object, the one window, the message loop.
+// The exit code is 0, or 2 for a command line the game does not take.
+#include "app/CommandLine.h"
 #include "app/Unit1.h"
+#include "app/WindowScale.h"
 #include "platform/DataDir.h"
 
+#include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -12,18 +18,52 @@ bf::World TheWorld;
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                     : QStringLiteral("brakkenfold");
+    const bf::GameCommand command = bf::parseGameCommand(arguments);
+    switch (command.action) {
+    case bf::GameCommand::Action::Help:
+        std::fputs(bf::gameHelp(program).toLocal8Bit().constData(), stdout);
+        return 0;
+    case bf::GameCommand::Action::Usage:
+        std::fputs(bf::gameUsage(program).toLocal8Bit().constData(), stderr);
+        return 2;
+    case bf::GameCommand::Action::Play:
+        break;
+    }
+    // Qt takes the scale once, when the application object is made.
+    const bool scaled = bf::applyWindowScale(bf::readOptions(*bf::openGameSettings()).scale);
+
     bf::TApplication application(argc, argv);
+    // Window managers and task bars match the window to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brakkenfold"));
+    const auto settings = bf::openGameSettings();
+    // The editor finds its own scale, not the game's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (scaled)
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    bf::SystemPrograms programs({QCoreApplication::applicationDirPath()}, environment);
     // Sound is shared by every handler; created once the application exists.
     bf::QtSound sound;
     std::optional<QString> failure;
     try {
-        bf::TForm1 Form1(TheWorld, {application.dialogs(), sound, bf::defaultDataDir()});
+        bf::TForm1 Form1(TheWorld, {application.dialogs(), sound, bf::defaultDataDir(), nullptr,
+                                    nullptr, settings.get(), &programs});
         application.dialogs().setParent(&Form1);
         Form1.guarded([&] { Form1.FormCreate(); });
         // Without a window manager nothing maximises a window: give it the screen as well.
         if (const QScreen* screen = Form1.screen())
             Form1.setGeometry(screen->availableGeometry());
         Form1.showMaximized();
+        if (!command.territory.isEmpty()) {
+            // Once the window is up, so that a failure's box has it as its parent.
+            QTimer::singleShot(0, &Form1, [&Form1, &command] {
+                Form1.guarded([&] { Form1.LoadMap(command.territory, command.heroes); });
+            });
+        }
         QApplication::exec();
     } catch (const bf::Exception& e) {
         failure = e.message();

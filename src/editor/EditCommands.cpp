@@ -24,7 +24,7 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
             edits.setHero(world, x, y, emptyCell(x, y));
         return;
     }
-    if (world.Territory[x][y].Kind != Ground || world.Heroes[x][y].Kind == brush.code)
+    if (!takesCharacter(world, {x, y}) || world.Heroes[x][y].Kind == brush.code)
         return;
     edits.setHero(world, x, y, placedCharacter(brush.code, x, y, document.valuesFor(brush.code)));
 }

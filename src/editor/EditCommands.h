@@ -96,4 +96,9 @@ inline bool onMap(QPoint cell) {
     return cell.x() >= 0 && cell.x() < MapWidth && cell.y() >= 0 && cell.y() < MapHeight;
 }
 
+// A character stands only on Ground; a cell of the map.
+inline bool takesCharacter(const World& world, QPoint cell) {
+    return world.Territory[cell.x()][cell.y()].Kind == Ground;
+}
+
 } // namespace bf::editor

@@ -1,7 +1,10 @@
 // The editor's file handling: new, open, save, save as, recent worlds, the title and the
 // question before unsaved changes would be lost. Every failure is told with its file and reason.
+// The dialogs start where the worlds are and propose the names that go together.
 #include "editor/EditorWindow.h"
+#include "world/WorldNames.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -15,6 +18,10 @@ const QString OpenHeroesTitle = QStringLiteral("Открыть карту гер
 const QString SaveTerritoryTitle = QStringLiteral("Сохранить карту территории");
 const QString SaveHeroesTitle = QStringLiteral("Сохранить карту героев");
 
+FileRequest request(const FilePlace& place) {
+    return {place.folder, place.name, mapFileFilters()};
+}
+
 } // namespace
 
 void EditorWindow::newWorld() {
@@ -26,10 +33,10 @@ void EditorWindow::newWorld() {
 void EditorWindow::openAsked() {
     if (!settleChanges())
         return;
-    const auto territory = dialogs_.openFile(OpenTerritoryTitle);
+    const auto territory = dialogs_.openFile(OpenTerritoryTitle, request({worldsFolder(), {}}));
     if (!territory)
         return;
-    const auto heroes = dialogs_.openFile(OpenHeroesTitle);
+    const auto heroes = dialogs_.openFile(OpenHeroesTitle, request(heroesToOpen(*territory)));
     if (!heroes)
         return;
     openWorld(*territory, *heroes);
@@ -61,10 +68,13 @@ bool EditorWindow::save() {
 }
 
 bool EditorWindow::saveAs() {
-    const auto territory = dialogs_.saveFile(SaveTerritoryTitle);
+    const auto territory = dialogs_.saveFile(
+        SaveTerritoryTitle, request(placeOf(document_.territoryFile(), worldsFolder())));
     if (!territory)
         return false;
-    const auto heroes = dialogs_.saveFile(SaveHeroesTitle);
+    const auto heroes = dialogs_.saveFile(
+        SaveHeroesTitle,
+        request(heroesToSave(*territory, document_.territoryFile(), document_.heroesFile())));
     if (!heroes)
         return false;
     if (const auto failure = document_.saveAs(*territory, *heroes)) {
@@ -93,6 +103,13 @@ bool EditorWindow::settleChanges() {
     return false;
 }
 
+QString EditorWindow::worldsFolder() const {
+    const QList<WorldFiles> worlds = recent_.list();
+    return bf::worldsFolder(worlds.isEmpty() ? QString()
+                                             : QFileInfo(worlds.first().territory).absolutePath(),
+                            QDir::currentPath(), samplesFolder_);
+}
+
 void EditorWindow::updateTitle() {
     const QString& territory = document_.territoryFile();
     const QString name =
@@ -119,8 +136,7 @@ void EditorWindow::updateRecentMenu() {
     }
     const QList<WorldFiles> worlds = recent_.list();
     for (const WorldFiles& world : worlds) {
-        QAction* a = recentMenu_->addAction(QStringLiteral("%1, %2").arg(
-            QFileInfo(world.territory).fileName(), QFileInfo(world.heroes).fileName()));
+        QAction* a = recentMenu_->addAction(recentWorldText(world));
         a->setToolTip(world.territory + QLatin1Char('\n') + world.heroes);
         connect(a, &QAction::triggered, this, [this, world] {
             if (!settleChanges())

@@ -1,5 +1,7 @@
 // brakkenfold-editor [TERRITORY HEROES]: the map editor's entry. Russian texts, Qt's Russian
 // translation for the standard dialogs, the game's data folder for its tiles.
+#include "editor/EditorCommandLine.h"
+#include "editor/EditorNames.h"
 #include "editor/EditorWindow.h"
 #include "platform/Application.h"
 #include "platform/DataDir.h"
@@ -7,27 +9,47 @@
 #include <QTimer>
 #include <cstdio>
 
+namespace {
+
+void print(std::FILE* to, const QString& text) {
+    std::fputs(text.toUtf8().constData(), to);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    // The game's application object: Russian locale and Qt's translation, failures in handlers
-    // shown in a box. It hands Qt only the program name; the files are read from argv here.
-    bf::TApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brakkenfold-editor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Редактор карт"));
-    QApplication::setOrganizationName(QStringLiteral("brakkenfold"));
-    if (argc != 1 && argc != 3) {
-        std::fprintf(stderr, "usage: %s [TERRITORY HEROES]\n", argv[0]);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    using Action = bf::editor::EditorCommand::Action;
+    const bf::editor::EditorCommand command = bf::editor::readCommandLine(arguments);
+    switch (command.action) {
+    case Action::Help:
+        print(stdout, bf::editor::editorHelp());
+        return 0;
+    case Action::Version:
+        print(stdout, QStringLiteral("brakkenfold-editor " BRAKKENFOLD_VERSION "\n"));
+        return 0;
+    case Action::Wrong:
+        print(stderr, QStringLiteral("brakkenfold-editor: %1\nTry 'brakkenfold-editor --help'.\n")
+                          .arg(command.wrong));
         return 2;
+    case Action::Edit:
+        break;
     }
+    // The game's application object: Russian locale and Qt's translation, failures in handlers
+    // shown in a box. It hands Qt only the program name; the files were read from argv above.
+    bf::TApplication application(argc, argv);
+    bf::editor::nameTheEditor();
     QSettings settings;
     bf::editor::EditorWindow window(application.dialogs(), bf::defaultDataDir(), settings);
     application.dialogs().setParent(&window);
     window.show();
-    if (argc == 3) {
-        const QString territory = QString::fromLocal8Bit(argv[1]);
-        const QString heroes = QString::fromLocal8Bit(argv[2]);
+    if (!command.territory.isEmpty()) {
         // Once the window is up, so a failure's box has it as its parent.
-        QTimer::singleShot(0, &window, [&application, &window, territory, heroes] {
-            bf::runGuarded(application.dialogs(), [&] { window.openWorld(territory, heroes); });
+        QTimer::singleShot(0, &window, [&application, &window, &command] {
+            bf::runGuarded(application.dialogs(),
+                           [&] { window.openWorld(command.territory, command.heroes); });
         });
     }
     return QApplication::exec();

@@ -4,6 +4,7 @@
 
 #include "editor/CellStatus.h"
 #include "editor/CountsDock.h"
+#include "editor/DockPlaces.h"
 #include "editor/EditCommands.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
@@ -14,8 +15,9 @@
 #include "editor/WorldSummary.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -27,11 +29,16 @@ namespace bf::editor {
 
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), settings_(settings), recent_(settings),
-      art_(loadTileArt(dataDir)), tools_(document_),
+    : QMainWindow(parent), dialogs_(dialogs), settings_(settings),
+      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))),
+      ownPrograms_(
+          {QCoreApplication::applicationDirPath(),
+           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../games"))}),
+      programs_(&ownPrograms_), recent_(settings), art_(loadTileArt(dataDir)), tools_(document_),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
+    view_->setToolBox(tools_);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
     zoomLabel_ = new QLabel(this);
@@ -86,6 +93,8 @@ void EditorWindow::buildDocks() {
     connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
     connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
+    // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
+    connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
                 document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
@@ -107,10 +116,15 @@ void EditorWindow::buildActions() {
     file->addAction(
         action(QStringLiteral("Открыть…"), {QKeySequence::Open}, [this] { openAsked(); }));
     recentMenu_ = file->addMenu(QStringLiteral("Недавние миры"));
+    recentMenu_->setToolTipsVisible(true); // the whole names
     file->addSeparator();
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    file->addSeparator();
+    playAction_ = action(QStringLiteral("Играть"), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
+    file->addAction(playAction_);
     file->addSeparator();
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
@@ -131,10 +145,7 @@ void EditorWindow::buildActions() {
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
     edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
-        tools_.cancel();
-        view_->setPreview(std::nullopt);
-    });
+    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
         action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
@@ -161,10 +172,10 @@ void EditorWindow::buildActions() {
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
-    connect(&tools_, &ToolBox::toolChanged, this, [this](ToolKind tool) {
-        toolActions_.at(tool)->setChecked(true);
-        view_->setPreview(std::nullopt);
-    });
+    toolBar->addSeparator();
+    toolBar->addAction(playAction_);
+    connect(&tools_, &ToolBox::toolChanged, this,
+            [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
 
     viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
     viewMenu_->addAction(action(QStringLiteral("Увеличить"),
@@ -198,22 +209,11 @@ void EditorWindow::connectDocument() {
 }
 
 void EditorWindow::connectView() {
-    connect(view_, &MapView::cellPressed, this,
-            [this](QPoint cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-                dragCell_ = cell;
-                selectCell(cell);
-                tools_.press({cell, button, modifiers});
-                view_->setPreview(tools_.preview());
-            });
-    connect(view_, &MapView::cellDragged, this, [this](QPoint cell) {
-        dragCell_ = cell;
-        tools_.move({cell, Qt::LeftButton, QApplication::keyboardModifiers()});
-        view_->setPreview(tools_.preview());
-    });
-    connect(view_, &MapView::released, this, [this](Qt::MouseButton button) {
-        tools_.release({dragCell_, button, QApplication::keyboardModifiers()});
-        view_->setPreview(tools_.preview());
-    });
+    // The tools have the press already (the view hands it to them); the cell becomes the one
+    // Свойства shows.
+    connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(&tools_, &ToolBox::refused, this,
+            [this](const QString& why) { statusBar()->showMessage(why, 5000); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
         hovered_ = cell;
         updateCellLabel();
@@ -228,7 +228,6 @@ void EditorWindow::connectView() {
 
 void EditorWindow::worldReplaced() {
     view_->setWorld(document_.world());
-    view_->setPreview(std::nullopt);
     miniMap_->setWorld(document_.world());
     counts_->showCounts(countWorld(document_.world()));
     selectCell(std::nullopt);
@@ -293,10 +292,23 @@ void EditorWindow::restoreLook() {
         setWindowState(Qt::WindowMaximized);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
+    dockLostDocks();
     const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
     gridAction_->setChecked(grid);
     view_->setGridShown(grid);
     updateRecentMenu();
+}
+
+void EditorWindow::dockLostDocks() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    // Not shown yet: a maximised window will cover its screen's free part.
+    const QRect main =
+        (isMaximized() || isFullScreen()) && screen() ? screen()->availableGeometry() : geometry();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isFloating() && floatingDockLost(dock->geometry(), main, screens))
+            dock->setFloating(false);
 }
 
 void EditorWindow::rememberLook() {

@@ -9,10 +9,12 @@
 #include "editor/TileArt.h"
 #include "editor/Tools.h"
 #include "platform/Dialogs.h"
+#include "platform/Programs.h"
 
 #include <QMainWindow>
 #include <QSettings>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -49,6 +51,9 @@ public:
     // Asks save, discard or cancel when there are unsaved changes; true when the caller may go
     // on (saved, discarded, or nothing to lose).
     bool settleChanges();
+    // "Играть": saves what is not saved (a new world asks for names), then starts the game on
+    // the pair. Failures are told in a box; the editor stays open.
+    void play();
 
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
@@ -62,6 +67,10 @@ public:
     QLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
+    // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
+    // on PATH, unless a test answers.
+    void setPrograms(Programs& programs) { programs_ = &programs; }
+    QAction* playAction() const { return playAction_; }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
 
@@ -74,6 +83,8 @@ private:
     void connectDocument();
     void connectView();
     void restoreLook();
+    // Floating docks restored out of reach go back into the window.
+    void dockLostDocks();
     void rememberLook();
 
     void worldReplaced();
@@ -86,9 +97,14 @@ private:
     void updateRecentMenu();
     void addRecent();
     void goToCellAsked();
+    // Where the first open dialog starts: the folder of the last world opened or saved.
+    QString worldsFolder() const;
 
     Dialogs& dialogs_;
     QSettings& settings_;
+    QString samplesFolder_;
+    SystemPrograms ownPrograms_;
+    Programs* programs_;
     RecentWorlds recent_;
     TileArt art_;
     MapDocument document_;
@@ -106,8 +122,8 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
+    QAction* playAction_ = nullptr;
     std::map<ToolKind, QAction*> toolActions_;
-    QPoint dragCell_; // the last cell a press or drag reported, where the release happens
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
 };

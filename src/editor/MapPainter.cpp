@@ -10,6 +10,7 @@ namespace {
 
 const QColor UnknownInk(255, 0, 255);
 const QColor WandererInk(120, 60, 200);
+const QColor StartInk(255, 200, 0);
 
 CellRect insideMap(CellRect cells) {
     const int left = std::max(cells.left, 0), top = std::max(cells.top, 0);
@@ -49,6 +50,15 @@ void paintWanderer(QPainter& painter, int left, int top) {
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(WandererInk);
     painter.drawPath(diamond);
+}
+
+// The player starts on cell (0, 0): a yellow pennant in its corner, so that nobody walls the
+// start in by chance. The middle of the cell shows its tile as ever.
+void paintStartMark(QPainter& painter) {
+    const QPolygonF pennant({QPointF(0, 0), QPointF(12, 0), QPointF(0, 12)});
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(StartInk);
+    painter.drawPolygon(pennant);
 }
 
 void paintGrid(QPainter& painter, CellRect cells) {
@@ -98,6 +108,8 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
         else if (isUnknownHero(kind))
             paintUnknownHero(painter, left, top);
     });
+    if (look.startMark && cells.left == 0 && cells.top == 0)
+        paintStartMark(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (look.grid)
         paintGrid(painter, cells);

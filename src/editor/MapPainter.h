@@ -1,5 +1,6 @@
 // Paints a rectangle of the editor's map: the game's own terrain and character drawing, then
-// what the game never shows (wanderers, codes it does not know) and the grid.
+// what the game never shows (wanderers, codes it does not know, the player's start cell) and the
+// grid.
 #pragma once
 
 #include "editor/TileArt.h"
@@ -15,6 +16,8 @@ bool isUnknownHero(std::int32_t kind);
 
 struct MapLook {
     bool grid = false;
+    // The mark of the player's start on cell (0, 0): on the map, not on a picture of one cell.
+    bool startMark = false;
 };
 
 // The cells of `cells` inside the 100 x 100 map, cell (x, y) at (x * 30, y * 30) in the

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -20,6 +21,7 @@ const QColor MarkInk(0, 230, 255);
 
 MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     : QAbstractScrollArea(parent), world_(&world), art_(art) {
+    look_.startMark = true;
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -68,13 +70,23 @@ void MapView::setGridShown(bool shown) {
     viewport()->update();
 }
 
-std::optional<QPoint> MapView::cellAt(QPoint viewportPos) const {
+void MapView::setToolBox(editor::ToolBox& tools) {
+    tools_ = &tools;
+    connect(&tools, &editor::ToolBox::previewChanged, this, &MapView::setPreview);
+    setPreview(tools.preview());
+}
+
+QPoint MapView::cellOf(QPoint viewportPos) const {
     const double px = viewportPos.x() + horizontalScrollBar()->value();
     const double py = viewportPos.y() + verticalScrollBar()->value();
-    const int x = int(std::floor(px / cellPixels())), y = int(std::floor(py / cellPixels()));
-    if (x < 0 || y < 0 || x >= MapWidth || y >= MapHeight)
+    return {int(std::floor(px / cellPixels())), int(std::floor(py / cellPixels()))};
+}
+
+std::optional<QPoint> MapView::cellAt(QPoint viewportPos) const {
+    const QPoint cell = cellOf(viewportPos);
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= MapWidth || cell.y() >= MapHeight)
         return std::nullopt;
-    return QPoint(x, y);
+    return cell;
 }
 
 QRectF MapView::visibleArea() const {
@@ -110,15 +122,16 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
     refresh(marked_);
 }
 
-void MapView::setPreview(std::optional<QRect> cells) {
-    if (cells == preview_)
+void MapView::setPreview(const editor::ToolPreview& preview) {
+    if (preview.cells == preview_)
         return;
-    auto refresh = [&](std::optional<QRect> r) {
-        if (r)
-            refreshCells({r->left(), r->top(), r->width(), r->height()});
+    auto refresh = [&](const QRegion& cells) {
+        const QRect r = cells.boundingRect();
+        if (!r.isEmpty())
+            refreshCells({r.left(), r.top(), r.width(), r.height()});
     };
     refresh(preview_);
-    preview_ = cells;
+    preview_ = preview.cells;
     refresh(preview_);
 }
 
@@ -172,13 +185,18 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int right = int(std::floor((dirty.right() + scrollX) / c));
     const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
     paintMapCells(painter, *world_, {left, top, right - left + 1, bottom - top + 1}, art_, look_);
-    if (preview_) {
+    if (!preview_.isEmpty()) {
+        QPainterPath outline;
+        outline.addRegion(preview_);
+        outline = outline.simplified();
+        painter.save();
+        painter.scale(CellSize, CellSize);
         QPen pen(Qt::white, 2, Qt::DashLine);
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.setBrush(QColor(255, 255, 255, 60));
-        painter.drawRect(preview_->left() * CellSize, preview_->top() * CellSize,
-                         preview_->width() * CellSize, preview_->height() * CellSize);
+        painter.drawPath(outline);
+        painter.restore();
     }
     if (marked_) {
         QPen pen(MarkInk, 2);
@@ -201,25 +219,32 @@ void MapView::scrollContentsBy(int dx, int dy) {
     Q_EMIT viewChanged();
 }
 
+editor::CellEvent MapView::cellEvent(const QMouseEvent& event, Qt::MouseButton button) const {
+    return {cellOf(event.position().toPoint()), button, event.modifiers()};
+}
+
+void MapView::hover(std::optional<QPoint> cell) {
+    if (cell == lastHover_)
+        return;
+    lastHover_ = cell;
+    Q_EMIT hovered(cell);
+}
+
 void MapView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::MiddleButton || (spaceHeld_ && event->button() == Qt::LeftButton)) {
         panFrom_ = pos;
+        panButton_ = event->button();
         updatePanCursor();
         return;
     }
-    if (toolButton_ != Qt::NoButton)
-        return;
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    toolButton_ = event->button();
-    const auto cell = cellAt(pos);
-    if (cell != lastHover_) {
-        lastHover_ = cell; // a drag reports only the cells it enters after this one
-        Q_EMIT hovered(cell);
-    }
-    if (cell)
-        Q_EMIT cellPressed(*cell, event->button(), event->modifiers());
+    hover(cellAt(pos));
+    if (tools_)
+        tools_->press(cellEvent(*event, event->button()));
+    if (const auto cell = cellAt(pos))
+        Q_EMIT cellPressed(*cell);
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
@@ -231,25 +256,24 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
         return;
     }
-    const auto cell = cellAt(pos);
-    if (cell != lastHover_) {
-        lastHover_ = cell;
-        Q_EMIT hovered(cell);
-        if (toolButton_ != Qt::NoButton && cell)
-            Q_EMIT cellDragged(*cell);
-    }
+    hover(cellAt(pos));
+    // The button a tool sees held: the left one before the right, as a press of it comes first.
+    const Qt::MouseButtons held = event->buttons();
+    const Qt::MouseButton button = held.testFlag(Qt::LeftButton)    ? Qt::LeftButton
+                                   : held.testFlag(Qt::RightButton) ? Qt::RightButton
+                                                                    : Qt::NoButton;
+    if (tools_)
+        tools_->move(cellEvent(*event, button));
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-    if (panFrom_ && (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton)) {
+    if (panFrom_ && event->button() == panButton_) {
         panFrom_.reset();
         updatePanCursor();
         return;
     }
-    if (event->button() == toolButton_) {
-        toolButton_ = Qt::NoButton;
-        Q_EMIT released(event->button());
-    }
+    if (tools_ && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton))
+        tools_->release(cellEvent(*event, event->button()));
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
@@ -287,10 +311,7 @@ void MapView::keyReleaseEvent(QKeyEvent* event) {
 
 void MapView::leaveEvent(QEvent* event) {
     QAbstractScrollArea::leaveEvent(event);
-    if (lastHover_) {
-        lastHover_.reset();
-        Q_EMIT hovered(std::nullopt);
-    }
+    hover(std::nullopt);
 }
 
 void MapView::focusOutEvent(QFocusEvent* event) {

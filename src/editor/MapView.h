@@ -1,9 +1,11 @@
 // The editor's one map view: the whole 100 x 100 map, scrollable and zoomable, painting only the
-// cells in sight or changed, and telling the window which cell the mouse presses, drags over
-// and hovers.
+// cells in sight or changed. Every press, move and release of the left or right button goes
+// straight to the tool box with the cell under the pointer, on the map or off it; the view
+// paints the preview the tool box sends back.
 #pragma once
 
 #include "editor/MapPainter.h"
+#include "editor/Tools.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -24,11 +26,16 @@ public:
     void zoomIn(std::optional<QPoint> anchor = std::nullopt);
     void zoomOut(std::optional<QPoint> anchor = std::nullopt);
 
+    // The tools that get the mouse events and send the preview; none in a view that only shows.
+    void setToolBox(editor::ToolBox& tools);
+
     bool gridShown() const { return look_.grid; }
     void setGridShown(bool shown);
 
     // The cell under a viewport position, or nothing outside the map.
     std::optional<QPoint> cellAt(QPoint viewportPos) const;
+    // The cell under a viewport position, which may lie off the map.
+    QPoint cellOf(QPoint viewportPos) const;
     // The cells at least partly in sight.
     CellRect visibleCells() const;
     // The part of the map in sight, in cells (fractions at the edges).
@@ -43,17 +50,16 @@ public:
     // Another world to show (a new or opened one); it must outlive the view or the next call.
     void setWorld(const World& world);
 
-    // The cells a rectangle drag would paint, outlined; none clears it.
-    void setPreview(std::optional<QRect> cells);
+    // What the active tool would change, shaded and outlined; an empty one clears it.
+    void setPreview(const editor::ToolPreview& preview);
 
     // Repaints only these cells (an edit changed them); the whole map after a new world.
     void refreshCells(CellRect cells);
     void refreshAll();
 
 Q_SIGNALS:
-    void cellPressed(QPoint cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void cellDragged(QPoint cell);
-    void released(Qt::MouseButton button);
+    // A left or right press on a cell of the map, once the tools have had it.
+    void cellPressed(QPoint cell);
     // The cell under the mouse; none when it leaves the map.
     void hovered(std::optional<QPoint> cell);
     void viewChanged();
@@ -77,17 +83,20 @@ private:
     QRect viewportRectOf(CellRect cells) const;
     void updateScrollRanges();
     void updatePanCursor();
+    editor::CellEvent cellEvent(const QMouseEvent& event, Qt::MouseButton button) const;
+    void hover(std::optional<QPoint> cell);
 
     const World* world_;
     const TileArt& art_;
     MapLook look_;
     double zoom_ = 1.0;
     std::optional<QPoint> marked_;
-    std::optional<QRect> preview_;
+    editor::ToolBox* tools_ = nullptr;
+    QRegion preview_;
     std::optional<QPoint> lastHover_;
     bool spaceHeld_ = false;
-    std::optional<QPoint> panFrom_; // the pointer's last position while panning
-    Qt::MouseButton toolButton_ = Qt::NoButton;
+    std::optional<QPoint> panFrom_;            // the pointer's last position while panning
+    Qt::MouseButton panButton_ = Qt::NoButton; // the button whose release ends the panning
 };
 
 } // namespace bf

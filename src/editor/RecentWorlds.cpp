@@ -1,7 +1,39 @@
-// The recent worlds as an array of pairs in the settings.
+// The recent worlds as an array of pairs in the settings, and their lines in the menu.
 #include "editor/RecentWorlds.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace bf::editor {
+
+namespace {
+
+// Enough of a folder to tell worlds apart in a menu.
+constexpr qsizetype FolderChars = 60;
+
+QString folderText(const QString& file) {
+    QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (folder == home || folder.startsWith(home + QDir::separator()))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    if (folder.size() > FolderChars) {
+        const qsizetype keep = (FolderChars - 1) / 2;
+        folder = folder.left(keep) + QChar(0x2026) + folder.right(keep);
+    }
+    return folder;
+}
+
+} // namespace
+
+QString recentWorldText(const WorldFiles& world) {
+    const QString territory = QFileInfo(world.territory).fileName();
+    const QString heroes = QFileInfo(world.heroes).fileName();
+    const QString territoryFolder = folderText(world.territory);
+    const QString heroesFolder = folderText(world.heroes);
+    if (territoryFolder == heroesFolder)
+        return QStringLiteral("%1, %2 — %3").arg(territory, heroes, territoryFolder);
+    return QStringLiteral("%1 — %2, %3 — %4").arg(territory, territoryFolder, heroes, heroesFolder);
+}
 
 QList<WorldFiles> RecentWorlds::list() const {
     QList<WorldFiles> worlds;

@@ -13,6 +13,10 @@ struct WorldFiles {
     friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
 };
 
+// The File menu's line for a world: both names and the folder they are in ("~" for the home
+// folder), each file with its own folder where they differ; long folders shortened in the middle.
+QString recentWorldText(const WorldFiles& world);
+
 class RecentWorlds {
 public:
     static constexpr int Kept = 8;

@@ -6,19 +6,56 @@
 
 namespace bf::editor {
 
+namespace {
+
+// The status bar's word when a character brush meets a cell that cannot take it.
+QString refusal(const World& world, QPoint cell) {
+    return QStringLiteral("Персонаж ставится только на землю: клетка x %1, y %2 — %3")
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));
+}
+
+// The first of these cells of the map that the brush's character cannot stand on.
+std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
+                                        const QList<QPoint>& cells) {
+    if (brush.layer == Layer::Characters)
+        for (const QPoint cell : cells)
+            if (!takesCharacter(world, cell))
+                return refusal(world, cell);
+    return std::nullopt;
+}
+
+std::optional<QString> refusedCharacter(const World& world, const Brush& brush, QRect cells) {
+    if (brush.layer == Layer::Characters)
+        for (int x = cells.left(); x <= cells.right(); ++x)
+            for (int y = cells.top(); y <= cells.bottom(); ++y)
+                if (!takesCharacter(world, {x, y}))
+                    return refusal(world, {x, y});
+    return std::nullopt;
+}
+
+} // namespace
+
 void StrokeTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)
         return;
     stroke_ = box_.nextStroke();
-    edit(pressedCells(event), stroke_);
+    editOnMap(pressedCells(event));
     last_ = event.cell;
 }
 
 void StrokeTool::move(const CellEvent& event) {
     if (!last_ || event.cell == *last_)
         return;
-    edit(lineCells(*last_, event.cell), stroke_);
+    editOnMap(lineCells(*last_, event.cell));
     last_ = event.cell;
+}
+
+void StrokeTool::editOnMap(QList<QPoint> cells) {
+    cells.removeIf([](QPoint cell) { return !onMap(cell); });
+    if (!cells.isEmpty())
+        edit(cells, stroke_);
 }
 
 void StrokeTool::release(const CellEvent& event) {
@@ -39,12 +76,11 @@ QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
 }
 
 void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
-    document_.undoStack().push(new PaintStrokeCommand(document_, box_.brush(), cells, stroke));
-    for (auto it = cells.crbegin(); it != cells.crend(); ++it)
-        if (onMap(*it)) {
-            box_.setLastPainted(*it);
-            break;
-        }
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+        box_.refuse(*refused);
+    document_.undoStack().push(new PaintStrokeCommand(document_, brush, cells, stroke));
+    box_.setLastPainted(cells.back());
 }
 
 void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
@@ -67,24 +103,36 @@ void RectangleTool::release(const CellEvent& event) {
     if (!anchor_)
         return;
     corner_ = event.cell;
-    const QRect rect = cellRect(*anchor_, corner_);
+    const QRect rect = cells();
     anchor_.reset();
-    document_.undoStack().push(new RectangleCommand(document_, box_.brush(), rect));
+    if (rect.isEmpty())
+        return;
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, rect))
+        box_.refuse(*refused);
+    document_.undoStack().push(new RectangleCommand(document_, brush, rect));
 }
 
 void RectangleTool::cancel() {
     anchor_.reset();
 }
 
-std::optional<QRect> RectangleTool::preview() const {
-    if (!anchor_)
-        return std::nullopt;
-    return cellRect(*anchor_, corner_);
+QRect RectangleTool::cells() const {
+    return anchor_ ? cellRect(*anchor_, corner_).intersected(QRect(0, 0, MapWidth, MapHeight))
+                   : QRect();
+}
+
+ToolPreview RectangleTool::preview() const {
+    return {QRegion(cells())};
 }
 
 void FillTool::press(const CellEvent& event) {
-    if (event.button == Qt::LeftButton)
-        document_.undoStack().push(new FillCommand(document_, box_.brush(), event.cell));
+    if (event.button != Qt::LeftButton || !onMap(event.cell))
+        return;
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, QList<QPoint>{event.cell}))
+        box_.refuse(*refused);
+    document_.undoStack().push(new FillCommand(document_, brush, event.cell));
 }
 
 } // namespace bf::editor

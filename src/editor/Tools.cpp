@@ -78,6 +78,7 @@ void ToolBox::setTool(ToolKind tool) {
         return;
     cancel();
     tool_ = tool;
+    updatePreview();
     Q_EMIT toolChanged(tool);
 }
 
@@ -130,32 +131,39 @@ void ToolBox::press(const CellEvent& event) {
         cancel();
         picking_ = true;
         pick(event.cell);
-        return;
+    } else if (event.button == Qt::LeftButton) {
+        picking_ = false;
+        active().press(event);
     }
-    picking_ = false;
-    active().press(event);
+    updatePreview();
 }
 
 void ToolBox::move(const CellEvent& event) {
     if (!picking_)
         active().move(event);
+    updatePreview();
 }
 
 void ToolBox::release(const CellEvent& event) {
-    if (picking_) {
+    if (event.button == Qt::RightButton)
         picking_ = false;
-        return;
-    }
-    active().release(event);
+    else if (event.button == Qt::LeftButton)
+        active().release(event);
+    updatePreview();
 }
 
 void ToolBox::cancel() {
     for (auto& tool : tools_)
         tool->cancel();
+    updatePreview();
 }
 
-std::optional<QRect> ToolBox::preview() const {
-    return tools_[int(tool_)]->preview();
+void ToolBox::updatePreview() {
+    ToolPreview now = active().preview();
+    if (now == preview_)
+        return;
+    preview_ = std::move(now);
+    Q_EMIT previewChanged(preview_);
 }
 
 } // namespace bf::editor

@@ -1,6 +1,8 @@
 // The editing tools: small classes that turn mouse events on cells into commands. The view
-// gives each press, move and release with the cell under the pointer; a right click on any
-// tool takes the cell's terrain or character as the brush.
+// hands every press, move and release here as it comes, with the cell under the pointer whether
+// or not it lies on the map; each tool clips to the map itself and tells what it would change
+// as a preview, which the ToolBox sends on. A right click on any tool takes the cell's terrain
+// or character as the brush.
 #pragma once
 
 #include "editor/Brush.h"
@@ -8,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -31,12 +34,20 @@ QString toolName(ToolKind tool);
 // "Кисть (B)", for tooltips.
 QString toolTip(ToolKind tool);
 
-// A mouse event on the map: the cell under the pointer (may lie off the map while dragging),
-// the button pressed (or held while moving) and the keyboard modifiers.
+// A mouse event in the view: the cell under the pointer, unclamped (it lies off the map when
+// the pointer does, also outside the view while a button is held), the button pressed or
+// released (on a move the one held, NoButton when none is) and the event's own modifiers.
 struct CellEvent {
     QPoint cell;
     Qt::MouseButton button = Qt::LeftButton;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// What the active tool would change if its drag ended now, for the view to show: cells of the
+// map, one unit a cell. Empty when there is nothing to show.
+struct ToolPreview {
+    QRegion cells;
+    friend bool operator==(const ToolPreview&, const ToolPreview&) = default;
 };
 
 class ToolBox;
@@ -50,8 +61,8 @@ public:
     virtual void release(const CellEvent& event) = 0;
     // Drops a drag under way without an edit (Escape).
     virtual void cancel() {}
-    // The rectangle a drag of the rectangle tool would paint, for the view to outline.
-    virtual std::optional<QRect> preview() const { return std::nullopt; }
+    // What the drag under way would change; the ToolBox asks after every event.
+    virtual ToolPreview preview() const { return {}; }
 
 protected:
     MapDocument& document_;
@@ -80,12 +91,14 @@ public:
     // A tool key (B, P, F, E); false for any other key.
     bool chooseKey(int key);
 
-    // Mouse events on the map. A right press picks; the other buttons go to the active tool.
+    // Every mouse event of the view. A right press picks; the left button and moves go to the
+    // active tool. Each ends with the preview brought up to date.
     void press(const CellEvent& event);
     void move(const CellEvent& event);
     void release(const CellEvent& event);
+    // Drops the drag under way, if any (Escape, another tool or layer, another world).
     void cancel();
-    std::optional<QRect> preview() const;
+    const ToolPreview& preview() const { return preview_; }
 
     // The last cell the brush painted, where Shift+click starts its line.
     std::optional<QPoint> lastPainted() const { return lastPainted_; }
@@ -97,13 +110,20 @@ public:
     // the next one placed). An empty cell or an unknown code picks nothing.
     void pick(QPoint cell);
 
+    // For the tools: an edit that could not be done as asked, said in the status bar.
+    void refuse(const QString& why) { Q_EMIT refused(why); }
+
 Q_SIGNALS:
     void layerChanged(Layer layer);
     void toolChanged(ToolKind tool);
     void brushChanged(const Brush& brush);
+    // The active tool's preview changed.
+    void previewChanged(const ToolPreview& preview);
+    void refused(const QString& why);
 
 private:
     Tool& active();
+    void updatePreview();
 
     MapDocument& document_;
     Layer layer_ = Layer::Terrain;
@@ -113,6 +133,7 @@ private:
     std::optional<QPoint> lastPainted_;
     int stroke_ = 0;
     bool picking_ = false;
+    ToolPreview preview_;
     std::unique_ptr<Tool> tools_[4];
 };
 

@@ -19,38 +19,46 @@ std::optional<QString> run(QFileDialog& dialog) {
 } // namespace
 
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title,
-                                            QFileDialog::AcceptMode mode) {
+                                            QFileDialog::AcceptMode mode,
+                                            const FileRequest& request) {
     auto dialog = std::make_unique<QFileDialog>(parent, title);
     // Qt's own dialog, not the desktop's: it speaks the game's Russian wherever it runs.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
+    if (!request.filters.isEmpty())
+        dialog->setNameFilters(request.filters);
+    if (!request.folder.isEmpty())
+        dialog->setDirectory(request.folder);
+    if (!request.name.isEmpty())
+        dialog->selectFile(request.name);
     return dialog;
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                             const QString& text) {
-    // Titled with the application's name, as the game's boxes have always been.
-    return std::make_unique<QMessageBox>(icon, QApplication::applicationName(), text,
+    // Titled with the application's name, as the game's boxes have always been; a program that
+    // gives itself a display name ("Редактор карт") is titled with that.
+    return std::make_unique<QMessageBox>(icon, QApplication::applicationDisplayName(), text,
                                          QMessageBox::Ok, parent);
 }
 
 std::unique_ptr<QMessageBox> makeSaveChangesBox(QWidget* parent, const QString& text) {
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, QApplication::applicationName(), text,
+        QMessageBox::Warning, QApplication::applicationDisplayName(), text,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
     return box;
 }
 
-std::optional<QString> QtDialogs::openFile(const QString& title) {
-    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptOpen));
+std::optional<QString> QtDialogs::openFile(const QString& title, const FileRequest& request) {
+    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptOpen, request));
 }
 
-std::optional<QString> QtDialogs::saveFile(const QString& title) {
-    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptSave));
+std::optional<QString> QtDialogs::saveFile(const QString& title, const FileRequest& request) {
+    return run(*makeFileDialog(parent_, title, QFileDialog::AcceptSave, request));
 }
 
 void QtDialogs::showMessage(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -14,13 +15,25 @@ namespace bf {
 // The answer to "save the changes first?".
 enum class SaveChoice { Save, Discard, Cancel };
 
+// Where a file dialog starts and what it lists: the folder shown first and the file name
+// proposed (empty: the dialog's own choice), and the name filters, the first one chosen (none:
+// every file).
+struct FileRequest {
+    QString folder;
+    QString name;
+    QStringList filters;
+    friend bool operator==(const FileRequest&, const FileRequest&) = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // An open or save dialog with the given title (empty: the system's default); the picked
-    // file name, or nothing when cancelled.
-    virtual std::optional<QString> openFile(const QString& title) = 0;
-    virtual std::optional<QString> saveFile(const QString& title) = 0;
+    // An open or save dialog with the given title (empty: the system's default), started as
+    // asked; the picked file name, or nothing when cancelled.
+    virtual std::optional<QString> openFile(const QString& title,
+                                            const FileRequest& request = {}) = 0;
+    virtual std::optional<QString> saveFile(const QString& title,
+                                            const FileRequest& request = {}) = 0;
     // The modal ShowMessage box: returns when the user closes it.
     virtual void showMessage(const QString& text) = 0;
     // The application's standard error box for a failure that ended a handler.
@@ -32,7 +45,8 @@ public:
 // The real dialogs and boxes as QtDialogs runs them, made apart so that their texts can be
 // looked at without running them. A save dialog asks before it replaces a file.
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title,
-                                            QFileDialog::AcceptMode mode);
+                                            QFileDialog::AcceptMode mode,
+                                            const FileRequest& request = {});
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                             const QString& text);
 // Save, discard and cancel; Save is the default button and Escape cancels.
@@ -44,8 +58,8 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    std::optional<QString> openFile(const QString& title) override;
-    std::optional<QString> saveFile(const QString& title) override;
+    std::optional<QString> openFile(const QString& title, const FileRequest& request = {}) override;
+    std::optional<QString> saveFile(const QString& title, const FileRequest& request = {}) override;
     void showMessage(const QString& text) override;
     void showException(const QString& text) override;
     SaveChoice askSaveChanges(const QString& text) override;

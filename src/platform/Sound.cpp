@@ -19,16 +19,27 @@ QtSound::~QtSound() {
 }
 
 void QtSound::PlaySound(const QString& path) {
+    if (volume_ <= 0)
+        return; // silent: not even the sound server is troubled
     if (!player_)
         start();
     QMetaObject::invokeMethod(
         player_, [player = player_, path] { player->play(path); }, Qt::QueuedConnection);
 }
 
+void QtSound::setVolume(qreal volume) {
+    volume_ = volume;
+    if (player_)
+        QMetaObject::invokeMethod(
+            player_, [player = player_, volume] { player->setVolume(volume); },
+            Qt::QueuedConnection);
+}
+
 // Only at the first sound: the audio back end connects to the sound server and starts threads
 // of its own, which the game's start and menu do without.
 void QtSound::start() {
     player_ = new SoundPlayer;
+    player_->setVolume(volume_);
     player_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
     thread_.start();

@@ -14,6 +14,9 @@ public:
     // Starts the WAV file and returns at once; a new sound cuts off the one playing. Nothing
     // is reported, whether the file plays or not.
     virtual void PlaySound(const QString& path) = 0;
+    // The loudness of every sound from now on, the one playing included: 1 as recorded, 0
+    // silent (then nothing is played at all).
+    virtual void setVolume(qreal volume) = 0;
 };
 
 // Plays on a thread of its own, so sounds start while the GUI thread is busy (a walk runs inside
@@ -25,11 +28,13 @@ public:
     QtSound();
     ~QtSound() override;
     void PlaySound(const QString& path) override;
+    void setVolume(qreal volume) override;
 
 private:
     void start();
 
     QThread thread_;
+    qreal volume_ = 1;
     SoundPlayer* player_ = nullptr; // lives on thread_ and is deleted there when it finishes
 };
 

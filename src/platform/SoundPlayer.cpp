@@ -52,6 +52,7 @@ void SoundPlayer::play(const QString& path) {
         sink_ = new QAudioSink(device_, pcm.format, this);
 
     written_ = 0;
+    sink_->setVolume(volume_);
     sink_->setBufferSize(pcm.format.bytesForDuration(kBufferMicroseconds));
     output_ = sink_->start();
     playing_ = pcm.samples;
@@ -62,6 +63,12 @@ void SoundPlayer::play(const QString& path) {
     feed();
     if (output_ && written_ < playing_.size())
         feeder_.start();
+}
+
+void SoundPlayer::setVolume(qreal volume) {
+    volume_ = volume;
+    if (sink_)
+        sink_->setVolume(volume_);
 }
 
 const Pcm& SoundPlayer::decoded(const QString& path) {

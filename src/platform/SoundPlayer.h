@@ -21,6 +21,8 @@ public:
 
     // Cuts off the sound playing and starts this file, or the alert when it cannot be decoded.
     void play(const QString& path);
+    // Linear, 0 to 1; applies to the sound playing too.
+    void setVolume(qreal volume);
 
 private:
     const Pcm& decoded(const QString& path);
@@ -36,6 +38,7 @@ private:
     QByteArray playing_;          // shares the cached samples
     qsizetype written_ = 0;       // bytes of playing_ handed to the sink
     QTimer feeder_{this};
+    qreal volume_ = 1;
 };
 
 } // namespace bf

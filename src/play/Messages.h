@@ -50,4 +50,11 @@ inline QString cannotRestorePlayer(const QString& fileName, const QString& reaso
     return QStringLiteral("Не удалось восстановить игрока из файла %1: %2").arg(fileName, reason);
 }
 
+// "Редактор карт" when the editor is not installed (its tooltip), or cannot be started.
+inline const QString EditorMissing = QStringLiteral(
+    "Редактор карт не установлен: brakkenfold-editor нет ни рядом с игрой, ни в PATH");
+inline QString cannotStartEditor(const QString& reason) {
+    return QStringLiteral("Не удалось запустить редактор карт: %1").arg(reason);
+}
+
 } // namespace bf::Messages

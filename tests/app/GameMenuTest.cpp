@@ -130,15 +130,6 @@ TEST_F(GameMenu, MenuLeavesAFightAndOtherPanelsAsTheyAre) {
     EXPECT_FALSE(form->Panel4->isHidden());
 }
 
-TEST_F(GameMenu, OptionsAndMapEditorNeverReact) {
-    form->SpeedButton2Click();
-    form->SpeedButton2->click();
-    form->SpeedButton3->click();
-    expectState(true, false, false);
-    EXPECT_FALSE(form->SpeedButton2->isEnabled());
-    EXPECT_FALSE(form->SpeedButton3->isEnabled());
-}
-
 TEST_F(GameMenu, BadNumberInTheHeroesFileStopsTheLoadWithTheMenuUp) {
     data.writeFile("t.txt", territoryFile());
     data.writeFile("h.txt", heroesFile("55,40,abc"));

@@ -79,8 +79,8 @@ TEST_F(Start, LayoutStartsWithTheGameMenuUpAndEverythingElseHidden) {
     EXPECT_TRUE(form->Button1->isEnabled());
     EXPECT_TRUE(form->Button7->isEnabled());
     EXPECT_TRUE(form->Button2->isEnabled());
-    EXPECT_FALSE(form->SpeedButton2->isEnabled());
-    EXPECT_FALSE(form->SpeedButton3->isEnabled());
+    EXPECT_TRUE(form->SpeedButton2->isEnabled()); // "Опции"
+    EXPECT_FALSE(form->SpeedButton3->isEnabled()); // "Редактор карт": no editor in the fixture
     EXPECT_FALSE(form->SpeedButton4->isEnabled());
     EXPECT_FALSE(form->Timer1->enabled());
     EXPECT_FALSE(form->Timer2->enabled());
@@ -168,4 +168,17 @@ TEST_F(StartWithoutSprite41, EarlierSpritesStayOpaqueAndLaterOnesUnloaded) {
     EXPECT_TRUE(form->Sprites[9] && form->Sprites[9]->empty());
     for (int k = 10; k < 16; ++k)
         EXPECT_FALSE(form->Sprites[k]);
+}
+
+TEST_F(Start, TheWindowHasTheGamesIconInBothSizesOfTheDesktopEntry) {
+    const QIcon icon = form->windowIcon();
+    for (int size : {64, 128}) {
+        const QImage expected(
+            QStringLiteral(BF_SOURCE_DIR "/dist/icons/%1x%1/brakkenfold.png").arg(size));
+        ASSERT_FALSE(expected.isNull()) << size;
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << size;
+    }
 }

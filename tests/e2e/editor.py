@@ -9,8 +9,10 @@ CELL = 30
 
 
 def find_view_origin(shot, first_tile, below_tile):
-    """The screen pixel where cell (0, 0) of the view lies: the top-most, then left-most place
-    where the first cell's tile shows whole with the tile of cell (0, 1) under it."""
+    """The screen pixel where cell (0, 0) of the view lies: above the left-most, then top-most
+    place where the tile of cell (0, 1) shows whole with the tile of cell (0, 2) under it. Cell
+    (0, 0) itself carries the mark of the player's start, so the first match in column 0 is
+    cell (0, 1)."""
     rows = [bytes(first_tile.px(x, y)[c] for x in range(CELL) for c in range(3))
             for y in range(CELL)]
     below = [bytes(below_tile.px(x, y)[c] for x in range(CELL) for c in range(3))
@@ -22,11 +24,12 @@ def find_view_origin(shot, first_tile, below_tile):
 
     line_bytes = [bytes(v for x in range(width) for v in shot.px(x, y))
                   for y in range(shot.height)]
-    for y in range(shot.height - 2 * CELL):
+    best = None
+    for y in range(CELL, shot.height - 2 * CELL):
         start = 0
         while True:
             i = line_bytes[y].find(rows[0], start)
-            if i < 0:
+            if i < 0 or (best and i // 3 > best[0]):
                 break
             start = i + 1
             if i % 3:
@@ -34,7 +37,28 @@ def find_view_origin(shot, first_tile, below_tile):
             x = i // 3
             if all(line_bytes[y + r][i:i + CELL * 3] == rows[r] for r in range(CELL)) and all(
                     line_bytes[y + CELL + r][i:i + CELL * 3] == below[r] for r in range(CELL)):
-                return x, y
+                if not best or x < best[0]:
+                    best = (x, y)
+                break
+    return (best[0], best[1] - CELL) if best else None
+
+
+WHITE = (255, 255, 255)
+
+
+def first_white_box(shot, left, top, right):
+    """The middle of the top-most white box (a text box's inside, at least 60 pixels wide)
+    between left and right, below top: the first value box of the dock there."""
+    for y in range(top, shot.height):
+        run = 0
+        for x in range(left, right):
+            run = run + 1 if shot.px(x, y) == WHITE else 0
+            if run >= 60:
+                middle = x - run // 2
+                bottom = y
+                while bottom + 1 < shot.height and shot.px(middle, bottom + 1) == WHITE:
+                    bottom += 1
+                return middle, (y + bottom) // 2
     return None
 
 
@@ -45,9 +69,23 @@ class Editor:
 
     def __init__(self, session, binary, territory, heroes, first_tile, below_tile, known,
                  log_path):
-        """known: a (cell, tile) of the world, which tells that it is open."""
+        """first_tile, below_tile: the tiles of cells (0, 1) and (0, 2); known: a (cell, tile)
+        of the world, which tells that it is open."""
         self.s = session
         self.process = session.start([binary, territory, heroes], log_path=log_path)
+        self._settle(first_tile, below_tile, known)
+
+    @classmethod
+    def attach(cls, session, first_tile, below_tile, known):
+        """The editor that another program started: found by its window, its process by the
+        window's."""
+        editor = cls.__new__(cls)
+        editor.s = session
+        editor.process = None
+        editor._settle(first_tile, below_tile, known)
+        return editor
+
+    def _settle(self, first_tile, below_tile, known):
         self.window = poll(lambda: self.alive() and self.s.windows(self.TITLE), 20,
                            "the editor's window")[0]
         self.origin = None
@@ -71,7 +109,7 @@ class Editor:
         self.s.focus(self.window)
 
     def alive(self):
-        if self.process.poll() is not None:
+        if self.process and self.process.poll() is not None:
             raise Failure(f"the editor ended early with exit code {self.process.returncode}")
         return True
 
@@ -102,8 +140,17 @@ class Editor:
             self.s._run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05")
         self.s._run("xdotool", "mouseup", "1")
 
+    def click_first_value_box(self):
+        """Clicks into the first box of Свойства, the dock left of the map: Деньги."""
+        box = poll(lambda: first_white_box(self.s.shot(), 0, self.origin[1], self.origin[0] - 5),
+                   5, "the value boxes of Свойства")
+        self.s.click(*box)
+
     def quit(self):
         self.keys("ctrl+q")
+        if not self.process:
+            poll(lambda: self.window not in self.s.windows(self.TITLE), 10, "the editor to quit")
+            return
         poll(lambda: self.process.poll() is not None, 10, "the editor to quit")
         if self.process.returncode != 0:
             raise Failure(f"the editor quit with exit code {self.process.returncode}")

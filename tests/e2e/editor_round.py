@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The real map editor under Xvfb, driven with real keys and mouse on a copy of the yard: a wall
-line, a bucket fill, a gopnik placed, a character erased, an erase undone, Ctrl+S; then the real
-game loads the saved pair and its screen shows those cells as the game draws them."""
+line, a bucket fill, a gopnik placed, a character erased, an erase undone, a stroke that leaves
+the map and comes back, a rectangle dragged past an edge, a value typed into Свойства and then a
+digit pressed, Ctrl+S; then the real game loads the saved pair and its screen shows those cells
+as the game draws them."""
 
 import argparse
 import os
@@ -31,6 +33,20 @@ NEFORMAL = (8, 6)      # erased, then the erase undone
 RAPPER = (14, 8)       # erased for good
 IN_VIEW = 15  # the 16th column lies partly under the scroll bar
 
+# A wall stroke out over the left edge at (0, 2), down beside the map and back in at (0, 6): it
+# paints those two cells and none between.
+OFF_MAP_STROKE = [(0, 2), (-2, 2), (-2, 6), (0, 6)]
+STROKE_WALLS = [(0, 2), (0, 6)]
+STROKE_SPARED = [(0, 3), (0, 4), (0, 5)]
+# A cannabis rectangle from (2, 10) dragged out past the left edge: it stops at column 0.
+RECTANGLE_DRAG = [(2, 10), (-3, 12)]
+RECTANGLE = [(x, y) for x in range(0, 3) for y in range(10, 13)]
+# The gopnik at (6, 2) gets 100 money typed into Свойства; the 5 pressed after Return is the
+# teacher's brush again, and places a teacher at (9, 5).
+TYPED_GOPNIK = (6, 2)
+TYPED_MONEY = "100"
+DIGIT_TEACHER = (9, 5)
+
 
 def heroes_line(path, cell):
     with open(path, "rb") as f:
@@ -41,6 +57,26 @@ def heroes_line(path, cell):
 def territory_code(path, cell):
     with open(path, "rb") as f:
         return chr(f.read().split(b"\r\n")[cell[0]][cell[1]])
+
+
+def stroke_off_the_map(editor):
+    editor.keys("ctrl+Page_Down", "b", "1")
+    editor.drag(OFF_MAP_STROKE)
+
+
+def rectangle_past_an_edge(editor):
+    editor.keys("ctrl+Page_Down", "p", "2")
+    editor.drag(RECTANGLE_DRAG)
+
+
+def value_then_digit(editor):
+    editor.keys("ctrl+Page_Up", "b")
+    editor.click(TYPED_GOPNIK, button=3)
+    editor.click_first_value_box()
+    editor.s.key("ctrl+a")
+    editor.s.type_text(TYPED_MONEY)
+    editor.s.key("Return", "5")
+    editor.click(DIGIT_TEACHER)
 
 
 def run_editor(session, args, game_bitmaps, territory, heroes):
@@ -63,12 +99,18 @@ def run_editor(session, args, game_bitmaps, territory, heroes):
     editor.click(NEFORMAL)
     editor.keys("ctrl+z")
     editor.click(RAPPER)
+    stroke_off_the_map(editor)
+    rectangle_past_an_edge(editor)
+    value_then_digit(editor)
     shot = poll(lambda: (lambda s: s if all(editor.shows(s, c, b.texture(BLOOD))
                                             for c in COURT if c[0] < IN_VIEW) else None)(
         session.shot()), 10, "the filled court in the editor")
-    for cell in WALLS:
+    for cell in WALLS + STROKE_WALLS:
         if not editor.shows(shot, cell, b.texture(WALL)):
             raise Failure(f"the editor does not show the painted wall at {cell}")
+    for cell in RECTANGLE:
+        if not editor.shows(shot, cell, b.texture(CANNABIS)):
+            raise Failure(f"the editor does not show the rectangle's cannabis at {cell}")
     before = open(territory, "rb").read()
     editor.keys("ctrl+s")
     poll(lambda: open(territory, "rb").read() != before, 10, "the saved territory file")
@@ -83,7 +125,17 @@ def check_files(territory, heroes):
     for cell in COURT:
         if territory_code(territory, cell) != BLOOD:
             raise Failure(f"the saved territory has no blood at {cell}")
-    expect = {GOPNIK: "49,", NEFORMAL: "51,", RAPPER: "0,0,0,", TEACHER: "0,0,0,"}
+    for cell in STROKE_WALLS:
+        if territory_code(territory, cell) != WALL:
+            raise Failure(f"the saved territory has no wall of the stroke at {cell}")
+    for cell in STROKE_SPARED:
+        if territory_code(territory, cell) != GROUND:
+            raise Failure(f"the stroke off the map painted {cell}, which it never crossed")
+    for cell in RECTANGLE:
+        if territory_code(territory, cell) != CANNABIS:
+            raise Failure(f"the saved territory has no cannabis of the rectangle at {cell}")
+    expect = {GOPNIK: "49,", NEFORMAL: "51,", RAPPER: "0,0,0,", TEACHER: "0,0,0,",
+              TYPED_GOPNIK: f"49,{TYPED_MONEY},", DIGIT_TEACHER: "53,"}
     for cell, start in expect.items():
         line = heroes_line(heroes, cell)
         if not line.startswith(start):
@@ -97,9 +149,15 @@ def check_game(session, args, maps):
     game.load()
     sc, b = game.screen, game.bmp
     shot = session.shot()
-    for cell in WALLS:
+    for cell in WALLS + STROKE_WALLS:
         if not sc.cell_shows(shot, *cell, [b.texture(WALL)]):
             raise Failure(f"the game does not show the wall at {cell}")
+    for cell in STROKE_SPARED:
+        if not sc.cell_shows(shot, *cell, [b.texture(GROUND)]):
+            raise Failure(f"the game shows something else than ground at {cell}")
+    for cell in RECTANGLE:
+        if not sc.cell_shows(shot, *cell, [b.texture(CANNABIS)]):
+            raise Failure(f"the game does not show the rectangle's cannabis at {cell}")
     for cell in COURT:
         if not sc.cell_shows(shot, *cell, [b.texture(BLOOD)]):
             raise Failure(f"the game does not show the blood at {cell}")

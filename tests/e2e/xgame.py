@@ -199,6 +199,11 @@ class XSession:
             titles.append(out.decode(errors="replace").strip())
         return titles
 
+    def window_pid(self, window):
+        """The process that shows the window, as it tells the X server; None if it does not."""
+        out = self._run("xdotool", "getwindowpid", str(window), check=False).strip()
+        return int(out) if out.isdigit() else None
+
     def geometry(self, window):
         out = self._run("xdotool", "getwindowgeometry", "--shell", str(window)).decode()
         values = dict(line.split("=", 1) for line in out.split())

@@ -527,13 +527,19 @@ class Game:
             raise Failure(f"the game ended with exit code {code}")
 
 
+# Longer than any file name a test's dialogs propose.
+PROPOSED_NAME_MAX = 80
+
+
 def answer_file_dialog(session, title, path):
-    """Types path into the file dialog called title and accepts it. The name field's completer
-    may still be showing a list for what was typed before, and then takes the first Return for
-    itself: Return is pressed again until the dialog goes (a second one, once it is gone, meets
-    nothing that acts on it: the next dialog's name field is still empty)."""
+    """Types path into the file dialog called title, over the name it proposes, and accepts it.
+    The name field's completer may still be showing a list for what was typed before, and then
+    takes the first Return for itself: Return is pressed again while the dialog stays open."""
     dialog = poll(lambda: session.windows(title), 10, f"the dialog {title!r}")[0]
     session.focus(dialog)
+    # The name the dialog proposes is erased key by key: selecting it would make the game the
+    # owner of the X selection, which a test of pasting must find unowned.
+    session._run("xdotool", "key", "--delay", "2", "End", *["BackSpace"] * PROPOSED_NAME_MAX)
     session.type_text(path)
     deadline = time.monotonic() + 20
     while True:

@@ -132,13 +132,80 @@ TEST_F(Tools, RectangleToolPaintsOnReleaseFromAnyCorner) {
         box.press({a});
         box.move({QPoint(70, 70)});
         box.move({b});
-        EXPECT_EQ(box.preview(), QRect(50, 50, 4, 3));
+        EXPECT_EQ(box.preview().cells, QRegion(50, 50, 4, 3));
         EXPECT_EQ(count(Wall), 1) << "nothing painted before the release";
         box.release({b});
-        EXPECT_FALSE(box.preview());
+        EXPECT_TRUE(box.preview().cells.isEmpty());
         EXPECT_EQ(count(Wall), 1 + 12);
         doc.undoStack().undo();
     }
+}
+
+TEST_F(Tools, ARectangleDraggedPastAnEdgeStopsAtTheEdge) {
+    box.chooseKey(Qt::Key_P);
+    QSignalSpy previews(&box, &ToolBox::previewChanged);
+    struct Case {
+        QPoint from, to;
+        QRect painted; // empty: nothing
+    };
+    const Case cases[] = {
+        {{96, 10}, {130, 12}, {96, 10, 4, 3}}, // past the right edge
+        {{2, 97}, {0, 140}, {0, 97, 3, 3}},    // past the bottom
+        {{3, 3}, {-5, -8}, {0, 0, 4, 4}},      // past the top-left corner
+        {{-3, 10}, {2, 11}, {0, 10, 3, 2}},    // from off the map onto it
+        {{-9, 10}, {-2, 40}, {}},              // never on the map
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.painted.width());
+        previews.clear();
+        box.press({c.from});
+        box.move({c.to});
+        EXPECT_EQ(box.preview().cells, QRegion(c.painted));
+        if (!c.painted.isEmpty()) {
+            ASSERT_FALSE(previews.isEmpty()) << "the new preview is sent";
+            EXPECT_EQ(previews.last().at(0).value<ToolPreview>().cells, QRegion(c.painted));
+        }
+        box.release({c.to});
+        EXPECT_TRUE(box.preview().cells.isEmpty());
+        EXPECT_EQ(count(Wall), 1 + c.painted.width() * c.painted.height());
+        EXPECT_EQ(doc.undoStack().count(), c.painted.isEmpty() ? 0 : 1) << "one step or none";
+        if (doc.undoStack().count())
+            doc.undoStack().undo();
+        doc.undoStack().clear();
+    }
+}
+
+TEST_F(Tools, ACharacterACellCannotTakeIsRefusedWithAWord) {
+    QSignalSpy refused(&box, &ToolBox::refused);
+    box.setLayer(Layer::Characters);
+    const struct {
+        int key;
+        QPoint from, to;
+        bool refused;
+    } cases[] = {
+        {Qt::Key_B, {20, 20}, {20, 20}, true},  // a click on the wall
+        {Qt::Key_B, {19, 22}, {22, 22}, false}, // a stroke over ground only
+        {Qt::Key_B, {19, 19}, {22, 21}, true},  // a stroke over the wall and cannabis
+        {Qt::Key_P, {18, 18}, {25, 25}, true},  // a rectangle over them
+        {Qt::Key_F, {21, 20}, {21, 20}, true},  // a fill from cannabis
+        {Qt::Key_F, {60, 60}, {60, 60}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.x() * 1000 + c.from.y());
+        refused.clear();
+        box.chooseKey(c.key);
+        drag({c.from, c.to});
+        ASSERT_EQ(refused.size(), c.refused ? 1 : 0);
+        if (c.refused)
+            EXPECT_TRUE(refused[0][0].toString().startsWith(
+                QStringLiteral("Персонаж ставится только на землю: клетка x ")));
+        doc.undoStack().setIndex(0);
+    }
+    EXPECT_EQ(hero(20, 20), NoHero);
+    box.chooseKey(Qt::Key_B);
+    drag({{20, 20}});
+    EXPECT_EQ(refused.last()[0].toString(),
+              QStringLiteral("Персонаж ставится только на землю: клетка x 20, y 20 — Стена"));
 }
 
 TEST_F(Tools, RightClickDuringARectangleDropsItAndPicks) {

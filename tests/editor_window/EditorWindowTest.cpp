@@ -3,6 +3,7 @@
 // the inspector's edits are undoable, and unsaved changes are never lost without a question.
 #include "editor/EditorWindow.h"
 #include "editor/CountsDock.h"
+#include "editor/EditorNames.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
@@ -15,10 +16,14 @@
 #include "MouseEvents.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,6 +75,18 @@ protected:
         sendMouse(port, QEvent::MouseButtonRelease, centreOf(cells.back()), button, Qt::NoButton);
     }
     void edit() { drag({{3, 3}}); } // a wall at (3, 3): an unsaved change
+    // Keys as the user types them: to whatever has the focus.
+    static void typed(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+    // Clicks into a box of Свойства, types over its text and ends with Return (or Escape).
+    void typeInto(int box, const QString& text, int end = Qt::Key_Return) {
+        QLineEdit* field = window->inspector()->box(box);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        typed(Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        typed(end);
+    }
+    QString shown(int box) const { return window->inspector()->box(box)->text(); }
 
     FixtureDataDir data;
     QTemporaryDir scratch;
@@ -97,6 +114,32 @@ TEST_F(EditorWindowTest, ADragPaintsEveryCellUnderItAsOneStep) {
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(world().Territory[5][2].Kind, Wall);
+}
+
+TEST_F(EditorWindowTest, AStrokeOffTheMapAndARectanglePastAnEdgeFollowThePointer) {
+    // Out over the left edge at (0, 2), down beside the map, back in at (0, 12).
+    drag({{0, 2}, {-3, 2}, {-3, 12}, {0, 12}});
+    int walls = 0;
+    for (int y = 0; y < MapHeight; ++y)
+        walls += world().Territory[0][y].Kind == Wall;
+    EXPECT_EQ(walls, 2) << "nothing between where it left and where it came back";
+    EXPECT_EQ(world().Territory[0][12].Kind, Wall);
+
+    key(Qt::Key_P);
+    drag({{3, 3}, {-4, 6}});
+    for (int x = 0; x <= 4; ++x)
+        for (int y = 3; y <= 7; ++y)
+            EXPECT_EQ(world().Territory[x][y].Kind, x <= 3 && y <= 6 ? Wall : Ground)
+                << x << ", " << y;
+}
+
+TEST_F(EditorWindowTest, ACharacterRefusedOnAWallIsSaidInTheStatusBar) {
+    edit(); // a wall at (3, 3)
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    drag({{3, 3}});
+    EXPECT_EQ(world().Heroes[3][3].Kind, NoHero);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Персонаж ставится только на землю: клетка x 3, y 3 — Стена"));
 }
 
 TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
@@ -157,17 +200,17 @@ TEST_F(EditorWindowTest, TheInspectorEditsTheClickedCharacterAsAnUndoableStep) {
     drag({{5, 5}});
     ASSERT_EQ(window->inspector()->cell(), QPoint(5, 5));
     const std::int32_t before = world().Heroes[5][5].Money;
-    window->inspector()->box(0)->setValue(before + 77);
+    typeInto(0, QString::number(before + 77));
     EXPECT_EQ(world().Heroes[5][5].Money, before + 77);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(world().Heroes[5][5].Money, before);
-    EXPECT_EQ(window->inspector()->box(0)->value(), before) << "the inspector follows undo";
+    EXPECT_EQ(shown(0), QString::number(before)) << "the inspector follows undo";
 
     key(Qt::Key_1); // a gopnik: the game sets his standings at load
     drag({{6, 5}});
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(window->inspector()->box(6 + i)->isEnabled()) << i;
-    EXPECT_EQ(window->inspector()->box(6 + 1)->value(), 100) << "a gopnik's own group";
+    EXPECT_EQ(shown(6 + 1), QStringLiteral("100")) << "a gopnik's own group";
     EXPECT_TRUE(window->inspector()->box(11)->isEnabled());
 }
 
@@ -260,16 +303,118 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
                 cell.y() >= seen.top && cell.y() < seen.top + seen.height);
 }
 
-TEST_F(EditorWindowTest, DigitsTypedIntoTheInspectorAreValuesNotBrushes) {
+TEST_F(EditorWindowTest, KeysBelongToABoxUntilReturnOrEscapeGivesThemBackToTheMap) {
     window->toolBox().setLayer(Layer::Characters);
     drag({{5, 5}});
-    QSpinBox* money = window->inspector()->box(0);
-    money->setFocus();
-    money->selectAll();
-    QTest::keyClicks(money, QStringLiteral("42"));
-    QTest::keyClick(money, Qt::Key_Return);
-    EXPECT_EQ(world().Heroes[5][5].Money, 42);
-    EXPECT_EQ(window->toolBox().brush().code, Gopnik) << "the 4 went into the box";
+    typeInto(0, QStringLiteral("100"));
+    EXPECT_EQ(world().Heroes[5][5].Money, 100);
+    EXPECT_EQ(window->toolBox().brush().code, Gopnik) << "the 1 and the 0s went into the box";
+    EXPECT_EQ(QApplication::focusWidget(), window->view()) << "Return gives the keys back";
+    typed(Qt::Key_5);
+    EXPECT_EQ(window->toolBox().brush().code, Teacher);
+    EXPECT_EQ(shown(0), QStringLiteral("100"));
+    EXPECT_EQ(world().Heroes[5][5].Money, 100);
+
+    // Escape drops what was typed, and the letters typed before it were the box's.
+    typeInto(1, QStringLiteral("7p"), Qt::Key_Escape);
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Brush);
+    EXPECT_EQ(shown(1), QString::number(world().Heroes[5][5].Health));
+    EXPECT_EQ(QApplication::focusWidget(), window->view());
+    typed(Qt::Key_P);
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Rectangle);
+
+    // A refused text keeps the box and its keys until it is mended or dropped.
+    typeInto(2, QStringLiteral("1e5"));
+    EXPECT_EQ(QApplication::focusWidget(), window->inspector()->box(2));
+    typed(Qt::Key_F);
+    EXPECT_EQ(window->toolBox().tool(), ToolKind::Rectangle);
+    typed(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window->view());
+    EXPECT_TRUE(window->inspector()->refusalText().isEmpty());
+    EXPECT_EQ(window->document().undoStack().count(), 2) << "the gopnik and his money";
+}
+
+TEST_F(EditorWindowTest, TypedValuesTheFieldsCannotHoldAreRefusedNotClipped) {
+    window->toolBox().setLayer(Layer::Characters);
+    drag({{5, 5}});
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> money; // nothing: refused, the money stays as it was
+        const char* shown;                 // the box afterwards
+    } cases[] = {
+        {"2147483647", 2147483647, "2147483647"},
+        {"99999999999", {}, "99999999999"},
+        {"1e5", {}, "1e5"},
+        {"-2147483648", -2147483647 - 1, "-2147483648"},
+        {"2147483648", {}, "2147483648"},
+        {"100 000", {}, "100 000"},
+        {"", {}, ""},
+        {" +42 ", 42, "42"},
+        {"100000", 100000, "100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::int32_t before = world().Heroes[5][5].Money;
+        typeInto(0, QString::fromUtf8(c.text));
+        EXPECT_EQ(world().Heroes[5][5].Money, c.money.value_or(before));
+        EXPECT_EQ(shown(0), QString::fromUtf8(c.shown));
+        EXPECT_EQ(window->inspector()->refusalText().isEmpty(), c.money.has_value())
+            << window->inspector()->refusalText().toStdString();
+        typed(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(window->inspector()->refusalText().startsWith(QStringLiteral("Деньги: ")) ||
+                window->inspector()->refusalText().isEmpty());
+}
+
+TEST_F(EditorWindowTest, TheValuesAreClearedWhenNoCharacterIsSelected) {
+    window->toolBox().setLayer(Layer::Characters);
+    drag({{5, 5}});
+    typeInto(0, QStringLiteral("123456"));
+    ASSERT_EQ(shown(0), QStringLiteral("123456"));
+    EXPECT_EQ(shown(1), QString::number(world().Heroes[5][5].Health));
+    const auto allCleared = [&] {
+        for (int i = 0; i < PropertiesDock::BoxCount; ++i)
+            if (!shown(i).isEmpty() || window->inspector()->box(i)->isEnabledTo(window.get()))
+                return false;
+        return true;
+    };
+    sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf({9, 9}),
+              Qt::RightButton, Qt::RightButton);
+    sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf({9, 9}),
+              Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(window->inspector()->cell(), QPoint(9, 9));
+    EXPECT_TRUE(allCleared()) << "an empty cell";
+    dialogs.saveAnswers = {SaveChoice::Discard};
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(window->inspector()->cell());
+    EXPECT_TRUE(allCleared()) << "no cell";
+}
+
+TEST_F(EditorWindowTest, TheDocksKeepTheirWidthWhateverTheCellShows) {
+    // Line 1 of the territory: cannabis, a code the game does not know; a dealer with every
+    // value as long as a field holds it.
+    QByteArray territory;
+    for (int x = 0; x < 100; ++x)
+        territory +=
+            (x == 0 ? QByteArray("02x") + QByteArray(97, '0') : QByteArray(100, '0')) + "\r\n";
+    const QByteArray empty = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    data.writeFile(QStringLiteral("wide-t.txt"), territory);
+    data.writeFile(QStringLiteral("wide-h.txt"),
+                   empty + empty + empty + "55,-2147483648,-2147483648,0,-2147483648,0,0,0\r\n");
+    ASSERT_TRUE(window->openWorld(data.path(QStringLiteral("wide-t.txt")),
+                                  data.path(QStringLiteral("wide-h.txt"))));
+    QApplication::processEvents();
+    const QRect view = window->view()->geometry();
+    const int width = window->inspector()->width();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(0, 1), QPoint(0, 2), QPoint(0, 3)}) {
+        SCOPED_TRACE(cell.y());
+        drag({cell}, Qt::RightButton);
+        QApplication::processEvents();
+        EXPECT_EQ(window->inspector()->cell(), cell);
+        EXPECT_EQ(window->view()->geometry(), view) << "the map stays under the pointer";
+        EXPECT_EQ(window->inspector()->width(), width);
+    }
+    EXPECT_EQ(window->inspector()->characterText(), QStringLiteral("Барыга (код 55)"));
 }
 
 TEST_F(EditorWindowTest, AWallOnTheStartCellIsWarnedAboutUntilItGoes) {
@@ -306,6 +451,20 @@ TEST_F(EditorWindowTest, ClosedDocksAndTheGridStayAsTheyWereAtTheNextStart) {
     EXPECT_TRUE(window->view()->gridShown());
 }
 
+TEST_F(EditorWindowTest, AFloatingDockRestoredOutOfReachComesBackDocked) {
+    window->counts()->setFloating(true);
+    window->counts()->setGeometry(5000, 5000, 200, 200); // on a screen that is gone
+    window->palette()->setFloating(true);
+    window->palette()->setGeometry(40, 60, 200, 200); // under the maximised window
+    ASSERT_TRUE(window->close());
+    window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
+    window->show();
+    EXPECT_FALSE(window->counts()->isFloating());
+    EXPECT_TRUE(window->counts()->isVisible());
+    EXPECT_FALSE(window->palette()->isFloating());
+    EXPECT_TRUE(window->palette()->isVisible());
+}
+
 TEST_F(EditorWindowTest, RecentWorldsKeepTheNewestFirstOnceEach) {
     RecentWorlds recent(*settings);
     for (int i = 0; i < RecentWorlds::Kept + 2; ++i)
@@ -318,6 +477,50 @@ TEST_F(EditorWindowTest, RecentWorldsKeepTheNewestFirstOnceEach) {
     EXPECT_EQ(list.count({QStringLiteral("t3"), QStringLiteral("h3")}), 1);
     recent.remove({QStringLiteral("t9"), QStringLiteral("h9")});
     EXPECT_EQ(recent.list().size(), RecentWorlds::Kept - 1);
+}
+
+TEST_F(EditorWindowTest, RecentWorldsShowTheirFolder) {
+    const QString territory = scratch.filePath(QStringLiteral("t.txt"));
+    const QString heroes = scratch.filePath(QStringLiteral("h.txt"));
+    dialogs.fileAnswers = {territory, heroes};
+    ASSERT_TRUE(window->saveAs());
+    QMenu* recent = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Недавние миры"))
+            recent = menu;
+    ASSERT_TRUE(recent);
+    ASSERT_FALSE(recent->actions().isEmpty());
+    const QString line = recent->actions().first()->text();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("t.txt, h.txt — "))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QFileInfo(scratch.path()).fileName())) << line.toStdString();
+}
+
+TEST(RecentWorldText, NamesBothFilesAndTheirFolder) {
+    const QString home = QDir::homePath();
+    const struct {
+        QString territory, heroes;
+        QString line;
+    } cases[] = {
+        {"/srv/worlds/t.txt", "/srv/worlds/h.txt", "t.txt, h.txt — /srv/worlds"},
+        {"/srv/a/t.txt", "/srv/b/h.txt", "t.txt — /srv/a, h.txt — /srv/b"},
+        {home + "/maps/t.txt", home + "/maps/h.txt", "t.txt, h.txt — ~/maps"},
+        {"/" + QString(70, 'd') + "/t.txt", "/" + QString(70, 'd') + "/h.txt",
+         "t.txt, h.txt — /" + QString(28, 'd') + QChar(0x2026) + QString(29, 'd')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recentWorldText({c.territory, c.heroes}), c.line) << c.line.toStdString();
+}
+
+TEST(EditorNames, BoxesAreTitledWithTheEditorsName) {
+    const QString name = QApplication::applicationName();
+    const QString shown = QApplication::applicationDisplayName();
+    nameTheEditor();
+    EXPECT_EQ(makeMessageBox(nullptr, QMessageBox::NoIcon, QStringLiteral("текст"))->windowTitle(),
+              QStringLiteral("Редактор карт"));
+    EXPECT_EQ(makeSaveChangesBox(nullptr, QStringLiteral("Сохранить изменения?"))->windowTitle(),
+              QStringLiteral("Редактор карт"));
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationDisplayName(shown);
 }
 
 TEST(SaveChangesBox, EscapeCancelsAndReturnSaves) {

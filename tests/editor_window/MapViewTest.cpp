@@ -1,6 +1,8 @@
 // The editor's map view on fixture tiles: where it opens, what each cell shows (also what the
-// game never draws), zooming about a point, panning, and that an edit repaints only its cells.
+// game never draws), zooming about a point, panning, that an edit repaints only its cells, and
+// that every mouse event reaches the tools with its own cell and modifiers.
 #include "editor/MapView.h"
+#include "editor/MapDocument.h"
 #include "support/FixtureData.h"
 
 #include "MouseEvents.h"
@@ -97,6 +99,18 @@ TEST_F(MapViewTest, EveryCellShowsWhatItHolds) {
     EXPECT_NE(shot.pixelColor(3 * 30 + 25, 4 * 30 + 5), textureColour(0));
 }
 
+TEST_F(MapViewTest, ThePlayersStartCellIsMarkedWhateverItHolds) {
+    for (const std::int32_t kind : {Ground, Wall}) {
+        world->Territory[0][0].Kind = kind;
+        view->refreshCells({0, 0, 1, 1});
+        const QImage shot = view->viewport()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(3, 3), QColor(255, 200, 0)) << "its corner: " << kind;
+        EXPECT_EQ(shot.pixelColor(centreOf(0, 0)), textureColour(kind - Ground))
+            << "its middle shows the tile";
+        EXPECT_EQ(shot.pixelColor(30 + 3, 3), textureColour(0)) << "only that cell";
+    }
+}
+
 TEST_F(MapViewTest, ZoomKeepsThePointUnderTheWheelAndStaysInItsRange) {
     view->setZoom(2.0);
     view->horizontalScrollBar()->setValue(300);
@@ -143,22 +157,6 @@ TEST_F(MapViewTest, MiddleButtonAndSpaceDragPanWithoutTouchingCells) {
     EXPECT_EQ(presses, 1) << "space released: the left button is the tool's again";
 }
 
-TEST_F(MapViewTest, ADragReportsEveryCellEnteredOnceAndTheRelease) {
-    std::vector<QPoint> cells;
-    bool released = false;
-    QObject::connect(view.get(), &MapView::cellPressed,
-                     [&](QPoint c, Qt::MouseButton, Qt::KeyboardModifiers) { cells.push_back(c); });
-    QObject::connect(view.get(), &MapView::cellDragged, [&](QPoint c) { cells.push_back(c); });
-    QObject::connect(view.get(), &MapView::released, [&] { released = true; });
-    QWidget* port = view->viewport();
-    sendMouse(port, QEvent::MouseButtonPress, centreOf(1, 1), Qt::LeftButton, Qt::LeftButton);
-    for (QPoint p : {centreOf(1, 1) + QPoint(5, 0), centreOf(2, 1), centreOf(5, 3)})
-        sendMouse(port, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-    sendMouse(port, QEvent::MouseButtonRelease, centreOf(5, 3), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(cells, (std::vector<QPoint>{{1, 1}, {2, 1}, {5, 3}}));
-    EXPECT_TRUE(released);
-}
-
 TEST_F(MapViewTest, AnEditRepaintsOnlyItsCells) {
     PaintSpy spy;
     view->viewport()->installEventFilter(&spy);
@@ -168,6 +166,110 @@ TEST_F(MapViewTest, AnEditRepaintsOnlyItsCells) {
     EXPECT_FALSE(painted.isEmpty());
     EXPECT_TRUE(QRect(4 * 30 - 3, 5 * 30 - 3, 60 + 6, 30 + 6).contains(painted))
         << painted.x() << ',' << painted.y() << ' ' << painted.width() << 'x' << painted.height();
+}
+
+// The view as the editor wires it: over a document, its tools getting the view's events.
+class MapViewToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        art = loadTileArt(data.dataDir());
+        view = std::make_unique<MapView>(document.world(), art);
+        view->setToolBox(tools);
+        view->resize(640, 480);
+        view->show();
+        QApplication::processEvents();
+    }
+    // The middle of a cell in the viewport, wherever the view is scrolled; off the map too.
+    QPoint at(QPoint cell) const {
+        return QPoint(cell.x() * 30 + 15, cell.y() * 30 + 15) -
+               QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+    }
+    void drag(const std::vector<QPoint>& cells, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* port = view->viewport();
+        sendMouse(port, QEvent::MouseButtonPress, at(cells.front()), Qt::LeftButton, Qt::LeftButton,
+                  modifiers);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            sendMouse(port, QEvent::MouseMove, at(cells[i]), Qt::NoButton, Qt::LeftButton,
+                      modifiers);
+        sendMouse(port, QEvent::MouseButtonRelease, at(cells.back()), Qt::LeftButton, Qt::NoButton,
+                  modifiers);
+    }
+    QList<QPoint> walls() const {
+        QList<QPoint> found;
+        for (int x = 0; x < MapWidth; ++x)
+            for (int y = 0; y < MapHeight; ++y)
+                if (document.world().Territory[x][y].Kind == Wall)
+                    found << QPoint(x, y);
+        return found;
+    }
+
+    FixtureDataDir data;
+    TileArt art;
+    editor::MapDocument document;
+    editor::ToolBox tools{document};
+    std::unique_ptr<MapView> view;
+};
+
+TEST_F(MapViewToolsTest, AStrokeOffTheMapAndBackPaintsOnlyTheCellsThePointerCrossed) {
+    struct Case {
+        const char* edge;
+        bool scrolledToTheEnd;
+        std::vector<QPoint> path;
+        QList<QPoint> painted;
+    };
+    const Case cases[] = {
+        {"left", false, {{0, 2}, {-3, 2}, {-3, 12}, {0, 12}}, {{0, 2}, {0, 12}}},
+        {"right", true, {{99, 5}, {104, 5}, {104, 50}, {99, 50}}, {{99, 5}, {99, 50}}},
+        // Out over a corner and in along the next edge: the part of each segment on the map.
+        {"corner", false, {{1, 1}, {-2, -2}, {4, -2}, {4, 1}}, {{0, 0}, {1, 1}, {4, 0}, {4, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        view->horizontalScrollBar()->setValue(
+            c.scrolledToTheEnd ? view->horizontalScrollBar()->maximum() : 0);
+        view->verticalScrollBar()->setValue(c.scrolledToTheEnd ? 3 * 30 : 0);
+        drag(c.path);
+        EXPECT_EQ(walls(), c.painted);
+        EXPECT_EQ(document.undoStack().count(), 1) << "one stroke, one step";
+        document.undoStack().undo();
+        document.undoStack().clear();
+    }
+}
+
+TEST_F(MapViewToolsTest, ShiftOnTheEventItselfDrawsTheLine) {
+    drag({{2, 8}});
+    drag({{6, 8}}, Qt::ShiftModifier);
+    EXPECT_EQ(walls(), (QList<QPoint>{{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}}));
+}
+
+TEST_F(MapViewToolsTest, ThePreviewTheToolsSendIsShownUntilTheDragEnds) {
+    tools.setTool(editor::ToolKind::Rectangle);
+    QWidget* port = view->viewport();
+    const QColor ground = textureColour(0);
+    const auto shown = [&](QPoint cell) {
+        return view->viewport()->grab().toImage().pixelColor(at(cell)) != ground;
+    };
+    sendMouse(port, QEvent::MouseButtonPress, at({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, at({-3, 4}), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(shown({0, 3})) << "the part of the rectangle on the map";
+    EXPECT_TRUE(shown({2, 4}));
+    EXPECT_FALSE(shown({3, 3}));
+    tools.cancel();
+    EXPECT_FALSE(shown({0, 3})) << "gone with the drag";
+    sendMouse(port, QEvent::MouseButtonRelease, at({-3, 4}), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(walls().isEmpty());
+}
+
+TEST_F(MapViewToolsTest, APressSelectsOnlyACellOfTheMap) {
+    QList<QPoint> pressed;
+    QObject::connect(view.get(), &MapView::cellPressed, [&](QPoint cell) { pressed << cell; });
+    tools.setTool(editor::ToolKind::Fill);
+    for (const QPoint cell : {QPoint(3, 4), QPoint(-1, 4)})
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            sendMouse(view->viewport(), QEvent::MouseButtonPress, at(cell), button, button);
+            sendMouse(view->viewport(), QEvent::MouseButtonRelease, at(cell), button, Qt::NoButton);
+        }
+    EXPECT_EQ(pressed, (QList<QPoint>{{3, 4}, {3, 4}}));
 }
 
 TEST(TileArtTest, AMissingTileIsToldAndLeavesOnlyItselfEmpty) {

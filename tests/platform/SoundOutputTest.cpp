@@ -155,6 +155,39 @@ TEST_F(SoundOutput, ANewSoundCutsOffTheOnePlaying) {
     EXPECT_LE(end - second, 100ms + kMaxLatency) << report;
 }
 
+// The volume the options set: at 0 nothing is heard, also of the sound already playing, and at
+// full volume every sound is heard again.
+TEST_F(SoundOutput, AtVolumeZeroNothingIsHeardAndAtFullVolumeEverythingIs) {
+    const QString shortTone = tone(QStringLiteral("short.wav"), 100ms);
+    const QString longTone = tone(QStringLiteral("long.wav"), 1000ms);
+    bf::QtSound sound;
+    PulseRecorder recorder(PulseServer::shared());
+    ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
+
+    busyUntil(SteadyClock::now() + 100ms);
+    const auto first = SteadyClock::now();
+    sound.PlaySound(longTone);
+    busyUntil(first + 300ms);
+    sound.setVolume(0); // silences the long tone two thirds before its end
+    busyUntil(first + 400ms);
+    sound.PlaySound(shortTone);
+    busyUntil(first + 1400ms);
+    sound.setVolume(1);
+    const auto last = SteadyClock::now();
+    sound.PlaySound(shortTone);
+    busyUntil(last + 400ms);
+    const std::vector<HeardSound> heard = recorder.stop();
+
+    const std::string report = figures(heard, {first, last});
+    std::cout << report;
+    ASSERT_EQ(heard.size(), 2u) << report;
+    EXPECT_LE(heard[0].start - first, kMaxLatency) << report;
+    EXPECT_LE(heard[0].start + heard[0].length - first, 300ms + kMaxLatency) << report;
+    EXPECT_GE(heard[1].start - last, -kRenderAhead) << report;
+    EXPECT_NEAR(heard[1].length.count(), microseconds(100ms).count(), kLengthSlack.count())
+        << report;
+}
+
 // A file that cannot be played sounds the desktop's alert: the sound theme's bell where one is
 // installed, a beep of the game's own where none is.
 struct AlertCase {

@@ -9,6 +9,7 @@ import argparse
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -49,6 +50,7 @@ TARGETS = [(MAP, 30), (SIDE, 6), (MINIMAP, 8), (LISTS, 12), (MENU_BUTTON, 2), (G
            (BUY_PANEL, 4), (PRICES, 4), (GOODS, 4), (SHOP, 3), (TERRAIN_PANEL, 3),
            (INFO_PANEL, 4), (INFO_TEXT, 6), (INFO_CLOSE, 3), (HERO_PANEL, 4)]
 OPEN_TITLES = ("Открыть карту территории", "Открыть карту героев")
+EDITOR_TITLE = "Редактор карт"  # the end of the map editor's window title
 SAVE_TITLES = ("Сохранить карту территории", "Сохранить карту героев")
 KEYS = ["Return", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "End", "Delete",
         "BackSpace", "space", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "shift+Insert",
@@ -182,6 +184,10 @@ class WindowSoak:
                     return answered
                 time.sleep(0.05)
                 continue
+            editors = [w for w in windows if w[1].endswith(EDITOR_TITLE) and not w[2]]
+            if editors:
+                self.close_editor(s, editors[-1][0])
+                continue
             dialogs = [w for w in windows if w[1] in OPEN_TITLES + SAVE_TITLES and not w[2]]
             boxes = [w for w in windows if not w[2] and w not in dialogs]
             if dialogs:
@@ -208,6 +214,15 @@ class WindowSoak:
             time.sleep(0.05)
             calm_since = time.monotonic()
         raise Finding(f"boxes keep coming: {self.other_windows(s)}")
+
+    def close_editor(self, s, window):
+        """"Редактор карт" started the map editor, a program of its own that the soak does not
+        play: it is ended by its process."""
+        pid = s.window_pid(window)
+        self.note(f"the map editor started (process {pid}): ended")
+        if pid:
+            os.kill(pid, signal.SIGTERM)
+        poll(lambda: window not in s.windows(""), 10, "the map editor to end")
 
     def answer_message(self, s, window, title):
         # Qt's boxes copy their text on Ctrl+C only on Windows: on X a box is known by its title.

@@ -6,6 +6,8 @@
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,10 +20,20 @@ protected:
 
     void SetUp() override {
         prepareData();
-        form = std::make_unique<TForm1>(*world,
-                                        FormSeams{dialogs, sound, data.dataDir(), &pacer, &clock});
+        form = makeForm();
         form->guarded([&] { form->FormCreate(); });
         form->show(); // as the program does after creating the window
+    }
+
+    // A window on the fixture's seams and settings, as a start of the game makes it.
+    std::unique_ptr<TForm1> makeForm() {
+        return std::make_unique<TForm1>(
+            *world, FormSeams{dialogs, sound, data.dataDir(), &pacer, &clock, &settings, &programs,
+                              [this](const GameOptions& current) {
+                                  optionsAsked << current;
+                                  return optionsAnswers.isEmpty() ? std::nullopt
+                                                                  : optionsAnswers.takeFirst();
+                              }});
     }
 
     // The screen as the player sees it: the map view's canvas.
@@ -33,6 +45,14 @@ protected:
     RecordingSound sound;
     NoPacing pacer;
     ManualFrameClock clock;
+    // The player's settings, in a folder of the test's own.
+    QTemporaryDir configDir;
+    QSettings settings{configDir.filePath(QStringLiteral("brakkenfold.conf")),
+                       QSettings::IniFormat};
+    ScriptedPrograms programs; // no editor installed unless a test says so
+    // Answers to "Опции", in order (nothing: cancelled), and the options each was asked with.
+    QList<std::optional<GameOptions>> optionsAnswers;
+    QList<GameOptions> optionsAsked;
     std::unique_ptr<World> world = std::make_unique<World>();
     std::unique_ptr<TForm1> form;
 };

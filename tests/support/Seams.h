@@ -4,9 +4,11 @@
 
 #include "platform/Dialogs.h"
 #include "platform/PacedProgress.h"
+#include "platform/Programs.h"
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
 
+#include <QMap>
 #include <QStringList>
 #include <functional>
 
@@ -18,10 +20,11 @@ public:
     // cancels, as with the real dialogs.
     QStringList fileAnswers;
 
-    QStringList dialogTitles; // "open:<title>" or "save:<title>"
-    QStringList messages;     // ShowMessage texts
-    QStringList exceptions;   // texts of the error box
-    QStringList questions;    // texts of the save-changes question
+    QStringList dialogTitles;    // "open:<title>" or "save:<title>"
+    QList<FileRequest> requests; // where each of those dialogs was asked to start
+    QStringList messages;        // ShowMessage texts
+    QStringList exceptions;      // texts of the error box
+    QStringList questions;       // texts of the save-changes question
     // Answers to the next save-changes questions, in order; an exhausted queue cancels, as
     // Escape does.
     QList<SaveChoice> saveAnswers;
@@ -30,12 +33,16 @@ public:
     // loop: a test fires timer ticks here.
     std::function<void(const QString&)> whileOpen;
 
-    std::optional<QString> openFile(const QString& title) override {
+    std::optional<QString> openFile(const QString& title,
+                                    const FileRequest& request = {}) override {
         dialogTitles << QStringLiteral("open:") + title;
+        requests << request;
         return next();
     }
-    std::optional<QString> saveFile(const QString& title) override {
+    std::optional<QString> saveFile(const QString& title,
+                                    const FileRequest& request = {}) override {
         dialogTitles << QStringLiteral("save:") + title;
+        requests << request;
         return next();
     }
     void showMessage(const QString& text) override {
@@ -66,11 +73,33 @@ private:
 class RecordingSound : public Sound {
 public:
     QStringList played;
+    QList<qreal> volumes;                       // each volume set, in order
     std::function<void(const QString&)> onPlay; // sees the window as each sound starts
     void PlaySound(const QString& path) override {
         played << path;
         if (onPlay)
             onPlay(path);
+    }
+    void setVolume(qreal volume) override { volumes << volume; }
+};
+
+// Programs installed as a test says, started only on paper.
+class ScriptedPrograms : public Programs {
+public:
+    QMap<QString, QString> installed; // a program's name and its path
+    // The reason the next starts fail with; none: they start.
+    std::optional<QString> startFailure;
+    struct Start {
+        QString path;
+        QStringList arguments;
+        friend bool operator==(const Start&, const Start&) = default;
+    };
+    QList<Start> started; // every start asked for, failed or not
+
+    QString find(const QString& name) const override { return installed.value(name); }
+    std::optional<QString> start(const QString& path, const QStringList& arguments) override {
+        started << Start{path, arguments};
+        return startFailure;
     }
 };
 

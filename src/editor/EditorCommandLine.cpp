@@ -1,0 +1,48 @@
+// Reading the editor's arguments before any window exists, so --help works without a display.
+#include "editor/EditorCommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace bf::editor {
+
+EditorCommand readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    EditorCommand command;
+    if (!parser.parse(arguments)) {
+        command.action = EditorCommand::Action::Wrong;
+        command.wrong = parser.errorText();
+    } else if (parser.isSet(help)) {
+        command.action = EditorCommand::Action::Help;
+    } else if (parser.isSet(version)) {
+        command.action = EditorCommand::Action::Version;
+    } else if (const QStringList files = parser.positionalArguments(); files.size() == 2) {
+        command.territory = files[0];
+        command.heroes = files[1];
+    } else if (!files.isEmpty()) {
+        command.action = EditorCommand::Action::Wrong;
+        command.wrong = QStringLiteral("a world is two files, TERRITORY and HEROES; %1 given")
+                            .arg(files.size());
+    }
+    return command;
+}
+
+QString editorHelp() {
+    return QStringLiteral(R"(Usage: brakkenfold-editor [TERRITORY HEROES]
+       brakkenfold-editor --help | --version
+
+The map editor of brakkenfold. With TERRITORY and HEROES it opens that pair of
+map files, reading them as the game does; without them it starts with a new
+world of ground.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+
+The keys, tools and docks are described in brakkenfold-editor(6).
+)");
+}
+
+} // namespace bf::editor

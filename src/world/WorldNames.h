@@ -1,0 +1,47 @@
+// The names of a world's two files and the folders where worlds are, as the game and the editor
+// propose them in their file dialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace bf {
+
+// The name filters of every map file dialog, the first one chosen.
+QStringList mapFileFilters();
+
+// The heroes file that goes with a territory by name, "X-territory.txt" → "X-heroes.txt": the
+// file name only, or empty when the territory's name does not end in "territory" before its
+// extension. "Territory" and "TERRITORY" keep their letter case.
+QString matchingHeroesName(const QString& territory);
+
+// Whether a folder holds map files: a file whose name ends in "territory.txt" or "heroes.txt",
+// in any letter case, as the sample worlds' names do.
+bool holdsMapFiles(const QString& folder);
+
+// Where a file dialog starts: the folder it shows and the name it proposes (empty: none).
+struct FilePlace {
+    QString folder;
+    QString name;
+    friend bool operator==(const FilePlace&, const FilePlace&) = default;
+};
+
+// Where the first open dialog starts: the folder of the last world opened or saved while it is
+// still there, else the working folder when it holds map files, else the sample worlds' folder.
+QString worldsFolder(const QString& lastFolder, const QString& workingFolder,
+                     const QString& samplesFolder);
+
+// A file's own folder and name; the worlds' folder with no name for a world not yet saved.
+FilePlace placeOf(const QString& path, const QString& worldsFolder);
+
+// The heroes open dialog once the territory is picked: the territory's folder, proposing the
+// matching heroes file when it is there.
+FilePlace heroesToOpen(const QString& territory);
+
+// The heroes save dialog once the territory is saved as `territory`: the world's own heroes file
+// while the territory keeps its file; else the new territory's folder with the matching name, or
+// with the name the heroes file had.
+FilePlace heroesToSave(const QString& territory, const QString& territoryBefore,
+                       const QString& heroesBefore);
+
+} // namespace bf
