@@ -12,7 +12,8 @@ EDIT_KEYS = ["ctrl+z", "ctrl+shift+z", "ctrl+y", "ctrl+Page_Up", "ctrl+Page_Down
              "ctrl+shift+g", "Escape", "Return", "Tab", "shift+Tab", "Up", "Down", "Left",
              "Right", "Page_Up", "Page_Down", "Home", "End", "BackSpace", "space", "ctrl+a",
              "ctrl+shift+a", "ctrl+c", "ctrl+x", "ctrl+v", "ctrl+shift+v", "shift+Insert"]
-FILE_KEYS = ["ctrl+s", "ctrl+shift+s", "ctrl+o", "ctrl+n"]
+# F5 saves and starts the game on the world, whose window the soak then closes.
+FILE_KEYS = ["ctrl+s", "ctrl+shift+s", "ctrl+o", "ctrl+n", "F5"]
 MODIFIERS = [None, None, None, "shift", "ctrl", "alt"]
 # What a world maker types into a value field, the field's limits and beyond them included.
 VALUES = ["0", "1", "-1", "5", "42", "100", "100000", "200000", "300000", "999999", "2147483647",
@@ -95,7 +96,7 @@ class EditorUser:
         on_map = [self.map_click, self.stroke, self.pan, self.wheel]
         on_docks = [self.dock, self.properties, self.dock_title]
         actions = {self.map_click: 22, self.stroke: 18, self.pan: 4, self.wheel: 5,
-                   self.key_action: 24, self.file_key: 2, self.dock: 10, self.properties: 7,
+                   self.key_action: 24, self.file_key: 3, self.dock: 10, self.properties: 7,
                    self.dock_title: 2, self.menu: 3, self.toolbar: 3}
         action = self.rng.choices(list(actions), list(actions.values()))[0]
         if (action in on_map and not self.layout.map) or (
