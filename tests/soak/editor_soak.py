@@ -48,6 +48,7 @@ class EditorSoak:
         self.worlds = Worlds(work, args.maps, args.checker, dict(os.environ, **self.env))
         self.selections = Selections(self.worlds.picture)
         self.events, self.sessions, self.actions = [], 0, 0
+        self.all_events = []  # of every session: the settings carry recent worlds and docks
         self.boxes = {}
         self.program = None
         self.started = time.monotonic()
@@ -61,6 +62,7 @@ class EditorSoak:
 
     def note(self, text):
         self.events.append(text)
+        self.all_events.append(text)
         self.actions += 1
         if self.args.verbose:
             print(f"{time.monotonic() - self.started:7.2f} {text}", flush=True)
@@ -73,7 +75,8 @@ class EditorSoak:
             pair = self.rng.choice(self.worlds.pairs)
             argv += [self.worlds.path(pair[0]), self.worlds.path(pair[1])]
             opened = f" with {pair[0]} {pair[1]}"
-        self.events = [f"session {self.sessions}: start the editor{opened}"]
+        self.events = []
+        self.note(f"session {self.sessions}: start the editor{opened}")
         s.env.update(self.env)
         self.program = Program(s, argv, self.work,
                                os.path.join(self.logs, f"editor-{self.sessions}.log"),
@@ -345,6 +348,7 @@ class EditorSoak:
                 self.play(s, seconds)
             except Finding:
                 if self.program and not self.program.ended():
+                    self.note(f"the finding came with the title {self.title()!r}")
                     s.save_shot(os.path.join(self.work, "finding.png"))
                 raise
             finally:
@@ -376,7 +380,10 @@ def main():
               f"session, in order:")
         for event in soak.events:
             print(f"  {event}")
-        print(f"the editor's logs, the saves and a screenshot are kept in {work}")
+        with open(os.path.join(work, "events.txt"), "w") as f:
+            f.writelines(f"{event}\n" for event in soak.all_events)
+        print(f"the editor's logs, the saves, a screenshot and the events of every session "
+              f"(events.txt) are kept in {work}")
         print(f"replay: the same seed: --seed {seed} (timing may differ)")
         return 1
     w = soak.worlds
