@@ -1,6 +1,7 @@
 // A walk and a clock tick as the player meets them, each against its bare work: a 99-cell walk
-// against 100 frames, and a tick with 2 000 characters against a bare scan that moves them with
-// the same draws, sets the same mark pixels and shows the same frame bare.
+// against 100 frames, a one-cell walk into the map's corner against its 4 frames, and a tick with 2
+// 000 characters against a bare scan that moves them with the same draws, sets the same mark pixels
+// and shows the same frame bare.
 #include "BareFrame.h"
 #include "Fixture.h"
 #include "Paired.h"
@@ -57,6 +58,37 @@ void Walk_99cells(benchmark::State& state) {
                  });
         if (w.world->Player.X != MapWidth - 1 || w.form->ViewX != MaxView)
             state.SkipWithError("the walk did not end at column 99 with the view unscrolled");
+    }
+}
+
+// The walk at the map's corner: the view at (0, 0), the player at (1, 1) and a right click on
+// (0, 1), in the view's first column and first rows. One cell, drawn as three steps (two in
+// place) and the closing frame; the ten scroll calls toward the corner that follow cannot move
+// the view. It is held to 4 RedrawAll calls of the same view.
+void Walk_edge(benchmark::State& state) {
+    static NoPacing pacer;
+    static GameWindow& w = *townWindow(pacer).release(); // lives to the end, past the application
+    for (int x : {0, 1}) {
+        w.world->Territory[x][1].Kind = Ground;
+        w.world->Heroes[x][1].Kind = NoHero;
+    }
+    w.form->ViewX = 0;
+    w.form->ViewY = 0;
+    Paired pair(state, 1.2);
+    for (auto _ : state) {
+        w.world->Player.X = 1;
+        w.world->Player.Y = 1;
+        pair.run(
+            [&] {
+                w.form->PaintBox1MouseDown(TMouseButton::mbRight, 0, CellSize / 2,
+                                           CellSize + CellSize / 2);
+            },
+            [&] {
+                for (int n = 0; n < 4; ++n)
+                    w.form->RedrawAll();
+            });
+        if (w.world->Player.X != 0 || w.form->ViewX != 0 || w.form->ViewY != 0)
+            state.SkipWithError("the walk did not end at column 0 with the view unscrolled");
     }
 }
 
@@ -151,6 +183,7 @@ void Timer1Timer_2000characters(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Walk_99cells)->UseManualTime()->MinTime(1.0);
+BENCHMARK(Walk_edge)->UseManualTime()->MinTime(1.0);
 BENCHMARK(Timer1Timer_2000characters)->UseManualTime()->MinTime(1.0);
 
 } // namespace bf::bench

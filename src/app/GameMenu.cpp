@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "platform/WholeFile.h"
+#include "play/GameFiles.h"
 #include "play/Messages.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
@@ -12,21 +13,30 @@
 namespace bf {
 
 void TForm1::Button1Click() {
-    const auto territory = dialogs_.openFile(OpenDialog1Title, places_.openTerritory());
-    const bool territoryLoaded = territory && LoadTerritory(*territory);
-    openGameView(territoryLoaded,
-                 dialogs_.openFile(OpenDialog2Title, places_.openHeroes(territory)));
+    std::optional<QString> territory;
+    loadGameFiles({[&] {
+                       territory = dialogs_.openFile(OpenDialog1Title, places_.openTerritory());
+                       return territory && LoadTerritory(*territory);
+                   },
+                   [&] {
+                       return loadedHeroes(
+                           dialogs_.openFile(OpenDialog2Title, places_.openHeroes(territory)));
+                   },
+                   [&](const QString& playerFile) { LoadPlayer(playerFile); }});
+    openGameView();
 }
 
 void TForm1::LoadMap(const QString& territory, const QString& heroes) {
-    const bool territoryLoaded = LoadTerritory(territory);
-    openGameView(territoryLoaded, heroes);
+    loadGameFiles({[&] { return LoadTerritory(territory); }, [&] { return loadedHeroes(heroes); },
+                   [&](const QString& playerFile) { LoadPlayer(playerFile); }});
+    openGameView();
 }
 
-void TForm1::openGameView(bool territoryLoaded, const std::optional<QString>& heroes) {
-    // The player comes back only with the whole pair he was saved with.
-    if (heroes && LoadHeroes(*heroes) && territoryLoaded)
-        LoadPlayer(playerFileName(*heroes));
+std::optional<QString> TForm1::loadedHeroes(const std::optional<QString>& name) {
+    return name && LoadHeroes(*name) ? name : std::nullopt;
+}
+
+void TForm1::openGameView() {
     RedrawAll();
     Panel1->hide();
     Panel2->show();
@@ -34,15 +44,38 @@ void TForm1::openGameView(bool territoryLoaded, const std::optional<QString>& he
 }
 
 void TForm1::Button7Click() {
+    std::optional<QString> heroes;
+    saveGameFiles({[&] { return heroes = savePair(); },
+                   [&](const QString& playerFile) {
+                       saveFile(playerFile, writePlayer(savePlayer(Player, ViewX, ViewY)));
+                   }});
+    if (!heroes)
+        return;
+    if (const auto cells = unfittingHeroLines(world); !cells.empty())
+        dialogs_.showMessage(Messages::linesTooLong(*heroes, cells));
+}
+
+std::optional<QString> TForm1::savePair() {
     const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
     // Where the heroes go follows the territory's new name, not the one it had.
-    const FileRequest heroesPlace = places_.saveHeroes(territory);
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title, places_.saveHeroes(territory));
+    // The pair goes together: neither file is replaced unless both can be.
+    QList<FileSave> files;
     if (territory)
-        SaveTerritory(*territory);
-    // Beside the heroes only once they are saved, so that a side file never goes with a
-    // heroes file it was not saved with.
-    if (auto name = dialogs_.saveFile(SaveDialog2Title, heroesPlace); name && SaveHeroes(*name))
-        saveFile(playerFileName(*name), writePlayer(savePlayer(Player, ViewX, ViewY)));
+        files << FileSave{*territory, writeTerritory(world)};
+    if (heroes)
+        files << FileSave{*heroes, heroesBytes()};
+    const QList<SaveFailure> failures = saveFiles(files);
+    PacedProgress::setLater(*ProgressBar1, 0);
+    for (const SaveFailure& failure : failures)
+        dialogs_.showMessage(MapFileTexts::cannotSave(failure.file, failure.reason));
+    if (!failures.isEmpty())
+        return std::nullopt;
+    if (territory)
+        places_.territoryUsed(*territory);
+    if (heroes)
+        places_.heroesUsed(*heroes);
+    return heroes;
 }
 
 void TForm1::Button2Click() {
@@ -94,7 +127,7 @@ void TForm1::LoadPlayer(const QString& fileName) {
         restorePlayer(*saved, Player, ViewX, ViewY);
         ShowPlayerValues();
     } else {
-        dialogs_.showMessage(Messages::cannotRestorePlayer(fileName, error));
+        dialogs_.showMessage(MapFileTexts::cannotRestorePlayer(fileName, error));
     }
 }
 
@@ -102,7 +135,7 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
     QString error;
     auto text = readText(fileName, maxChars, error);
     if (!text)
-        dialogs_.showMessage(Messages::cannotOpen(fileName, error));
+        dialogs_.showMessage(MapFileTexts::cannotOpen(fileName, error));
     return text;
 }
 
@@ -112,23 +145,23 @@ void TForm1::SaveTerritory(const QString& fileName) {
 }
 
 bool TForm1::SaveHeroes(const QString& fileName) {
-    QByteArray bytes;
-    {
-        PacedProgress progress(*ProgressBar1, frameClock_);
-        bytes = writeHeroes(world, [&] { progress.step(); });
-    }
-    const bool saved = saveFile(fileName, bytes);
+    const bool saved = saveFile(fileName, heroesBytes());
     PacedProgress::setLater(*ProgressBar1, 0);
     if (saved)
         places_.heroesUsed(fileName);
     return saved;
 }
 
+QByteArray TForm1::heroesBytes() {
+    PacedProgress progress(*ProgressBar1, frameClock_);
+    return writeHeroes(world, [&] { progress.step(); });
+}
+
 bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
     QString error;
     if (writeWholeFile(fileName, bytes, error))
         return true;
-    dialogs_.showMessage(Messages::cannotSave(fileName, error));
+    dialogs_.showMessage(MapFileTexts::cannotSave(fileName, error));
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Sound.h"
 #include "platform/StepPacer.h"
 #include "play/Walk.h"
+#include "world/MapFileTexts.h"
 #include "world/World.h"
 
 #include <QIcon>
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace bf {
+
+struct HeroMenuEntry;
 
 // What the window is wired to: the boxes and dialogs, sound, and the data folder that
 // FormCreate takes (tests point it at a fixture folder), and the clock that paces painting
@@ -163,12 +166,11 @@ public:
     Timer* Timer1;
     Timer* Timer2;
 
-    // Dialog titles. The save dialogs say which of the two files each one writes, so that
-    // neither is saved over the other.
-    static inline const QString OpenDialog1Title = QStringLiteral("Открыть карту территории");
-    static inline const QString OpenDialog2Title = QStringLiteral("Открыть карту героев");
-    static inline const QString SaveDialog1Title = QStringLiteral("Сохранить карту территории");
-    static inline const QString SaveDialog2Title = QStringLiteral("Сохранить карту героев");
+    // Dialog titles, the editor's as well.
+    static inline const QString& OpenDialog1Title = MapFileTexts::OpenTerritoryTitle;
+    static inline const QString& OpenDialog2Title = MapFileTexts::OpenHeroesTitle;
+    static inline const QString& SaveDialog1Title = MapFileTexts::SaveTerritoryTitle;
+    static inline const QString& SaveDialog2Title = MapFileTexts::SaveHeroesTitle;
 
     // The options as the game runs with them now.
     const GameOptions& options() const { return options_; }
@@ -191,8 +193,13 @@ protected:
 private:
     void buildLayout();
     void setTabOrders();
-    // The heroes load and what follows it, in both ways of loading a map.
-    void openGameView(bool territoryLoaded, const std::optional<QString>& heroes);
+    // The heroes file's name once it loaded; nothing when there was none or it failed.
+    std::optional<QString> loadedHeroes(const std::optional<QString>& name);
+    // Asks for both names and saves the pair together, both or neither; the heroes file's name
+    // when it was saved. A failure has been reported.
+    std::optional<QString> savePair();
+    // The game view after a load, in both ways of loading a map.
+    void openGameView();
     void applyOptions();
     void connectEvents();
     QString dataFile(QStringView relative) const;
@@ -201,6 +208,8 @@ private:
     std::optional<QByteArray> openMapFile(const QString& fileName, qsizetype maxChars);
     // Saved safely (see SaveFile); a failure is reported naming the file and the reason.
     bool saveFile(const QString& fileName, const QByteArray& bytes);
+    // The heroes file's bytes, the progress bar moving once per element.
+    QByteArray heroesBytes();
     void goTo(int X, int Y);
     void walkTo(int X, int Y);
     // The one step loop of both walks: each step moves the player, pauses, plays the step sound
@@ -208,6 +217,8 @@ private:
     void playSteps(const std::vector<WalkStep>& steps, bool withStepSound);
     void arrive();
     void scrollAfterWalk(int X, int Y);
+    // One cell; a frame only when the view moved.
+    void scroll(StepDirection direction);
     void loadMenu(ListBox* list, const QString& fileName);
     void inspect(int X, int Y);
     void describeTerrain(const TerrainCell& terrain);
@@ -216,9 +227,9 @@ private:
     void robCharacter();
     void openBuyPanel();
     void startFight();
-    void answerRudely();
-    // Plays an action's sound from the data folder, or shows `missing` when the file is not there.
-    void playActionSound(QStringView relative, const QString& missing);
+    // Plays a hero menu action's sound from the data folder, or says it is missing; true when
+    // it plays.
+    bool playActionSound(const HeroMenuEntry& entry);
     // Connects a timer to its handler; a tick that comes while the handler still runs (inside
     // a box it opened) is dropped, so a failing tick cannot stack boxes without end.
     void onTimer(Timer* timer, void (TForm1::*handler)());

@@ -20,17 +20,20 @@ void TForm1::ListBox1DblClick() {
             robCharacter();
             break;
         case HeroAction::OpenBuyPanel:
+            playActionSound(entry);
             openBuyPanel();
             break;
         case HeroAction::StartFight:
+            playActionSound(entry);
             startFight();
             break;
         case HeroAction::AnswerRudely:
-            answerRudely();
+            if (playActionSound(entry))
+                dialogs_.showMessage(Messages::RudeAnswer);
             break;
         case HeroAction::Seduce:
             seduce(Player);
-            playActionSound(u"sounds\\eblya.wav", Messages::LostSounds);
+            playActionSound(entry);
             ShowInfo(Messages::Seduced);
             break;
         }
@@ -39,9 +42,10 @@ void TForm1::ListBox1DblClick() {
 }
 
 void TForm1::robCharacter() {
-    if (!rob(world))
+    const Robbery robbery = commitRobbery(world);
+    if (!robbery.won)
         ShowInfo(Messages::RobberyLost);
-    for (const auto& [x, y] : watchingTeachers(world)) {
+    for (const auto& [x, y] : robbery.seenBy) {
         // Straight onto the screen, in the map view's black; the frame that ends the handler
         // paints over it.
         if (PaintBox1->onScreen()) {
@@ -49,17 +53,6 @@ void TForm1::robCharacter() {
             PaintBox1->update();
         }
         ShowInfo(Messages::RobberySeen);
-        punishRobbery(Player);
-    }
-}
-
-void TForm1::answerRudely() {
-    const QString sound = dataFile(u"sounds\\nahui.wav");
-    if (FileExists(sound)) {
-        sound_.PlaySound(sound);
-        dialogs_.showMessage(Messages::RudeAnswer);
-    } else {
-        dialogs_.showMessage(Messages::LostSounds);
     }
 }
 
@@ -74,12 +67,14 @@ void TForm1::ListBox2DblClick() {
     ListBox2->hide();
 }
 
-void TForm1::playActionSound(QStringView relative, const QString& missing) {
-    const QString path = dataFile(relative);
-    if (FileExists(path))
-        sound_.PlaySound(path);
-    else
-        dialogs_.showMessage(missing);
+bool TForm1::playActionSound(const HeroMenuEntry& entry) {
+    const QString path = dataFile(entry.sound);
+    if (!FileExists(path)) {
+        dialogs_.showMessage(*entry.soundMissing);
+        return false;
+    }
+    sound_.PlaySound(path);
+    return true;
 }
 
 } // namespace bf

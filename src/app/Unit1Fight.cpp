@@ -8,7 +8,6 @@
 namespace bf {
 
 void TForm1::startFight() {
-    playActionSound(u"soundtracks\\gop-mochim.wav", Messages::LostSoundtrack);
     if (fightAccepted(world))
         Timer2->setEnabled(true);
     else

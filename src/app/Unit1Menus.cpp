@@ -12,11 +12,11 @@
 namespace bf {
 
 void TForm1::ShowHeroMenu(int N) {
-    loadMenu(ListBox1, dataFile(QStringLiteral("menu%1.txt").arg(N)));
+    loadMenu(ListBox1, dataFile(heroMenuFile(N)));
 }
 
 void TForm1::ShowTerrainMenu(int N) {
-    loadMenu(ListBox2, dataFile(QStringLiteral("menu_t%1.txt").arg(N)));
+    loadMenu(ListBox2, dataFile(terrainMenuFile(N)));
 }
 
 void TForm1::loadMenu(ListBox* list, const QString& fileName) {

@@ -1,4 +1,5 @@
-// Scrolling the map view: the four one-cell scrolls, the edge bands and the minimap.
+// Scrolling the map view: the four one-cell scrolls, the edge bands and the minimap. A scroll
+// that cannot move the view leaves the screen as it is.
 #include "app/Unit1.h"
 
 #include "play/Viewport.h"
@@ -6,24 +7,25 @@
 
 namespace bf {
 
+void TForm1::scroll(StepDirection direction) {
+    if (scrollView(direction, ViewX, ViewY, MarkX, MarkY))
+        RedrawAll();
+}
+
 void TForm1::ScrollRight() {
-    scrollView(StepDirection::Right, ViewX, ViewY, MarkX, MarkY);
-    RedrawAll();
+    scroll(StepDirection::Right);
 }
 
 void TForm1::ScrollLeft() {
-    scrollView(StepDirection::Left, ViewX, ViewY, MarkX, MarkY);
-    RedrawAll();
+    scroll(StepDirection::Left);
 }
 
 void TForm1::ScrollDown() {
-    scrollView(StepDirection::Down, ViewX, ViewY, MarkX, MarkY);
-    RedrawAll();
+    scroll(StepDirection::Down);
 }
 
 void TForm1::ScrollUp() {
-    scrollView(StepDirection::Up, ViewX, ViewY, MarkX, MarkY);
-    RedrawAll();
+    scroll(StepDirection::Up);
 }
 
 void TForm1::PaintBox1MouseMove(TShiftState, int X, int Y) {

@@ -1,13 +1,11 @@
 // The Buy panel of the character under the player, and the shop panel's close button.
 #include "app/Unit1.h"
 
-#include "play/Messages.h"
 #include "play/Trade.h"
 
 namespace bf {
 
 void TForm1::openBuyPanel() {
-    playActionSound(u"sounds\\postoi.wav", Messages::LostSoundtrack);
     Buy_Panel->show();
     const Hero& seller = Heroes[Player.X][Player.Y];
     ListBox3->clear();

@@ -28,7 +28,7 @@ std::vector<std::int32_t> brushCodes(Layer layer) {
 
 std::optional<Brush> brushForDigit(Layer layer, int digit) {
     const std::int32_t code = '0' + digit;
-    if (layer == Layer::Terrain ? isKnownTerrain(code) : isKnownCharacter(code))
+    if (layer == Layer::Terrain ? terrainKind(code) != nullptr : heroKind(code) != nullptr)
         return Brush{layer, code};
     return std::nullopt;
 }
@@ -59,9 +59,8 @@ QString terrainName(std::int32_t kind) {
     case ShopTile:
         return QStringLiteral("Магазин");
     default:
-        if (isKnownTerrain(kind))
-            return QString::fromUtf8(TerrainKinds[kind - Ground].name.data(),
-                                     qsizetype(TerrainKinds[kind - Ground].name.size()));
+        if (const TerrainKindInfo* info = terrainKind(kind))
+            return QString::fromUtf8(info->name.data(), qsizetype(info->name.size()));
         return unknown(terrainCode(kind));
     }
 }

@@ -46,12 +46,4 @@ QString terrainName(std::int32_t kind);
 QString characterName(std::int32_t kind);
 QString brushName(const Brush& brush);
 
-// True for the codes the game draws and acts on.
-inline bool isKnownTerrain(std::int32_t kind) {
-    return kind >= Ground && kind <= ShopTile;
-}
-inline bool isKnownCharacter(std::int32_t kind) {
-    return heroKind(kind) != nullptr;
-}
-
 } // namespace bf::editor

@@ -1,6 +1,8 @@
 // Reading and storing a character's file values, with the presets the game applies at load.
 #include "editor/CharacterValues.h"
 
+#include "world/HeroesFile.h"
+
 #include <algorithm>
 
 namespace bf::editor {
@@ -67,6 +69,14 @@ Hero emptyCell(int x, int y) {
     hero.X = x;
     hero.Y = y;
     return hero;
+}
+
+std::optional<QString> lineRefusal(std::int32_t kind, const CharacterValues& values) {
+    if (heroLineFits(placedCharacter(kind, 0, 0, values)))
+        return std::nullopt;
+    return QStringLiteral("Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
+                          "прочла бы её и всё после неё иначе")
+        .arg(HeroesLineLimit);
 }
 
 } // namespace bf::editor

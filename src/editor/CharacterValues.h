@@ -3,7 +3,9 @@
 
 #include "world/World.h"
 
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace bf::editor {
 
@@ -37,5 +39,9 @@ CharacterValues defaultValues(std::int32_t kind);
 Hero placedCharacter(std::int32_t kind, int x, int y, const CharacterValues& values);
 // The record an erased cell gets: no character, its place kept.
 Hero emptyCell(int x, int y);
+
+// Why the values cannot be saved for a character of this kind, in Russian: its heroes line
+// would be too long for the game's reader whatever is done. Nothing where they can.
+std::optional<QString> lineRefusal(std::int32_t kind, const CharacterValues& values);
 
 } // namespace bf::editor

@@ -11,11 +11,6 @@
 
 namespace bf::editor {
 
-namespace {
-
-// Puts the brush on one cell: on Terrain the code, and a character on a cell that stops being
-// Ground goes; on Characters a character of the brush's kind, only on Ground. A cell that
-// already holds the brush's kind is left as it is, so a drag keeps the values there.
 void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush, int x, int y) {
     const World& world = document.world();
     if (brush.layer == Layer::Terrain) {
@@ -28,6 +23,8 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
         return;
     edits.setHero(world, x, y, placedCharacter(brush.code, x, y, document.valuesFor(brush.code)));
 }
+
+namespace {
 
 void eraseCell(const World& world, CellEdits& edits, Layer layer, int x, int y) {
     if (layer == Layer::Terrain)

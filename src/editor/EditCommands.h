@@ -28,6 +28,8 @@ class CellsCommand : public QUndoCommand {
 public:
     void undo() override;
     void redo() override;
+    // What the command changes, also before it is pushed: a preview counts it.
+    const CellEdits& edits() const { return edits_; }
 
 protected:
     CellsCommand(MapDocument& document, const QString& text);
@@ -81,6 +83,12 @@ class EditCharacterCommand : public CellsCommand {
 public:
     EditCharacterCommand(MapDocument& document, QPoint cell, const CharacterValues& values);
 };
+
+// Puts the brush on one cell (on the map) as every painting command does: on Terrain the code,
+// and a character on a cell that stops being Ground goes; on Characters a character of the
+// brush's kind, only on Ground. A cell that already holds the brush's kind is left as it is, so
+// a drag keeps the values there.
+void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush, int x, int y);
 
 // The region a fill from start covers, in the order it is reached; empty where a fill does
 // nothing (outside the map; on Characters a cell that is not empty Ground).

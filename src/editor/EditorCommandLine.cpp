@@ -31,6 +31,7 @@ EditorCommand readCommandLine(const QStringList& arguments) {
 
 QString editorHelp() {
     return QStringLiteral(R"(Usage: brakkenfold-editor [TERRITORY HEROES]
+       brakkenfold-editor --export-png OUT.png TERRITORY HEROES [--zoom N]
        brakkenfold-editor --help | --version
 
 The map editor of brakkenfold. With TERRITORY and HEROES it opens that pair of
@@ -40,6 +41,12 @@ world of ground.
 Options:
   -h, --help     print this help and exit
       --version  print the version and exit
+      --export-png OUT.png
+                 open no window: write the pair's whole map as a PNG picture,
+                 as the editor draws it; exit 0 when it is written, 1 when the
+                 heroes load stops (nothing is written), 2 on bad usage or a
+                 file that cannot be read or written
+      --zoom N   the picture's zoom in percent, 25 to 400 (default 100)
 
 The keys, tools and docks are described in brakkenfold-editor(6).
 )");

@@ -2,6 +2,7 @@
 // question before unsaved changes would be lost. Every failure is told with its file and reason.
 // The dialogs start where the worlds are and propose the names that go together.
 #include "editor/EditorWindow.h"
+#include "world/MapFileTexts.h"
 #include "world/WorldNames.h"
 
 #include <QDir>
@@ -10,13 +11,9 @@
 
 namespace bf::editor {
 
-namespace {
+using namespace MapFileTexts; // the game's own dialog titles
 
-// The game's own dialog titles.
-const QString OpenTerritoryTitle = QStringLiteral("Открыть карту территории");
-const QString OpenHeroesTitle = QStringLiteral("Открыть карту героев");
-const QString SaveTerritoryTitle = QStringLiteral("Сохранить карту территории");
-const QString SaveHeroesTitle = QStringLiteral("Сохранить карту героев");
+namespace {
 
 FileRequest request(const FilePlace& place) {
     return {place.folder, place.name, mapFileFilters()};

@@ -1,8 +1,10 @@
 // brakkenfold-editor [TERRITORY HEROES]: the map editor's entry. Russian texts, Qt's Russian
-// translation for the standard dialogs, the game's data folder for its tiles.
+// translation for the standard dialogs, the game's data folder for its tiles. With --export-png
+// it draws a world into a picture instead, with no window.
 #include "editor/EditorCommandLine.h"
 #include "editor/EditorNames.h"
 #include "editor/EditorWindow.h"
+#include "editor/ExportCommandLine.h"
 #include "platform/Application.h"
 #include "platform/DataDir.h"
 
@@ -18,6 +20,8 @@ void print(std::FILE* to, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto exported = bf::editor::exportFromCommandLine(argc, argv))
+        return *exported;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -35,14 +35,18 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
           {QCoreApplication::applicationDirPath(),
            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../games"))}),
       programs_(&ownPrograms_), recent_(settings), art_(loadTileArt(dataDir)), tools_(document_),
-      askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
+      askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
+      askZoom_(
+          [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
     zoomLabel_ = new QLabel(this);
+    changesLabel_ = new QLabel(this);
     statusBar()->addWidget(cellLabel_, 1);
+    statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
     buildDocks();
     buildActions();
@@ -121,6 +125,9 @@ void EditorWindow::buildActions() {
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    file->addAction(action(QStringLiteral("Экспорт изображения…"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                           [this] { exportAsked(); }));
     file->addSeparator();
     playAction_ = action(QStringLiteral("Играть"), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
     playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
@@ -145,6 +152,7 @@ void EditorWindow::buildActions() {
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
     edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
+    buildClipboardActions(edit);
     action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
@@ -172,10 +180,19 @@ void EditorWindow::buildActions() {
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
-    toolBar->addSeparator();
-    toolBar->addAction(playAction_);
     connect(&tools_, &ToolBox::toolChanged, this,
             [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
+    toolBar->addSeparator();
+    toolMenu->addSeparator();
+    outlineAction_ = action(QStringLiteral("Контур"), {QKeySequence(Qt::Key_O)},
+                            [this](bool on) { tools_.setOutline(on); });
+    outlineAction_->setCheckable(true);
+    outlineAction_->setToolTip(QStringLiteral("Прямоугольник только контуром (O)"));
+    toolBar->addAction(outlineAction_);
+    toolMenu->addAction(outlineAction_);
+    connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
+    toolBar->addSeparator();
+    toolBar->addAction(playAction_);
 
     viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
     viewMenu_->addAction(action(QStringLiteral("Увеличить"),
@@ -218,6 +235,7 @@ void EditorWindow::connectView() {
         hovered_ = cell;
         updateCellLabel();
     });
+    connect(&tools_, &ToolBox::previewChanged, this, &EditorWindow::showChanges);
     connect(view_, &MapView::viewChanged, this,
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
     connect(view_, &MapView::zoomChanged, this, [this](double zoom) {

@@ -3,6 +3,7 @@
 // widgets and the document with its tools; the rules live in the document and the commands.
 #pragma once
 
+#include "editor/ExportDialog.h"
 #include "editor/GoToCellDialog.h"
 #include "editor/MapDocument.h"
 #include "editor/RecentWorlds.h"
@@ -26,6 +27,7 @@ class MiniMap;
 
 namespace bf::editor {
 
+struct ClipboardOutcome;
 class CountsDock;
 class FindingsDock;
 class PropertiesDock;
@@ -67,6 +69,12 @@ public:
     QLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
+    // Who answers the export's zoom: the real dialog unless a test answers.
+    void setZoomQuestion(ZoomQuestion ask) { askZoom_ = std::move(ask); }
+    // "Экспорт изображения…": the map, or the selection, as a PNG picture.
+    void exportAsked();
+    QLabel* changesLabel() const { return changesLabel_; }
+    QAction* outlineAction() const { return outlineAction_; }
     // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
     // on PATH, unless a test answers.
     void setPrograms(Programs& programs) { programs_ = &programs; }
@@ -79,6 +87,9 @@ protected:
 
 private:
     void buildActions();
+    void buildClipboardActions(QMenu* edit);
+    void clipboardDone(const ClipboardOutcome& outcome);
+    void showChanges(const ToolPreview& preview);
     void buildDocks();
     void connectDocument();
     void connectView();
@@ -119,6 +130,8 @@ private:
     CountsDock* counts_ = nullptr;
     QLabel* cellLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
+    QLabel* changesLabel_ = nullptr;
+    QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
@@ -126,6 +139,7 @@ private:
     std::map<ToolKind, QAction*> toolActions_;
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
+    ZoomQuestion askZoom_;
 };
 
 } // namespace bf::editor

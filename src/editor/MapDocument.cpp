@@ -1,9 +1,11 @@
 // Opening, saving and editing the world through the game's own readers, writers and save.
 #include "editor/MapDocument.h"
 
-#include "platform/WholeFile.h"
+#include "platform/SystemReasons.h"
 #include "world/HeroesFile.h"
 #include "world/MapCheck.h"
+#include "world/MapFileTexts.h"
+#include "world/MapPair.h"
 #include "world/TerritoryFile.h"
 
 #include <utility>
@@ -12,39 +14,23 @@ namespace bf::editor {
 
 namespace {
 
-QString openMessage(const QString& file, const QString& reason) {
-    return QStringLiteral("Не удалось открыть файл %1: %2").arg(file, reason);
-}
-
-QString saveMessage(const QString& file, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл %1: %2").arg(file, reason);
-}
-
-// The file's text as the game's bounded read gives it to its reader, or why it cannot be read.
-std::optional<mapcheck::FileText> readFile(const QString& name, qsizetype keep,
-                                           std::optional<FileError>& error) {
-    QFile file;
-    QString reason;
-    if (openForReading(file, name, reason)) {
-        std::optional<mapcheck::FileText> text(std::in_place, name, file, keep);
-        if (!text->failed())
-            return text;
-        reason = file.errorString();
-    }
-    error = FileError{name, reason, openMessage(name, reason)};
-    return std::nullopt;
+FileError openError(const QString& file, const QString& systemReason) {
+    const QString reason = russianReason(systemReason);
+    return {file, reason, MapFileTexts::cannotOpen(file, reason)};
 }
 
 FileError saveError(const QString& file, const QString& reason) {
-    return {file, reason, saveMessage(file, reason)};
+    return {file, reason, MapFileTexts::cannotSave(file, reason)};
 }
 
-// The territory file of a world of Ground, as the game saves it.
-QByteArray groundTerritory() {
-    QByteArray bytes;
-    for (int x = 0; x < MapWidth; ++x)
-        bytes += QByteArray(MapHeight, char(Ground)) + "\r\n";
-    return bytes;
+// Every file that could not be saved, each on a line of its own; the first is the error's file.
+FileError saveError(const QList<SaveFailure>& failures) {
+    FileError error = saveError(failures.first().file, russianReason(failures.first().reason));
+    for (qsizetype i = 1; i < failures.size(); ++i)
+        error.message +=
+            QLatin1Char('\n') +
+            MapFileTexts::cannotSave(failures[i].file, russianReason(failures[i].reason));
+    return error;
 }
 
 } // namespace
@@ -57,7 +43,8 @@ MapDocument::MapDocument(QObject* parent) : QObject(parent) {
 MapDocument::~MapDocument() = default;
 
 bool MapDocument::saveNeedsNames() const {
-    return territoryFile_.isEmpty() || heroesFile_.isEmpty() || loadError_.has_value();
+    return territoryFile_.isEmpty() || heroesFile_.isEmpty() || loadError_.has_value() ||
+           !openedWhole_;
 }
 
 void MapDocument::newWorld() {
@@ -68,21 +55,25 @@ void MapDocument::newWorld() {
     const QByteArray heroes = writeHeroes(*world, {});
     readHeroes(*world, heroes, {});
     replaceWorld(std::move(world), {}, {}, {}, std::nullopt);
+    openedWhole_ = true;
 }
 
 std::optional<FileError> MapDocument::open(const QString& territory, const QString& heroes) {
-    std::optional<FileError> error;
-    const auto territoryText = readFile(territory, TerritoryChars, error);
+    mapcheck::ReadFailure failure;
+    const auto territoryText = mapcheck::readMapFile(territory, TerritoryChars, failure);
     if (!territoryText)
-        return error;
-    const auto heroesText = readFile(heroes, HeroesChars, error);
+        return openError(territory, failure.reason);
+    const auto heroesText = mapcheck::readMapFile(heroes, HeroesChars, failure);
     if (!heroesText)
-        return error;
+        return openError(heroes, failure.reason);
     auto world = freshWorld();
-    mapcheck::CheckResult check =
-        mapcheck::checkMaps(*world, &*territoryText, &*heroesText, mapcheck::russianReportTexts());
+    const mapcheck::ReportTexts& texts = mapcheck::russianReportTexts();
+    mapcheck::CheckResult check = mapcheck::checkMaps(*world, &*territoryText, &*heroesText, texts);
+    check.findings << mapcheck::foreignBytes(&*territoryText, &*heroesText, check.findings, texts);
+    const bool whole = check.findings.isEmpty();
     replaceWorld(std::move(world), territory, heroes, std::move(check.findings),
                  std::move(check.error));
+    openedWhole_ = whole;
     return std::nullopt;
 }
 
@@ -100,7 +91,8 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
     occupiedKnown_ = false;
     territoryFile_ = std::move(territory);
     heroesFile_ = std::move(heroes);
-    findings_ = std::move(findings);
+    openFindings_ = std::move(findings);
+    findings_ = openFindings_;
     loadError_ = std::move(loadError);
     remembered_.clear();
     undo_.clear();
@@ -121,24 +113,29 @@ std::optional<FileError> MapDocument::save() {
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
         return saveError(heroes, QStringLiteral("это файл территории"));
-    const QByteArray bytes[] = {writeTerritory(*world_), writeHeroes(*world_, {})};
-    SaveFile territoryFile(territory);
-    SaveFile heroesFile(heroes);
-    // Both written in full before either replaces its file.
-    if (!territoryFile.write(bytes[0]))
-        return saveError(territory, territoryFile.error());
-    if (!heroesFile.write(bytes[1]))
-        return saveError(heroes, heroesFile.error());
-    if (!territoryFile.commit())
-        return saveError(territory, territoryFile.error());
-    if (!heroesFile.commit())
-        return saveError(heroes, heroesFile.error());
+    const mapcheck::PairSave result =
+        mapcheck::savePair(*world_, {territory, heroes}, mapcheck::russianReportTexts());
+    showSaveFindings(result.differences);
+    if (!result.differences.isEmpty())
+        return saveError(result.differences.first().file,
+                         QStringLiteral("игра прочла бы сохранённое иначе, поэтому ни один файл "
+                                        "не изменён; что и где — в «Замечаниях»"));
+    if (!result.failures.isEmpty())
+        return saveError(result.failures);
     territoryFile_ = territory;
     heroesFile_ = heroes;
     loadError_.reset();
+    openedWhole_ = true;
     undo_.setClean();
     Q_EMIT fileNamesChanged();
     return std::nullopt;
+}
+
+void MapDocument::showSaveFindings(const QList<Finding>& findings) {
+    if (findings.isEmpty() && findings_.size() == openFindings_.size())
+        return;
+    findings_ = openFindings_ + findings;
+    Q_EMIT findingsChanged();
 }
 
 CharacterValues MapDocument::valuesFor(std::int32_t kind) const {

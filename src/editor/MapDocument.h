@@ -23,7 +23,7 @@ namespace bf::editor {
 struct FileError {
     QString file;
     QString reason;
-    // "Не удалось открыть файл FILE: REASON" or "Не удалось сохранить файл FILE: REASON".
+    // The game's own message of a file that cannot be opened or saved (MapFileTexts).
     QString message;
 };
 
@@ -41,9 +41,10 @@ public:
     // Empty for a new world.
     const QString& territoryFile() const { return territoryFile_; }
     const QString& heroesFile() const { return heroesFile_; }
-    // True where "Сохранить" must ask for both names first: a new world, or a pair whose heroes
+    // True where "Сохранить" must ask for both names first: a new world, a pair whose heroes
     // load stopped at a value that is not a number (writing back would drop every character
-    // after it).
+    // after it), or one that was not a whole, clean map: with findings, or not as the game saves
+    // it (writing over it would lose what the game never reads).
     bool saveNeedsNames() const;
     // The game's own message when the heroes load stopped, as it would show it.
     const std::optional<QString>& loadError() const { return loadError_; }
@@ -51,7 +52,8 @@ public:
     // No changes since the last open, new or save: the undo stack's clean index.
     bool isClean() const { return undo_.isClean(); }
 
-    // What the readers found in the pair, in file order, territory first; texts in Russian.
+    // What the readers found in the pair, in file order, territory first; then, after a save
+    // that was stopped, where the game would read the saved files otherwise. Texts in Russian.
     const QList<Finding>& findings() const { return findings_; }
 
     // A world of Ground with no characters, as the game holds it after loading such a pair.
@@ -59,9 +61,10 @@ public:
     // Reads the pair through the game's readers, territory first, into a new world. A file that
     // cannot be read leaves the document as it was and is returned.
     std::optional<FileError> open(const QString& territory, const QString& heroes);
-    // Writes both files through the game's writers and its atomic save: both are written in
-    // full before either replaces its file, so a failure leaves both as they were where it can.
-    // Returns the first failure; on success the document is clean.
+    // Writes both files through the game's writers and its atomic save, after reading the bytes
+    // back through the game's readers: where they would read otherwise, nothing is written and
+    // the places join the findings. Both are written in full before either replaces its file, so
+    // a failure leaves both as they were. Returns the failure; on success the document is clean.
     std::optional<FileError> save();
     std::optional<FileError> saveAs(const QString& territory, const QString& heroes);
 
@@ -98,13 +101,16 @@ private:
     void findCharacters() const;
     void replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
                       QList<Finding> findings, std::optional<QString> loadError);
+    void showSaveFindings(const QList<Finding>& findings);
 
     std::unique_ptr<World> world_;
     std::unique_ptr<World> spare_; // the world replaced last, kept for the next open
     QString territoryFile_;
     QString heroesFile_;
     std::optional<QString> loadError_;
-    QList<Finding> findings_;
+    bool openedWhole_ = true; // the files opened last were a whole, clean map
+    QList<Finding> openFindings_;
+    QList<Finding> findings_; // openFindings_, then those of a stopped save
     QUndoStack undo_;
     std::map<std::int32_t, CharacterValues> remembered_;
     mutable std::array<bool, MapWidth * GridHeight> occupied_{};

@@ -37,7 +37,8 @@ void paintUnknownHero(QPainter& painter, int left, int top) {
     painter.drawLine(left + CellSize - 9, top + 9, left + 9, top + CellSize - 9);
 }
 
-// The game never draws a wanderer: the editor shows a violet diamond in its place.
+} // namespace
+
 void paintWanderer(QPainter& painter, int left, int top) {
     const QPointF c(left + CellSize / 2.0, top + CellSize / 2.0);
     const qreal r = CellSize / 2.0 - 5;
@@ -51,6 +52,8 @@ void paintWanderer(QPainter& painter, int left, int top) {
     painter.setBrush(WandererInk);
     painter.drawPath(diamond);
 }
+
+namespace {
 
 // The player starts on cell (0, 0): a yellow pennant in its corner, so that nobody walls the
 // start in by chance. The middle of the cell shows its tile as ever.
@@ -75,14 +78,6 @@ void paintGrid(QPainter& painter, CellRect cells) {
 
 } // namespace
 
-bool isUnknownTerrain(std::int32_t kind) {
-    return kind < Ground || kind > ShopTile;
-}
-
-bool isUnknownHero(std::int32_t kind) {
-    return !isEmptyHero(kind) && !heroKind(kind);
-}
-
 void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
                    const MapLook& look) {
     cells = insideMap(cells);
@@ -95,7 +90,7 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
     };
     drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
     forEach([&](int x, int y, int left, int top) {
-        if (isUnknownTerrain(world.Territory[x][y].Kind))
+        if (!terrainKind(world.Territory[x][y].Kind))
             paintUnknownTerrain(painter, left, top);
     });
     drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
@@ -105,7 +100,7 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
         const std::int32_t kind = world.Heroes[x][y].Kind;
         if (kind == Wanderer)
             paintWanderer(painter, left, top);
-        else if (isUnknownHero(kind))
+        else if (!isEmptyHero(kind) && !heroKind(kind))
             paintUnknownHero(painter, left, top);
     });
     if (look.startMark && cells.left == 0 && cells.top == 0)

@@ -10,9 +10,9 @@ class QPainter;
 
 namespace bf {
 
-// Terrain codes other than '0'..'5' and character kinds other than empty and '1'..'8'.
-bool isUnknownTerrain(std::int32_t kind);
-bool isUnknownHero(std::int32_t kind);
+// The editor's mark of a wanderer, whom the game never draws: a violet diamond in the cell
+// whose top-left corner is (left, top).
+void paintWanderer(QPainter& painter, int left, int top);
 
 struct MapLook {
     bool grid = false;

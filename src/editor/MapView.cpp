@@ -1,11 +1,12 @@
 // Scrolling, zooming, panning and painting of the map view.
 #include "editor/MapView.h"
 
+#include "editor/PreviewPainter.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -122,17 +123,30 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
     refresh(marked_);
 }
 
+namespace {
+
+// Where a preview or a selection comes or goes; nothing for an empty one.
+void refreshRect(MapView& view, const QRect& r) {
+    if (!r.isEmpty())
+        view.refreshCells({r.left(), r.top(), r.width(), r.height()});
+}
+
+} // namespace
+
 void MapView::setPreview(const editor::ToolPreview& preview) {
-    if (preview.cells == preview_)
+    if (preview == preview_)
         return;
-    auto refresh = [&](const QRegion& cells) {
-        const QRect r = cells.boundingRect();
-        if (!r.isEmpty())
-            refreshCells({r.left(), r.top(), r.width(), r.height()});
-    };
-    refresh(preview_);
-    preview_ = preview.cells;
-    refresh(preview_);
+    refreshRect(*this, preview_.bounds());
+    preview_ = preview;
+    refreshRect(*this, preview_.bounds());
+}
+
+void MapView::setSelection(const QRegion& cells) {
+    if (cells == selection_)
+        return;
+    refreshRect(*this, selection_.boundingRect());
+    selection_ = cells;
+    refreshRect(*this, selection_.boundingRect());
 }
 
 QRect MapView::viewportRectOf(CellRect cells) const {
@@ -152,10 +166,6 @@ void MapView::refreshCells(CellRect cells) {
 
 void MapView::setWorld(const World& world) {
     world_ = &world;
-    viewport()->update();
-}
-
-void MapView::refreshAll() {
     viewport()->update();
 }
 
@@ -184,20 +194,10 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int top = int(std::floor((dirty.top() + scrollY) / c));
     const int right = int(std::floor((dirty.right() + scrollX) / c));
     const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
-    paintMapCells(painter, *world_, {left, top, right - left + 1, bottom - top + 1}, art_, look_);
-    if (!preview_.isEmpty()) {
-        QPainterPath outline;
-        outline.addRegion(preview_);
-        outline = outline.simplified();
-        painter.save();
-        painter.scale(CellSize, CellSize);
-        QPen pen(Qt::white, 2, Qt::DashLine);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(QColor(255, 255, 255, 60));
-        painter.drawPath(outline);
-        painter.restore();
-    }
+    const CellRect cells{left, top, right - left + 1, bottom - top + 1};
+    paintMapCells(painter, *world_, cells, art_, look_);
+    editor::paintSelection(painter, selection_);
+    editor::paintPreview(painter, preview_, cells, art_);
     if (marked_) {
         QPen pen(MarkInk, 2);
         pen.setCosmetic(true);
@@ -312,6 +312,8 @@ void MapView::keyReleaseEvent(QKeyEvent* event) {
 void MapView::leaveEvent(QEvent* event) {
     QAbstractScrollArea::leaveEvent(event);
     hover(std::nullopt);
+    if (tools_)
+        tools_->leave();
 }
 
 void MapView::focusOutEvent(QFocusEvent* event) {

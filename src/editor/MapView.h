@@ -50,12 +50,15 @@ public:
     // Another world to show (a new or opened one); it must outlive the view or the next call.
     void setWorld(const World& world);
 
-    // What the active tool would change, shaded and outlined; an empty one clears it.
+    // What a click would do, drawn over the map; an empty one clears it.
     void setPreview(const editor::ToolPreview& preview);
+    const editor::ToolPreview& preview() const { return preview_; }
+    // The selected cells, tinted inside a dashed border.
+    void setSelection(const QRegion& cells);
+    const QRegion& selection() const { return selection_; }
 
-    // Repaints only these cells (an edit changed them); the whole map after a new world.
+    // Repaints only these cells (an edit changed them); setWorld repaints the whole map.
     void refreshCells(CellRect cells);
-    void refreshAll();
 
 Q_SIGNALS:
     // A left or right press on a cell of the map, once the tools have had it.
@@ -92,7 +95,8 @@ private:
     double zoom_ = 1.0;
     std::optional<QPoint> marked_;
     editor::ToolBox* tools_ = nullptr;
-    QRegion preview_;
+    editor::ToolPreview preview_;
+    QRegion selection_;
     std::optional<QPoint> lastHover_;
     bool spaceHeld_ = false;
     std::optional<QPoint> panFrom_;            // the pointer's last position while panning

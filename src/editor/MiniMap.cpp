@@ -46,16 +46,15 @@ void MiniMap::refresh() {
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y) {
             const std::int32_t terrain = world_->Territory[x][y].Kind;
-            overview_.setPixel(x, y,
-                               isUnknownTerrain(terrain) ? UnknownColour
-                                                         : terrainColours_[terrain - Ground]);
+            overview_.setPixel(
+                x, y, terrainKind(terrain) ? terrainColours_[terrain - Ground] : UnknownColour);
         }
     const CanvasTools known{QColor(255, 0, 0), QColor(255, 0, 0)};
     const CanvasTools unknown{QColor(UnknownColour), QColor(UnknownColour)};
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y)
             if (const std::int32_t hero = world_->Heroes[x][y].Kind; !isEmptyHero(hero))
-                drawMiniMapMark(overview_, isUnknownHero(hero) ? unknown : known, x, y);
+                drawMiniMapMark(overview_, heroKind(hero) ? known : unknown, x, y);
     update();
 }
 

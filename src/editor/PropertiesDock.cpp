@@ -117,7 +117,7 @@ void PropertiesDock::showNothing() {
 }
 
 void PropertiesDock::showValues(bool shown) {
-    valuesBox_->setEnabled(shown && isKnownCharacter(kind_));
+    valuesBox_->setEnabled(shown && heroKind(kind_));
     for (int i = 0; i < BoxCount; ++i) {
         QLineEdit* box = boxes_[std::size_t(i)];
         clearRefusal(i);
@@ -141,14 +141,14 @@ void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
     picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
                                                : heroPicture(hero.Kind, art_));
     // The codes as the files hold them; an unknown code's name already gives it.
-    terrain_->setText(isKnownTerrain(ground.Kind) ? QStringLiteral("%1 (код %2)")
-                                                        .arg(terrainName(ground.Kind))
-                                                        .arg(terrainCode(ground.Kind))
-                                                  : terrainName(ground.Kind));
-    character_->setText(isKnownCharacter(hero.Kind) ? QStringLiteral("%1 (код %2)")
-                                                          .arg(characterName(hero.Kind))
-                                                          .arg(characterCode(hero.Kind))
-                                                    : characterName(hero.Kind));
+    terrain_->setText(terrainKind(ground.Kind) ? QStringLiteral("%1 (код %2)")
+                                                     .arg(terrainName(ground.Kind))
+                                                     .arg(terrainCode(ground.Kind))
+                                               : terrainName(ground.Kind));
+    character_->setText(heroKind(hero.Kind) ? QStringLiteral("%1 (код %2)")
+                                                  .arg(characterName(hero.Kind))
+                                                  .arg(characterCode(hero.Kind))
+                                            : characterName(hero.Kind));
     kind_ = hero.Kind;
     values_ = valuesOf(hero);
     // Only a character the game knows has values to edit; an unknown code is kept as it is and
@@ -169,7 +169,7 @@ QString PropertiesDock::refusalText() const {
 }
 
 bool PropertiesDock::boxEdited(int index) {
-    if (!cell_ || !isKnownCharacter(kind_))
+    if (!cell_ || !heroKind(kind_))
         return true;
     QLineEdit* box = boxes_[std::size_t(index)];
     const TypedValue typed = readTypedValue(box->text());
@@ -183,6 +183,10 @@ bool PropertiesDock::boxEdited(int index) {
     *field(values, index) = *typed.value;
     if (values == values_)
         return true;
+    if (const auto why = lineRefusal(kind_, values)) {
+        refuse(index, *why);
+        return false;
+    }
     values_ = values;
     Q_EMIT valuesEdited(*cell_, values);
     return true;

@@ -3,6 +3,10 @@
 
 #include "editor/EditCommands.h"
 #include "editor/MapDocument.h"
+#include "editor/PreviewTiles.h"
+#include "editor/Shapes.h"
+
+#include <memory>
 
 namespace bf::editor {
 
@@ -16,7 +20,8 @@ QString refusal(const World& world, QPoint cell) {
         .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));
 }
 
-// The first of these cells of the map that the brush's character cannot stand on.
+} // namespace
+
 std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
                                         const QList<QPoint>& cells) {
     if (brush.layer == Layer::Characters)
@@ -25,6 +30,8 @@ std::optional<QString> refusedCharacter(const World& world, const Brush& brush,
                 return refusal(world, cell);
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<QString> refusedCharacter(const World& world, const Brush& brush, QRect cells) {
     if (brush.layer == Layer::Characters)
@@ -83,6 +90,31 @@ void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
     box_.setLastPainted(cells.back());
 }
 
+ToolPreview BrushTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer)
+        return {};
+    // Between strokes Shift shows the line a Shift+click would paint.
+    CellEvent click = *pointer;
+    click.button = Qt::LeftButton;
+    const QList<QPoint> cells = stroking() ? QList<QPoint>{pointer->cell} : pressedCells(click);
+    const PaintStrokeCommand paint(document_, box_.brush(), cells, 0);
+    return brushPreview(document_, box_.brush(), cells, paint);
+}
+
+ToolPreview EraserTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer || !onMap(pointer->cell))
+        return {};
+    const EraseStrokeCommand erase(document_, box_.layer(), {pointer->cell}, 0);
+    ToolPreview preview;
+    preview.cells = QRegion(pointer->cell.x(), pointer->cell.y(), 1, 1);
+    if (box_.layer() == Layer::Terrain)
+        preview.tiles.push_back({pointer->cell, Ground, 0});
+    preview.changes = int(erase.edits().cells().size());
+    return preview;
+}
+
 void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
     document_.undoStack().push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
 }
@@ -103,14 +135,21 @@ void RectangleTool::release(const CellEvent& event) {
     if (!anchor_)
         return;
     corner_ = event.cell;
+    const QRect dragged = cellRect(*anchor_, corner_);
     const QRect rect = cells();
     anchor_.reset();
     if (rect.isEmpty())
         return;
     const Brush brush = box_.brush();
-    if (const auto refused = refusedCharacter(document_.world(), brush, rect))
+    if (box_.outline()) {
+        QList<QPoint> border = outlineCells(dragged);
+        border.removeIf([](QPoint cell) { return !onMap(cell); });
+        if (const auto refused = refusedCharacter(document_.world(), brush, border))
+            box_.refuse(*refused);
+    } else if (const auto refused = refusedCharacter(document_.world(), brush, rect)) {
         box_.refuse(*refused);
-    document_.undoStack().push(new RectangleCommand(document_, brush, rect));
+    }
+    document_.undoStack().push(rectangleCommand(document_, brush, dragged, box_.outline()));
 }
 
 void RectangleTool::cancel() {
@@ -123,7 +162,25 @@ QRect RectangleTool::cells() const {
 }
 
 ToolPreview RectangleTool::preview() const {
-    return {QRegion(cells())};
+    const auto& pointer = box_.pointer();
+    if (!anchor_ && !pointer)
+        return {};
+    // Before the press, the one cell a click would paint.
+    const QRect rect = anchor_ ? cellRect(*anchor_, corner_) : QRect(pointer->cell, QSize(1, 1));
+    const std::unique_ptr<CellsCommand> paint(
+        rectangleCommand(document_, box_.brush(), rect, box_.outline()));
+    QList<QPoint> cells;
+    if (box_.outline()) {
+        cells = outlineCells(rect);
+    } else {
+        const QRect onMap = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
+        for (int x = onMap.left(); x <= onMap.right(); ++x)
+            for (int y = onMap.top(); y <= onMap.bottom(); ++y)
+                cells.append(QPoint(x, y));
+    }
+    ToolPreview preview = brushPreview(document_, box_.brush(), cells, *paint);
+    preview.cells = QRegion(this->cells());
+    return preview;
 }
 
 void FillTool::press(const CellEvent& event) {
@@ -133,6 +190,13 @@ void FillTool::press(const CellEvent& event) {
     if (const auto refused = refusedCharacter(document_.world(), brush, QList<QPoint>{event.cell}))
         box_.refuse(*refused);
     document_.undoStack().push(new FillCommand(document_, brush, event.cell));
+}
+
+ToolPreview FillTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer)
+        return {};
+    return fillPreview(document_, box_.brush(), pointer->cell);
 }
 
 } // namespace bf::editor

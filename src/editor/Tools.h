@@ -6,11 +6,13 @@
 #pragma once
 
 #include "editor/Brush.h"
+#include "editor/Selection.h"
+#include "editor/Stamp.h"
+#include "editor/ToolPreview.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -19,17 +21,17 @@ namespace bf::editor {
 
 class MapDocument;
 
-// Tiled's keys: B brush, P rectangle, F fill, E eraser.
-enum class ToolKind { Brush, Rectangle, Fill, Eraser };
+// Tiled's keys: B brush, P rectangle, L line, F fill, E eraser, R rectangle selection.
+enum class ToolKind { Brush, Rectangle, Line, Fill, Eraser, Select };
 
-inline constexpr ToolKind ToolKinds[] = {ToolKind::Brush, ToolKind::Rectangle, ToolKind::Fill,
-                                         ToolKind::Eraser};
+inline constexpr ToolKind ToolKinds[] = {ToolKind::Brush, ToolKind::Rectangle, ToolKind::Line,
+                                         ToolKind::Fill,  ToolKind::Eraser,    ToolKind::Select};
 
 // The tool a key (Qt::Key_B ...) chooses, without modifiers.
 std::optional<ToolKind> toolForKey(int key);
 // Qt::Key_B ... of a tool, for shortcuts and tooltips.
 int toolKey(ToolKind tool);
-// "Кисть", "Прямоугольник", "Заливка", "Ластик".
+// "Кисть", "Прямоугольник", "Линия", "Заливка", "Ластик", "Выделение".
 QString toolName(ToolKind tool);
 // "Кисть (B)", for tooltips.
 QString toolTip(ToolKind tool);
@@ -43,13 +45,6 @@ struct CellEvent {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-// What the active tool would change if its drag ended now, for the view to show: cells of the
-// map, one unit a cell. Empty when there is nothing to show.
-struct ToolPreview {
-    QRegion cells;
-    friend bool operator==(const ToolPreview&, const ToolPreview&) = default;
-};
-
 class ToolBox;
 
 class Tool {
@@ -61,7 +56,7 @@ public:
     virtual void release(const CellEvent& event) = 0;
     // Drops a drag under way without an edit (Escape).
     virtual void cancel() {}
-    // What the drag under way would change; the ToolBox asks after every event.
+    // What a click would do now, at the pointer or at the end of the drag under way.
     virtual ToolPreview preview() const { return {}; }
 
 protected:
@@ -88,8 +83,28 @@ public:
 
     // A digit key: chooses that brush of the active layer; false when the layer has none.
     bool chooseDigit(int digit);
-    // A tool key (B, P, F, E); false for any other key.
+    // A tool key (B, P, L, F, E, R); false for any other key.
     bool chooseKey(int key);
+
+    // O: the rectangle tool draws only the border.
+    bool outline() const { return outline_; }
+    void setOutline(bool outline);
+
+    const Selection& selection() const { return selection_; }
+    void setSelection(const Selection& selection);
+
+    // The stamp a paste holds: while there is one, clicks put it down instead of using the
+    // tool, which comes back when it is dropped.
+    const std::optional<Stamp>& stamp() const { return stamp_; }
+    void holdStamp(const Stamp& stamp);
+    void dropStamp();
+    // X mirrors the held stamp left to right, Y top to bottom.
+    void flipStamp(Qt::Orientation orientation);
+
+    // The last cell and keys the pointer gave, on the map or off it; none once it left the view.
+    const std::optional<CellEvent>& pointer() const { return pointer_; }
+    // The pointer left the view: nothing is shown under it any more.
+    void leave();
 
     // Every mouse event of the view. A right press picks; the left button and moves go to the
     // active tool. Each ends with the preview brought up to date.
@@ -117,7 +132,10 @@ Q_SIGNALS:
     void layerChanged(Layer layer);
     void toolChanged(ToolKind tool);
     void brushChanged(const Brush& brush);
-    // The active tool's preview changed.
+    void outlineChanged(bool outline);
+    void selectionChanged(const Selection& selection);
+    void stampChanged(bool held);
+    // What a click would do changed.
     void previewChanged(const ToolPreview& preview);
     void refused(const QString& why);
 
@@ -133,8 +151,13 @@ private:
     std::optional<QPoint> lastPainted_;
     int stroke_ = 0;
     bool picking_ = false;
+    bool outline_ = false;
+    Selection selection_;
+    std::optional<Stamp> stamp_;
+    std::optional<CellEvent> pointer_;
     ToolPreview preview_;
-    std::unique_ptr<Tool> tools_[4];
+    std::unique_ptr<Tool> tools_[std::size(ToolKinds)];
+    std::unique_ptr<Tool> stampTool_;
 };
 
 } // namespace bf::editor

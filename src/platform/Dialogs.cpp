@@ -1,6 +1,8 @@
 // Qt's file dialogs and message boxes.
 #include "platform/Dialogs.h"
 
+#include "platform/NameIcons.h"
+
 #include <QApplication>
 
 namespace bf {
@@ -24,6 +26,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& titl
     auto dialog = std::make_unique<QFileDialog>(parent, title);
     // Qt's own dialog, not the desktop's: it speaks the game's Russian wherever it runs.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(&nameIconProvider());
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);

@@ -62,8 +62,4 @@ std::int32_t StrToInt(QByteArrayView text) {
     return value;
 }
 
-QByteArray IntToStr(std::int32_t value) {
-    return QByteArray::number(value);
-}
-
 } // namespace bf

@@ -1,4 +1,4 @@
-// Integer <-> text conversion with the rules and the message map files and labels rely on.
+// Text to integer with the rules and the message that map files and labels rely on.
 #pragma once
 
 #include <QByteArray>
@@ -14,7 +14,5 @@ std::int32_t StrToInt(QByteArrayView text);
 
 // The same rules without the exception.
 bool TryStrToInt(QByteArrayView text, std::int32_t& value);
-
-QByteArray IntToStr(std::int32_t value);
 
 } // namespace bf

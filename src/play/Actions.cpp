@@ -1,6 +1,7 @@
 // Robbery, the teachers' watch, seduction and the terrain objects' effects.
 #include "play/Actions.h"
 
+#include "play/Messages.h"
 #include "play/Wrap.h"
 
 namespace bf {
@@ -19,11 +20,13 @@ void add(std::int32_t& value, std::int32_t delta) {
 
 const std::vector<HeroMenuEntry>& heroMenuEntries() {
     static const std::vector<HeroMenuEntry> entries{
-        {HeroAction::Rob, u"Зашмонать", 0},
-        {HeroAction::OpenBuyPanel, u"Купить", 0},
-        {HeroAction::StartFight, u"Испиздить до смерти", 0},
-        {HeroAction::AnswerRudely, nullptr, 6}, // the seventh entry
-        {HeroAction::Seduce, u"Выебать", 0},
+        {HeroAction::Rob, u"Зашмонать", 0, nullptr, nullptr},
+        {HeroAction::OpenBuyPanel, u"Купить", 0, u"sounds\\postoi.wav", &Messages::LostSoundtrack},
+        {HeroAction::StartFight, u"Испиздить до смерти", 0, u"soundtracks\\gop-mochim.wav",
+         &Messages::LostSoundtrack},
+        // the seventh entry
+        {HeroAction::AnswerRudely, nullptr, 6, u"sounds\\nahui.wav", &Messages::LostSounds},
+        {HeroAction::Seduce, u"Выебать", 0, u"sounds\\eblya.wav", &Messages::LostSounds},
     };
     return entries;
 }
@@ -64,6 +67,13 @@ std::vector<std::pair<int, int>> watchingTeachers(const World& world) {
 
 void punishRobbery(Hero& player) {
     player.Authority[4] = wrapSub(player.Authority[4], 10);
+}
+
+Robbery commitRobbery(World& world) {
+    Robbery robbery{rob(world), watchingTeachers(world)};
+    for (std::size_t teacher = 0; teacher < robbery.seenBy.size(); ++teacher)
+        punishRobbery(world.Player);
+    return robbery;
 }
 
 void seduce(Hero& player) {

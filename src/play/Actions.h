@@ -12,11 +12,14 @@ namespace bf {
 // What a hero menu entry the game knows does.
 enum class HeroAction { Rob, OpenBuyPanel, StartFight, AnswerRudely, Seduce };
 
-// A hero menu entry: known by its exact text, or (the rude answer) by its row whatever it says.
+// A hero menu entry: known by its exact text, or (the rude answer) by its row whatever it says;
+// with the sound its action plays and what is said instead when that file is not there.
 struct HeroMenuEntry {
     HeroAction action;
     const char16_t* entry; // null: known by `row`
     int row;
+    const char16_t* sound;       // in the data folder; null: the action plays none
+    const QString* soundMissing; // null with no sound
 };
 
 // The five hero entries in the order they are tested, each independently of the others, so a
@@ -39,6 +42,13 @@ std::vector<std::pair<int, int>> watchingTeachers(const World& world);
 
 // One teacher's punishment of a robbery.
 void punishRobbery(Hero& player);
+
+// "Зашмонать": the robbery, then one punishment for each teacher who sees it.
+struct Robbery {
+    bool won;
+    std::vector<std::pair<int, int>> seenBy; // the watching teachers' cells, in scan order
+};
+Robbery commitRobbery(World& world);
 
 // "Выебать": the teachers' standing rises by 10.
 void seduce(Hero& player);

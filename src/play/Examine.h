@@ -6,10 +6,11 @@
 
 namespace bf {
 
-// The terrain kinds the terrain panel describes, Wall to Poop, with their name and picture;
-// null for Ground, the shop tile and any other value.
+// The terrain kinds the terrain panel describes (Wall to Poop: those with a name), with their
+// name and picture; null for Ground, the shop tile and any other value.
 inline const TerrainKindInfo* inspectedTerrain(std::int32_t kind) {
-    return kind >= Wall && kind <= Poop ? &TerrainKinds[kind - Ground] : nullptr;
+    const TerrainKindInfo* info = terrainKind(kind);
+    return info && !info->name.empty() ? info : nullptr;
 }
 
 // Only a cell already selected opens the terrain panel: the first click frames the object, the

@@ -5,6 +5,14 @@
 
 namespace bf {
 
+QString heroMenuFile(int n) {
+    return QStringLiteral("menu%1.txt").arg(n);
+}
+
+QString terrainMenuFile(int n) {
+    return QStringLiteral("menu_t%1.txt").arg(n);
+}
+
 QStringList readMenuFile(QByteArrayView bytes) {
     QStringList entries;
     qsizetype begin = 0;

@@ -1,8 +1,13 @@
 // Every message the game tells the player, in the information panel or in a box, in one place.
-// The terrain objects' messages stand with their entries in the terrain actions' table.
+// The terrain objects' messages stand with their entries in the terrain actions' table; what is
+// said of the map files, shared with the editor and the checker, in world/MapFileTexts.h.
 #pragma once
 
+#include "world/HeroesFile.h"
+
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace bf::Messages {
 
@@ -38,18 +43,19 @@ inline const QString LostSounds = QStringLiteral("Звуки по дороге �
 inline const QString LostSoundtrack =
     QStringLiteral("Ты проебал кудато самый главный саундтрек :(");
 
-// A map file that could not be opened or saved, with the system's reason.
-inline QString cannotOpen(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Не удалось открыть файл %1: %2").arg(fileName, reason);
+// Characters saved on lines too long for the heroes reader: they, and every line after them,
+// load back otherwise.
+inline QString linesTooLong(const QString& fileName, const std::vector<GridCell>& cells) {
+    QStringList places;
+    for (const GridCell& c : cells)
+        places << QStringLiteral("(%1, %2)").arg(c.x).arg(c.y);
+    const QString lines = cells.size() == 1 ? QStringLiteral("строка персонажа на клетке %1")
+                                            : QStringLiteral("строки персонажей на клетках %1");
+    return QStringLiteral("Игра сохранена, но файл %1 не загрузится таким, каким сохранён: %2 "
+                          "длиннее %3 символов, и с этого места игра прочтёт файл иначе.")
+        .arg(fileName, lines.arg(places.join(QLatin1String(", "))))
+        .arg(HeroesLineLimit);
 }
-inline QString cannotSave(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, reason);
-}
-// A player's side file that restores nothing, with what is wrong with it.
-inline QString cannotRestorePlayer(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Не удалось восстановить игрока из файла %1: %2").arg(fileName, reason);
-}
-
 // "Редактор карт" when the editor is not installed (its tooltip), or cannot be started.
 inline const QString EditorMissing = QStringLiteral(
     "Редактор карт не установлен: brakkenfold-editor нет ни рядом с игрой, ни в PATH");

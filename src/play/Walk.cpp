@@ -49,14 +49,13 @@ std::vector<WalkStep> planMiniMapWalk(int fromX, int toX) {
     return steps;
 }
 
-Arrival arrivalOn(std::int32_t terrainKind) {
-    if (terrainKind == Wall)
+Arrival arrivalOn(std::int32_t terrain) {
+    if (terrain == Wall)
         return {TerrainArrival::WallBox, 0};
-    if (terrainKind == ShopTile)
+    if (terrain == ShopTile)
         return {TerrainArrival::Shop, 0};
-    if (terrainKind >= Ground && terrainKind <= ShopTile)
-        if (const int menu = TerrainKinds[terrainKind - Ground].menu)
-            return {TerrainArrival::TerrainMenu, menu};
+    if (const TerrainKindInfo* kind = terrainKind(terrain); kind && kind->menu)
+        return {TerrainArrival::TerrainMenu, kind->menu};
     return {TerrainArrival::Nothing, 0};
 }
 

@@ -34,7 +34,7 @@ struct Arrival {
     TerrainArrival terrain;
     int terrainMenu; // N of "menu_t<N>.txt" for TerrainMenu, else 0
 };
-Arrival arrivalOn(std::int32_t terrainKind);
+Arrival arrivalOn(std::int32_t terrain);
 
 // The automatic scroll after a walk, by the clicked pixel's cell in the view: five calls toward
 // each edge band the click lies in (the outer four columns or rows).

@@ -5,6 +5,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace bf::mapcheck {
@@ -61,6 +62,7 @@ void FileText::scanRest(TextInput& in) {
             end_ = {index, line, in.endOffset() - lineStart + 1};
             streamEnd_ = index;
             endsAtEndMark_ = in.sawEndMark();
+
             return;
         }
         if (c == '\n') {
@@ -107,6 +109,30 @@ qsizetype FileText::nextContent(qsizetype index) const {
         if (text_[index] != '\n')
             return index;
     return content_.index;
+}
+
+std::optional<Finding> FileText::firstForeign(QByteArrayView allowed, const QString& text) const {
+    std::array<bool, 256> ok{};
+    for (const char c : allowed)
+        ok[static_cast<unsigned char>(c)] = true;
+    const qsizetype foreign =
+        std::find_if(text_.begin(), text_.end(),
+                     [&](char c) { return !ok[static_cast<unsigned char>(c)]; }) -
+        text_.begin();
+    // A dropped CR is counted at the character after it, which must be a line end.
+    const auto cr = std::find_if(droppedCrs_.begin(), droppedCrs_.end(), [&](qsizetype at) {
+        return at >= text_.size() || text_[at] != '\n';
+    });
+    if (cr != droppedCrs_.end() && *cr <= foreign) {
+        Finding f = at(*cr, text.arg(describeByte('\r')));
+        --f.column;
+        return f;
+    }
+    if (foreign < text_.size())
+        return at(foreign, text.arg(describeByte(static_cast<unsigned char>(text_[foreign]))));
+    if (endsAtEndMark_)
+        return at(streamEnd_, text.arg(describeByte(0x1a)));
+    return std::nullopt;
 }
 
 QString describeByte(int byte) {

@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QString>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace bf::mapcheck {
@@ -48,6 +49,10 @@ public:
     // Index of the first character at or after index that is not a line end, or -1. Where the
     // scan stopped before the end, that place counts as content.
     qsizetype nextContent(qsizetype index) const;
+    // The first byte of the file that is none of `allowed`, nor a CR before a line end: a
+    // finding with `text`, which has the byte for %1. Nothing where every byte is; the held
+    // characters and the end are looked at.
+    std::optional<Finding> firstForeign(QByteArrayView allowed, const QString& text) const;
 
 private:
     struct Place {

@@ -188,4 +188,20 @@ QByteArray writeHeroes(const World& world, const ProgressStep& step) {
     });
 }
 
+bool heroLineFits(const Hero& hero) {
+    auto values = detail::heroLineValues(hero, 0);
+    detail::zeroSkippedColumns(values);
+    char line[HeroesSlots * 12];
+    return detail::putValues(line, values) - line <= HeroesLineLimit;
+}
+
+std::vector<GridCell> unfittingHeroLines(const World& world) {
+    std::vector<GridCell> cells;
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < GridHeight; ++y)
+            if (const Hero& h = world.Heroes[x][y]; !isEmptyHero(h.Kind) && !heroLineFits(h))
+                cells.push_back({x, y});
+    return cells;
+}
+
 } // namespace bf

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace bf {
 
@@ -15,6 +16,8 @@ namespace bf {
 inline constexpr int HeroesSlots = 16;
 // Room of the reader's line buffer: longer lines are cut and the rest read as the next line.
 inline constexpr int HeroesLineRoom = 59;
+// The longest line the reader takes whole, its line end not counted.
+inline constexpr int HeroesLineLimit = HeroesLineRoom - 1;
 // The most characters the reader takes from a file: 10 100 lines, each within its room.
 inline constexpr qsizetype HeroesChars = qsizetype{MapWidth} * GridHeight * HeroesLineRoom;
 
@@ -55,25 +58,44 @@ inline constexpr std::string_view EmptyHeroLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0
 // the last comma.
 inline constexpr qsizetype HeroColumnRoom = GridHeight * (HeroesSlots * 12 + 1);
 
-// Writes the sixteen values of a character's line and its CR LF at p; returns the end.
-inline char* putHeroLine(char* p, const World& world, int x, int y) {
-    const Hero& h = world.Heroes[x][y];
-    // Column 10 is the Kind of the element on the next line of the file.
-    const std::int32_t nextKind = y + 1 < GridHeight ? world.Heroes[x][y + 1].Kind
-                                  : x + 1 < MapWidth ? world.Heroes[x + 1][0].Kind
-                                                     : 0;
-    const std::array<std::int32_t, HeroesSlots> values{
-        h.Kind,         h.Money,        h.Health,       h.Power,
-        h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
-        h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
-        h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
+// Writes values joined by commas at p; returns the end.
+inline char* putValues(char* p, const std::array<std::int32_t, HeroesSlots>& values) {
     for (std::int32_t v : values) {
         p = std::to_chars(p, p + 11, v).ptr; // "-2147483648" is the longest
         *p++ = ',';
     }
-    p[-1] = '\r';
-    *p++ = '\n';
-    return p;
+    return p - 1;
+}
+
+// The values of a character's line: column 10 is the Kind of the element on the next line of
+// the file.
+inline std::array<std::int32_t, HeroesSlots> heroLineValues(const Hero& h, std::int32_t nextKind) {
+    return {h.Kind,         h.Money,        h.Health,       h.Power,
+            h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
+            h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
+            h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
+}
+
+// A line too long for the reader gets 0 in the columns the reader skips (6, 8 and 10), which
+// often makes it short enough to read back whole.
+inline void zeroSkippedColumns(std::array<std::int32_t, HeroesSlots>& values) {
+    values[5] = values[7] = values[9] = 0;
+}
+
+// Writes the sixteen values of a character's line and its CR LF at p; returns the end.
+inline char* putHeroLine(char* p, const World& world, int x, int y) {
+    const std::int32_t nextKind = y + 1 < GridHeight ? world.Heroes[x][y + 1].Kind
+                                  : x + 1 < MapWidth ? world.Heroes[x + 1][0].Kind
+                                                     : 0;
+    auto values = heroLineValues(world.Heroes[x][y], nextKind);
+    char* end = putValues(p, values);
+    if (end - p > HeroesLineLimit) {
+        zeroSkippedColumns(values);
+        end = putValues(p, values);
+    }
+    *end++ = '\r';
+    *end++ = '\n';
+    return end;
 }
 
 } // namespace detail
@@ -108,5 +130,18 @@ template <class Step> QByteArray writeHeroes(const World& world, Step&& step) {
 
 // The same with a step that may be empty (none).
 QByteArray writeHeroes(const World& world, const ProgressStep& step);
+
+// Whether the character's line, with 0 in the columns the reader skips, is short enough for the
+// reader to take whole. A character whose line does not fit is saved, but reads back otherwise,
+// and so does every line after it.
+bool heroLineFits(const Hero& hero);
+
+// Where the characters stand whose lines do not fit, x outer, y inner.
+struct GridCell {
+    int x;
+    int y;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+std::vector<GridCell> unfittingHeroLines(const World& world);
 
 } // namespace bf

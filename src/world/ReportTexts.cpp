@@ -6,6 +6,8 @@ namespace bf::mapcheck {
 const ReportTexts& englishReportTexts() {
     static const ReportTexts texts{
         QStringLiteral("byte %1 is not a terrain kind; cell %2 gets Kind %3"),
+        QStringLiteral("byte 0x00 is not a terrain kind; cell %1 gets Kind 0, which a save "
+                       "writes as Ground '0'"),
         QStringLiteral("line has more than %1 characters, not %2: every cell from %3 on is "
                        "shifted"),
         QStringLiteral("line has %1 characters, not %2: every cell from %3 on is shifted by %4"),
@@ -27,6 +29,9 @@ const ReportTexts& englishReportTexts() {
         QStringLiteral("no territory loaded: every terrain Kind is 0, so every character is "
                        "dropped"),
         [](const QString& message, const QString&, const QString&) { return message; },
+        QStringLiteral("cell %1 is saved as Kind %2 but reads back as %3"),
+        QStringLiteral("the character at %1 reads back otherwise: %2"),
+        QStringLiteral("byte %1 is never written by the game"),
     };
     return texts;
 }
@@ -34,6 +39,8 @@ const ReportTexts& englishReportTexts() {
 const ReportTexts& russianReportTexts() {
     static const ReportTexts texts{
         QStringLiteral("байт %1 — не код местности; клетка %2 получает Kind %3"),
+        QStringLiteral("байт 0x00 — не код местности; клетка %1 получает Kind 0, а сохранение "
+                       "запишет её землёй «0»"),
         QStringLiteral("в строке больше %1 символов, а не %2: все клетки начиная с %3 сдвинуты"),
         QStringLiteral("в строке %1 символов, а не %2: все клетки начиная с %3 сдвинуты на %4"),
         QStringLiteral(" (всего на %1)"),
@@ -56,6 +63,10 @@ const ReportTexts& russianReportTexts() {
                                   "после него не загружены")
                 .arg(value, element);
         },
+        QStringLiteral("клетка %1 сохраняется как Kind %2, а читается обратно как %3"),
+        QStringLiteral("персонаж на клетке %1 читается обратно иначе: %2"),
+        QStringLiteral("байт %1 игра не записывает; поэтому первое сохранение спросит имена "
+                       "файлов"),
     };
     return texts;
 }

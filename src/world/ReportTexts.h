@@ -9,6 +9,7 @@ namespace bf::mapcheck {
 struct ReportTexts {
     // Territory file.
     QString notTerrainKind;   // byte, cell, Kind
+    QString nulByte;          // cell
     QString lineOverlong;     // length seen, 100, first shifted cell
     QString lineLength;       // length, 100, first shifted cell, shift
     QString shiftInAll;       // the shift of all lines so far
@@ -28,6 +29,11 @@ struct ReportTexts {
     // A load that stopped: the game's own message, the value that did not convert and the
     // element where it stopped.
     QString (*stopped)(const QString& message, const QString& value, const QString& element);
+    // A save read back before it is written.
+    QString terrainReadBack;   // cell, Kind saved, Kind read back
+    QString characterReadBack; // cell, the values that change, each "field saved → read back"
+    // A byte of a file that loads well which the game's writers never write.
+    QString foreignByte; // byte
 };
 
 const ReportTexts& englishReportTexts();

@@ -51,4 +51,11 @@ QByteArray writeTerritory(const World& world) {
     return out.take();
 }
 
+QByteArray groundTerritory() {
+    QByteArray bytes;
+    for (int x = 0; x < MapWidth; ++x)
+        bytes += QByteArray(MapHeight, char(Ground)) + "\r\n";
+    return bytes;
+}
+
 } // namespace bf

@@ -35,4 +35,7 @@ void readTerritory(World& world, QByteArrayView raw, const ProgressStep& step,
 // The bytes of the file the game saves: 100 lines of 100 codes, CR LF line ends.
 QByteArray writeTerritory(const World& world);
 
+// The territory file of a world of Ground, as the game saves it.
+QByteArray groundTerritory();
+
 } // namespace bf

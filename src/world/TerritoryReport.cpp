@@ -8,10 +8,6 @@ namespace {
 
 constexpr int StreamCells = MapWidth * GridHeight;
 
-bool isTerrainKind(std::int32_t kind) {
-    return kind >= Ground && kind <= ShopTile;
-}
-
 } // namespace
 
 void TerritoryReport::cellRead(int x, int y, std::int32_t kind, qsizetype rawOffset) {
@@ -24,7 +20,9 @@ void TerritoryReport::cellRead(int x, int y, std::int32_t kind, qsizetype rawOff
     if (atLineStart_)
         checkLineLength(x, y, rawOffset);
     atLineStart_ = kind == '\n';
-    if (kind != '\n' && !isTerrainKind(kind))
+    if (kind == 0)
+        findings_ << file_.at(rawOffset, texts_.nulByte.arg(cell(x, y)), x, y);
+    else if (kind != '\n' && !terrainKind(kind))
         findings_ << file_.at(
             rawOffset,
             texts_.notTerrainKind.arg(describeByte(static_cast<unsigned char>(kind)), cell(x, y))

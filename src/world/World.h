@@ -111,6 +111,11 @@ inline constexpr std::array<HeroKindInfo, 8> HeroKinds{{
     {Wanderer, "Странник", "strannik.bmp", "strannik.wav", false, false, 8, -1},
 }};
 
+// The table entry of a terrain code, or nullptr for any other value.
+inline const TerrainKindInfo* terrainKind(std::int32_t code) {
+    return code >= Ground && code <= ShopTile ? &TerrainKinds[code - Ground] : nullptr;
+}
+
 // The table entry of a hero code, or nullptr for any other value.
 inline const HeroKindInfo* heroKind(std::int32_t code) {
     return code >= Gopnik && code <= Wanderer ? &HeroKinds[code - Gopnik] : nullptr;

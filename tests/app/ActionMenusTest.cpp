@@ -1,5 +1,7 @@
 // Double clicks in the action menus: each known entry tested in turn, acting on the records
-// under the player, with sounds or the boxes that stand in for them, then a new frame.
+// under the player, with sounds or the boxes that stand in for them, then a new frame. What
+// each action does to the values is the play rules' (tests/play); here, that the chosen one
+// runs and what it tells is shown.
 #include "app/PlayFixture.h"
 
 #include <functional>
@@ -43,27 +45,22 @@ TEST_F(ActionMenus, RobbingAWeakerCharacterSaysNothingAndLeavesPoop) {
     placeHero(10, 10, Nerd).Money = 40;
     victim().Power = 4;
     chooseHeroEntry({"Поговорить", "Зашмонать"}, 1);
-    EXPECT_EQ(world->Player.Money, 50);
-    EXPECT_EQ(victim().Money, 0);
-    EXPECT_EQ(world->Territory[10][10].Kind, Poop);
+    EXPECT_EQ(victim().Money, 0); // robbed
     EXPECT_TRUE(form->Info_Panel->isHidden());
     EXPECT_TRUE(form->ListBox1->isVisible()); // the hero menu stays for the next choice
     // The frame at the end shows the poop around the player.
     EXPECT_EQ(screenPixel(10 * 30 + 1, 10 * 30 + 1), test::textureColour(4));
 }
 
-TEST_F(ActionMenus, RobbingAStrongerOneCostsHealthAndAllMoney) {
+TEST_F(ActionMenus, RobbingAStrongerOneIsTold) {
     placeHero(10, 10, Gopnik).Power = 5;
     chooseHeroEntry({"Зашмонать"}, 0);
-    EXPECT_EQ(world->Player.Health, 90);
-    EXPECT_EQ(world->Player.Money, 0);
-    EXPECT_EQ(victim().Money, 10);
     EXPECT_EQ(form->Game_Info->toPlainText(),
               "Ты получил пизды - чувак оказался сильнее. Он отобрал у тебя все деньги. И твое "
               "здоровье -10");
 }
 
-TEST_F(ActionMenus, EveryWatchingTeacherIsFramedOnTheScreenAndCostsTen) {
+TEST_F(ActionMenus, EveryWatchingTeacherIsFramedOnTheScreenAndTold) {
     placeHero(10, 10, Nerd);
     placeHero(5, 5, Teacher);
     placeHero(14, 14, Teacher);
@@ -74,13 +71,11 @@ TEST_F(ActionMenus, EveryWatchingTeacherIsFramedOnTheScreenAndCostsTen) {
     for (auto [viewX, viewY] : {std::pair{0, 0}, {4, 2}}) {
         form->ViewX = viewX;
         form->ViewY = viewY;
-        world->Player.Authority[4] = 0;
         dialogs.exceptions.clear();
         const auto at = [&](int x, int y, int dx, int dy) {
             return screenPixel((x - viewX) * 30 + dx, (y - viewY) * 30 + dy);
         };
         chooseHeroEntry({"Зашмонать"}, 0);
-        EXPECT_EQ(world->Player.Authority[4], -20);
         EXPECT_EQ(form->Game_Info->toPlainText(),
                   "Тебя запалили за шмоном - Авторитет у учителей -10");
         EXPECT_EQ(dialogs.exceptions.size(), 1);
@@ -93,12 +88,11 @@ TEST_F(ActionMenus, EveryWatchingTeacherIsFramedOnTheScreenAndCostsTen) {
 
 TEST_F(ActionMenus, TheSeventhEntryAnswersRudelyWhateverItsText) {
     const QStringList menu{"a", "b", "c", "d", "e", "f", "Выебать"};
-    world->Player.Authority[4] = 0;
     chooseHeroEntry(menu, 6);
     EXPECT_EQ(dialogs.messages, QStringList{"На хуй твоя жопа хороша ..."});
+    // And, being "Выебать", seduces too.
     EXPECT_EQ(sound.played,
               (QStringList{data.path("sounds/nahui.wav"), data.path("sounds/eblya.wav")}));
-    EXPECT_EQ(world->Player.Authority[4], 10); // and, being "Выебать", seduces too
     EXPECT_EQ(form->Game_Info->toPlainText(),
               "Ебля училок повышает ваш авторитет в преподавательском составе - Авторитет +10");
 }
@@ -136,22 +130,18 @@ TEST_F(ActionMenus, ASeventhEntryThatIsAKnownTextActsFirstAndThenAnswersRudely) 
 }
 
 TEST_F(ActionMenus, AClockTickInsideTheRudeBoxLeavesTheLaterStepsToRun) {
-    world->Player.Authority[4] = 0;
     world->Player.Money = 321;
     dialogs.whileOpen = [&](const QString&) { form->Timer1Timer(); };
     chooseHeroEntry({"a", "b", "c", "d", "e", "f", "Выебать"}, 6);
     EXPECT_EQ(form->mh_Money->text(), "Деньги: 321"); // the tick ran inside the box
-    EXPECT_EQ(world->Player.Authority[4], 10);
     EXPECT_TRUE(form->Game_Info->toPlainText().startsWith("Ебля училок"));
 }
 
 TEST_F(ActionMenus, AShortMenuNeverAnswersRudelyAndMissingSoundsAreTold) {
     data.remove("sounds/eblya.wav");
     data.remove("sounds/nahui.wav");
-    world->Player.Authority[4] = 0;
     for (int i = 0; i < 3; ++i)
         chooseHeroEntry({"Поговорить", "Выебать"}, 1);
-    EXPECT_EQ(world->Player.Authority[4], 30);
     EXPECT_EQ(dialogs.messages, QStringList(3, "Звуки по дороге потерялись ??"));
     chooseHeroEntry({"a", "b", "c", "d", "e", "f", "g"}, 6);
     EXPECT_EQ(dialogs.messages.size(), 4);
@@ -206,7 +196,6 @@ TEST_F(ActionMenus, AFightStartsOnlyAgainstALessHealthyCharacter) {
 TEST_F(ActionMenus, ATerrainEntryUsesTheObjectUpAndTheListIsHiddenAfterEveryUse) {
     world->Territory[10][10].Kind = Poop;
     chooseTerrainEntry("Положить в вещмешок");
-    EXPECT_EQ(world->Player.PoopStock, 10);
     EXPECT_EQ(world->Territory[10][10].Kind, Ground);
     EXPECT_EQ(form->Game_Info->toPlainText(),
               "Какашка в рюкзаке никогда не бывает лишней - Запас какашек +10");

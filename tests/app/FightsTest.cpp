@@ -1,5 +1,6 @@
 // A fight runs on Timer2 against whoever stands under the player at each tick, without
-// redrawing, until the opponent's death leaves a blood puddle.
+// redrawing, until the opponent's death leaves a blood puddle. The blows' arithmetic is the play
+// rules' (tests/play/FightTest.cpp); here, one exchange per tick and what the death shows.
 #include "app/PlayFixture.h"
 
 #include <QProperty>
@@ -31,12 +32,12 @@ TEST_F(Fights, ThreeBlowsThenTheDeathTickWithoutARedraw) {
     world->Territory[6][6].Kind = Cannabis;
     form->guarded([&] { form->RedrawAll(); });
     form->Timer2->setEnabled(true);
-    for (int blow = 0; blow < 3; ++blow)
+    for (int blow = 0; blow < 3; ++blow) {
         fightTick();
-    EXPECT_EQ(gopnik.Health, 0);
-    EXPECT_EQ(world->Player.Health, 79);
-    EXPECT_TRUE(form->Timer2->enabled());
-    EXPECT_TRUE(form->Info_Panel->isHidden());
+        EXPECT_EQ(gopnik.Kind, Gopnik) << blow;
+        EXPECT_TRUE(form->Timer2->enabled()) << blow;
+        EXPECT_TRUE(form->Info_Panel->isHidden()) << blow;
+    }
     fightTick();
     EXPECT_EQ(gopnik.Kind, 0);
     EXPECT_EQ(world->Territory[6][6].Kind, BloodPuddle);
@@ -72,7 +73,6 @@ TEST_F(Fights, WalkingOntoAnotherCharacterMidFightFightsThatOne) {
     fightTick();
     EXPECT_EQ(gopnik.Health, 49); // left behind after one blow
     EXPECT_EQ(nerd.Health, 0);
-    EXPECT_EQ(world->Player.Health, 100 - gopnik.Power - 2 * 3);
     EXPECT_TRUE(form->Timer2->enabled());
     fightTick();
     EXPECT_EQ(world->Heroes[8][6].Kind, 0);

@@ -1,5 +1,6 @@
 // The game menu: its three states and transitions, what a load reads and leaves alone, and
 // how unopenable files, failed saves and bad numbers are reported.
+#include "support/FixtureFile.h"
 #include "support/FormFixture.h"
 #include "support/SaveFaults.h"
 
@@ -10,9 +11,11 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::readFixtureFile;
 using bf::test::SaveFaultCase;
 using bf::test::SaveTarget;
 
@@ -32,12 +35,6 @@ QByteArray heroesFile(const QByteArray& dealerLine = "55,40,90,3,10,20,20,30,30,
         bytes +=
             (n == 2 * 101 + 3 ? dealerLine : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
     return bytes;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 } // namespace
@@ -161,8 +158,8 @@ TEST_F(GameMenu, SaveBeforeAnyLoadWritesAllZeroTerritoryAndEmptyCells) {
     QByteArray territory;
     for (int x = 0; x < 100; ++x)
         territory += QByteArray(100, '0') + "\r\n";
-    EXPECT_EQ(readFile(data.path("st.txt")), territory);
-    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(readFixtureFile(data.path("st.txt")), territory);
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
     EXPECT_EQ(form->ProgressBar1->value(), 0);
     expectState(true, false, false);
 }
@@ -173,8 +170,8 @@ TEST_F(GameMenu, SavedGameLoadsBackTheSameWorld) {
     answer({data.path("t.txt"), data.path("h.txt"), data.path("st.txt"), data.path("sh.txt")});
     form->Button1Click();
     form->Button7Click();
-    EXPECT_EQ(readFile(data.path("st.txt")), territoryFile());
-    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile());
+    EXPECT_EQ(readFixtureFile(data.path("st.txt")), territoryFile());
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile());
 }
 
 TEST_F(GameMenu, FailedSaveIsReportedAndKeepsWhatWasThere) {
@@ -186,6 +183,77 @@ TEST_F(GameMenu, FailedSaveIsReportedAndKeepsWhatWasThere) {
     EXPECT_TRUE(dialogs.messages[0].contains(unwritable));
     EXPECT_TRUE(dialogs.messages[1].contains(data.path("no-such-dir/h.txt")));
     EXPECT_TRUE(QFileInfo(unwritable).isDir());
+}
+
+// A dealer the game reads whole, whose line the old writer lengthened to 64 characters by
+// repeating the prices in the columns the reader skips: saved, it loads back as it was.
+TEST_F(GameMenu, ADealerSavedLoadsBackAsHeWasLoaded) {
+    const QByteArray dealer = "55,999999,999,9,999999,0,999999,0,999999,0,0,0,0,0,0,0";
+    data.writeFile("t.txt", territoryFile());
+    data.writeFile("h.txt", heroesFile(dealer));
+    answer({data.path("t.txt"), data.path("h.txt"), data.path("st.txt"), data.path("sh.txt")});
+    form->Button1Click();
+    form->Button7Click();
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile(dealer));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Values grown past what a line of the reader can hold: the game saves, then says which
+// characters will not load back as saved.
+TEST_F(GameMenu, ACharacterWhoseLineCannotFitIsNamedAfterTheSave) {
+    for (const auto& [x, y] : {std::pair{4, 5}, std::pair{9, 100}}) {
+        Hero& h = world->Heroes[x][y];
+        h.Kind = Dealer;
+        h.Money = h.Health = h.Power = 2147483647;
+    }
+    answer({data.path("st.txt"), data.path("sh.txt")});
+    form->Button7Click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0],
+              "Игра сохранена, но файл " + data.path("sh.txt") +
+                  " не загрузится таким, каким сохранён: строки персонажей на клетках (4, 5), "
+                  "(9, 100) длиннее 58 символов, и с этого места игра прочтёт файл иначе.");
+    EXPECT_TRUE(QFile::exists(data.path("sh.txt")));
+    EXPECT_TRUE(QFile::exists(data.path("sh.txt.player")));
+}
+
+// The pair in a folder that takes no temporary file: where one file cannot be written, the
+// other is not touched either. In a child where root obeys permission bits.
+TEST_F(GameMenu, APairThatCannotBeSavedWholeLeavesBothFiles) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        bool heroesWritable;
+        bool fullDisk;
+        const char* reason;
+    } cases[] = {
+        {"HeroesReadOnly", false, false, "Permission denied"},
+        {"FullDisk", true, true, "File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bf::test::LockedFolder folder(QDir::cleanPath(data.dataDir()), c.name);
+        const QString territory = folder.add("t.txt", "old territory\r\n", true);
+        const QString heroes = folder.add("h.txt", "old heroes\r\n", c.heroesWritable);
+        folder.lock();
+        EXPECT_EXIT(
+            {
+                bf::test::obeyPermissions();
+                if (c.fullDisk)
+                    bf::test::fillDisk();
+                answer({territory, heroes});
+                form->Button7Click();
+                for (const QString& m : dialogs.messages)
+                    std::fprintf(stderr, "%s\n", qPrintable(m));
+                // Each file that cannot be written is named; on the full disk both are.
+                QStringList expected;
+                for (const QString& file :
+                     c.fullDisk ? QStringList{territory, heroes} : QStringList{heroes})
+                    expected << "Не удалось сохранить файл " + file + ": " + c.reason;
+                std::_Exit(dialogs.messages == expected && folder.unchanged() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "Не удалось сохранить файл");
+    }
 }
 
 class SaveFaults : public GameMenu, public testing::WithParamInterface<SaveFaultCase> {};

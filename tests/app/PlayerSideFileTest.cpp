@@ -23,6 +23,7 @@
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::readFixtureFile;
 using bf::test::SaveFault;
 using bf::test::SaveFaultCase;
 using bf::test::SaveTarget;
@@ -46,11 +47,6 @@ QByteArray heroesFile() {
                                    : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) +
                  "\r\n";
     return bytes;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 // A player far from the start values, standing on the wall, the view scrolled away from (0, 0).
@@ -102,9 +98,9 @@ TEST_F(PlayerSideFile, SaveWritesTheMapsAsBeforeAndThePlayerBesideTheHeroes) {
     form->Button7Click();
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-    EXPECT_EQ(readFile(data.path("st.txt")), territoryFile());
-    EXPECT_EQ(readFile(data.path("sh.txt")), heroesFile());
-    const QByteArray side = readFile(data.path("sh.txt.player"));
+    EXPECT_EQ(readFixtureFile(data.path("st.txt")), territoryFile());
+    EXPECT_EQ(readFixtureFile(data.path("sh.txt")), heroesFile());
+    const QByteArray side = readFixtureFile(data.path("sh.txt.player"));
     const QJsonObject json = QJsonDocument::fromJson(side).object();
     EXPECT_EQ(json.value("version"), 1);
     EXPECT_EQ(json.value("Health"), 2147483647);
@@ -335,7 +331,7 @@ TEST_P(SideFileSaveFaults, FailedSideFileSaveIsReportedAndTheSavedMapsAreKept) {
             target.enter();
             form->Button7Click();
             bool ok = dialogs.messages.size() == 1 && target.unchanged(heroesFail ? 0 : 1) &&
-                      (heroesFail || readFile(heroes) == writeHeroes(*world, {}));
+                      (heroesFail || readFixtureFile(heroes) == writeHeroes(*world, {}));
             for (const QString& m : dialogs.messages) {
                 ok = ok && m.startsWith(expected + ": ") &&
                      (m.contains(GetParam().reason) || m.contains(GetParam().reasonRu));

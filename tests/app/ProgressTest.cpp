@@ -2,6 +2,7 @@
 // full bar, one per column read or element written, then 0; painted once a frame's time has
 // passed and at the end, never at every step.
 #include "support/FormFixture.h"
+#include "support/PaintCounter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +10,7 @@
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::PaintCounter;
 
 namespace {
 
@@ -27,22 +29,20 @@ QByteArray heroesFile(int badLine = -1) {
     return bytes;
 }
 
-// Counts the bar's paints.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 QList<int> range(int from, int to) {
     QList<int> values;
     for (int v = from; v <= to; ++v)
         values << v;
     return values;
 }
+
+// The menu's three operations that move the bar, each on a file of the fixture.
+const struct Operation {
+    bool (TForm1::*run)(const QString&);
+    const char* file;
+} Operations[] = {{&TForm1::LoadTerritory, "t.txt"},
+                  {&TForm1::LoadHeroes, "h.txt"},
+                  {&TForm1::SaveHeroes, "saved.txt"}};
 
 } // namespace
 
@@ -75,14 +75,8 @@ protected:
 };
 
 TEST_F(Progress, WithAFramePassingAtEveryStepTheBarShowsEveryPositionThenZero) {
-    struct Case {
-        bool (TForm1::*operation)(const QString&);
-        const char* file;
-    } cases[] = {{&TForm1::LoadTerritory, "t.txt"},
-                 {&TForm1::LoadHeroes, "h.txt"},
-                 {&TForm1::SaveHeroes, "saved.txt"}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(run(c.operation, c.file, PacedProgress::FrameMs), range(1, 100) << 0) << c.file;
+    for (const Operation& c : Operations) {
+        EXPECT_EQ(run(c.run, c.file, PacedProgress::FrameMs), range(1, 100) << 0) << c.file;
         // The bar itself skips positions that change none of its pixels.
         EXPECT_GE(counter.paints, 10) << c.file;
         EXPECT_EQ(form->ProgressBar1->value(), 0);
@@ -90,14 +84,8 @@ TEST_F(Progress, WithAFramePassingAtEveryStepTheBarShowsEveryPositionThenZero) {
 }
 
 TEST_F(Progress, WithinOneFrameTheBarIsPaintedOnlyOnceTheEventLoopRuns) {
-    const struct {
-        bool (TForm1::*operation)(const QString&);
-        const char* file;
-    } cases[] = {{&TForm1::LoadTerritory, "t.txt"},
-                 {&TForm1::LoadHeroes, "h.txt"},
-                 {&TForm1::SaveHeroes, "saved.txt"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(run(c.operation, c.file, 0), (QList<int>{100, 0})) << c.file;
+    for (const Operation& c : Operations) {
+        EXPECT_EQ(run(c.run, c.file, 0), (QList<int>{100, 0})) << c.file;
         EXPECT_EQ(counter.paints, 0) << c.file;
         QCoreApplication::processEvents();
         EXPECT_GE(counter.paints, 1) << c.file;

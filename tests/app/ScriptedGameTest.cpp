@@ -2,12 +2,14 @@
 // dealer, see its menu, and let the clock move the characters as the random source says.
 #include "app/PlayFixture.h"
 
+#include "support/FixtureFile.h"
 #include "world/HeroesFile.h"
 
 #include <QFile>
 
 using namespace bf;
 using bf::test::PlayTest;
+using bf::test::readFixtureFile;
 
 namespace {
 
@@ -88,12 +90,6 @@ QByteArray roundHeroes() {
     return bytes;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 TEST_F(ScriptedGame, AWholeRoundFromLoadToSaveAndTheSavedWorldLoadsBack) {
     QByteArray ground;
     for (int x = 0; x < 100; ++x)
@@ -156,8 +152,8 @@ TEST_F(ScriptedGame, AWholeRoundFromLoadToSaveAndTheSavedWorldLoadsBack) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     auto reloaded = std::make_unique<World>();
-    readTerritory(*reloaded, fileBytes(data.path("saved-t.txt")), {});
-    readHeroes(*reloaded, fileBytes(data.path("saved-h.txt")), {});
+    readTerritory(*reloaded, readFixtureFile(data.path("saved-t.txt")), {});
+    readHeroes(*reloaded, readFixtureFile(data.path("saved-h.txt")), {});
     EXPECT_EQ(reloaded->Territory[5][2].Kind, BloodPuddle);
     EXPECT_EQ(reloaded->Heroes[8][2].Prices[0], 0);
     EXPECT_EQ(reloaded->Heroes[8][2].Prices[1], 20);

@@ -1,5 +1,6 @@
-// The Buy panel: prices described by their text, a purchase that always costs the second price
-// and zeroes the first, and the panels' close buttons.
+// The Buy panel: the seller's prices listed, the picked one's goods shown, a purchase from the
+// record under the player, and the panels' close buttons. What a purchase costs is the play
+// rules' (tests/play/TradeTest.cpp).
 #include "app/PlayFixture.h"
 
 using namespace bf;
@@ -33,15 +34,12 @@ protected:
     }
 };
 
-TEST_F(Trading, EachPurchaseCostsTheSecondPriceWhateverIsPicked) {
+TEST_F(Trading, APurchaseIsMadeWhateverIsPickedAndThePricesAreListedAnewAtTheNextOpening) {
     openPanel();
     pickPrice(2);
     EXPECT_EQ(form->Memo1->toPlainText(), "говномет продвинутый");
-    buy(); // "30" picked, "20" paid
-    const Hero& seller = world->Heroes[0][0];
-    EXPECT_EQ(seller.Prices[0], 0);
-    EXPECT_EQ(seller.Money, 20);
-    EXPECT_EQ(world->Player.Money, -15);
+    buy();
+    EXPECT_EQ(world->Heroes[0][0].Prices[0], 0); // bought
     EXPECT_TRUE(form->Buy_Panel->isHidden());
     EXPECT_EQ(entries(form->ListBox3), (QStringList{"10", "20", "30"})); // not refilled
 
@@ -51,9 +49,6 @@ TEST_F(Trading, EachPurchaseCostsTheSecondPriceWhateverIsPicked) {
     EXPECT_EQ(form->Memo1->toPlainText(), "говномет продвинутый"); // "0" describes nothing
     pickPrice(1);
     EXPECT_EQ(form->Memo1->toPlainText(), "рогатка (для метания говна)");
-    buy();
-    EXPECT_EQ(world->Player.Money, -35);
-    EXPECT_EQ(seller.Prices[1], 20);
 }
 
 TEST_F(Trading, BuyingAfterWalkingAwayPaysTheRecordUnderTheNewCell) {

@@ -2,12 +2,14 @@
 // then the cell arrived on offers its menus, the shop or the wall message, and the view
 // follows a click near its edge.
 #include "app/PlayFixture.h"
+#include "support/PaintCounter.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <array>
 
 using namespace bf;
+using bf::test::PaintCounter;
 using bf::test::PlayTest;
 
 namespace {
@@ -208,6 +210,9 @@ struct ScrollCase {
     std::vector<std::pair<int, int>> walls;
     int column, row; // clicked cell of the view
     int expectViewX, expectViewY;
+    // Frames on the map view: one per step (a run starts with a step in place), one per scroll
+    // that moved the view, and the closing one.
+    int frames;
 };
 
 class AutoScroll : public PlayTest, public ::testing::WithParamInterface<ScrollCase> {};
@@ -219,9 +224,13 @@ TEST_P(AutoScroll, TheViewFollowsAClickNearItsEdge) {
     placePlayer(c.playerX, c.playerY);
     for (auto [x, y] : c.walls)
         world->Territory[x][y].Kind = Wall;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    PaintCounter counter;
+    form->PaintBox1->installEventFilter(&counter);
     rightClickCell(c.column, c.row);
     EXPECT_EQ(form->ViewX, c.expectViewX);
     EXPECT_EQ(form->ViewY, c.expectViewY);
+    EXPECT_EQ(counter.paints, c.frames);
     // The marker moves with the map, so it still marks the clicked cell.
     EXPECT_EQ(form->MarkX, (c.column - (c.expectViewX - c.viewX)) * 30 + 15);
     EXPECT_EQ(form->MarkY, (c.row - (c.expectViewY - c.viewY)) * 30 + 15);
@@ -230,15 +239,17 @@ TEST_P(AutoScroll, TheViewFollowsAClickNearItsEdge) {
 INSTANTIATE_TEST_SUITE_P(
     Bands, AutoScroll,
     ::testing::Values(
-        ScrollCase{"RightFully", 0, 0, 5, 5, {}, 17, 5, 5, 0},
-        ScrollCase{"NoRightOnceViewXPlusPlayerXReaches94", 60, 0, 70, 5, {}, 18, 5, 60, 0},
+        ScrollCase{"RightFully", 0, 0, 5, 5, {}, 17, 5, 5, 0, 14 + 5 + 1},
+        ScrollCase{"NoRightOnceViewXPlusPlayerXReaches94", 60, 0, 70, 5, {}, 18, 5, 60, 0, 10 + 1},
         // A wall stops the walk at column 57: 35 + 57 and 36 + 57 are below 94, 37 + 57 is not.
-        ScrollCase{"RightTwoCells", 35, 0, 60, 5, {{56, 5}}, 19, 5, 37, 0},
-        ScrollCase{"LeftStopsAtTheEdge", 2, 0, 5, 5, {}, 1, 5, 0, 0},
-        ScrollCase{"DownFully", 0, 10, 5, 12, {}, 5, 17, 0, 15},
-        ScrollCase{"UpStopsAtTheEdge", 0, 3, 5, 5, {}, 5, 2, 0, 0},
-        ScrollCase{"CornerScrollsBothWays", 10, 10, 12, 12, {}, 0, 0, 5, 5},
-        ScrollCase{"MiddleDoesNotScroll", 10, 10, 12, 12, {}, 4, 16, 10, 10}),
+        ScrollCase{"RightTwoCells", 35, 0, 60, 5, {{56, 5}}, 19, 5, 37, 0, 5 + 2 + 1},
+        ScrollCase{"LeftStopsAtTheEdge", 2, 0, 5, 5, {}, 1, 5, 0, 0, 4 + 2 + 1},
+        ScrollCase{"DownFully", 0, 10, 5, 12, {}, 5, 17, 0, 15, 17 + 5 + 1},
+        ScrollCase{"UpStopsAtTheEdge", 0, 3, 5, 5, {}, 5, 2, 0, 0, 2 + 3 + 1},
+        ScrollCase{"CornerScrollsBothWays", 10, 10, 12, 12, {}, 0, 0, 5, 5, 6 + 10 + 1},
+        // Ten scroll calls toward the map's own corner, none of which can move the view.
+        ScrollCase{"MapCornerDoesNotScroll", 0, 0, 1, 1, {}, 0, 1, 0, 0, 3 + 0 + 1},
+        ScrollCase{"MiddleDoesNotScroll", 10, 10, 12, 12, {}, 4, 16, 10, 10, 18 + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Walking, TheMiddleButtonDoesNothing) {

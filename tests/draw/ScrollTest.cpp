@@ -1,11 +1,14 @@
 // Scrolling: the one-cell scrolls and their limits, the edge bands, and the minimap's left
 // drag placing the view and right drag walking the player along his row.
 #include "support/FormFixture.h"
+#include "support/PaintCounter.h"
 
+#include <QTest>
 #include <vector>
 
 using namespace bf;
 using bf::test::FormTest;
+using bf::test::PaintCounter;
 
 class Scroll : public FormTest {
 protected:
@@ -15,30 +18,36 @@ protected:
     }
 };
 
+// A scroll that moves the view shows one frame; one at its limit shows none.
 TEST_F(Scroll, OneCellScrollsStopAtTheirLimitsAndMoveTheMarkerBack) {
     struct Case {
         void (TForm1::*scroll)();
-        int viewX, viewY, wantX, wantY, wantMarkX, wantMarkY;
+        int viewX, viewY, wantX, wantY, wantMarkX, wantMarkY, frames;
     } cases[] = {
-        {&TForm1::ScrollRight, 10, 10, 11, 10, 70, 100},
-        {&TForm1::ScrollRight, 80, 10, 80, 10, 100, 100},
-        {&TForm1::ScrollLeft, 10, 10, 9, 10, 130, 100},
-        {&TForm1::ScrollLeft, 0, 10, 0, 10, 100, 100},
-        {&TForm1::ScrollDown, 10, 79, 10, 80, 100, 70},
-        {&TForm1::ScrollDown, 10, 80, 10, 80, 100, 100},
-        {&TForm1::ScrollUp, 10, 1, 10, 0, 100, 130},
-        {&TForm1::ScrollUp, 10, 0, 10, 0, 100, 100},
+        {&TForm1::ScrollRight, 10, 10, 11, 10, 70, 100, 1},
+        {&TForm1::ScrollRight, 80, 10, 80, 10, 100, 100, 0},
+        {&TForm1::ScrollLeft, 10, 10, 9, 10, 130, 100, 1},
+        {&TForm1::ScrollLeft, 0, 10, 0, 10, 100, 100, 0},
+        {&TForm1::ScrollDown, 10, 79, 10, 80, 100, 70, 1},
+        {&TForm1::ScrollDown, 10, 80, 10, 80, 100, 100, 0},
+        {&TForm1::ScrollUp, 10, 1, 10, 0, 100, 130, 1},
+        {&TForm1::ScrollUp, 10, 0, 10, 0, 100, 100, 0},
     };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (const Case& c : cases) {
         form->ViewX = c.viewX;
         form->ViewY = c.viewY;
         form->MarkX = 100;
         form->MarkY = 100;
+        PaintCounter counter;
+        form->PaintBox1->installEventFilter(&counter);
         (form.get()->*c.scroll)();
+        form->PaintBox1->removeEventFilter(&counter);
         EXPECT_EQ(form->ViewX, c.wantX);
         EXPECT_EQ(form->ViewY, c.wantY);
         EXPECT_EQ(form->MarkX, c.wantMarkX);
         EXPECT_EQ(form->MarkY, c.wantMarkY);
+        EXPECT_EQ(counter.paints, c.frames) << c.viewX << "," << c.viewY;
     }
 }
 

@@ -2,21 +2,25 @@
 """The real map editor under Xvfb, driven with real keys and mouse on a copy of the yard: a wall
 line, a bucket fill, a gopnik placed, a character erased, an erase undone, a stroke that leaves
 the map and comes back, a rectangle dragged past an edge, a value typed into Свойства and then a
-digit pressed, Ctrl+S; then the real game loads the saved pair and its screen shows those cells
-as the game draws them."""
+digit pressed, a piece of the shop's wall copied and stamped twice, an outline rectangle of
+walls, a picture exported, Ctrl+S; then the real game loads the saved pair and its screen shows
+those cells as the game draws them. Before that, a picture opened as the territory: Ctrl+S asks
+for names instead of writing over it."""
 
 import argparse
 import os
 import shutil
+import struct
 import sys
 import tempfile
 import time
+import zlib
 
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from editor import Editor
-from xgame import Failure, XSession, poll
-from yard import BLOOD, CANNABIS, GROUND, WALL, Game
+from xgame import Failure, XSession, poll, read_ppm
+from yard import BLOOD, CANNABIS, GROUND, SHOP, WALL, Game, answer_file_dialog
 
 # The edits, in the part of the yard that the editor's first screen shows (15 x 19 cells on
 # this screen). A wall closes the walled court's gap (14, 4), so the court is a closed region
@@ -46,6 +50,18 @@ RECTANGLE = [(x, y) for x in range(0, 3) for y in range(10, 13)]
 TYPED_GOPNIK = (6, 2)
 TYPED_MONEY = "100"
 DIGIT_TEACHER = (9, 5)
+# The shop's corner (2..4, 14..15): walls, the shop tile and ground, copied on the terrain layer
+# and stamped twice with its middle cell under the pointer; then an outline rectangle of walls
+# with ground inside; then these cells exported as a picture.
+STAMP_SOURCE = [(2, 14), (4, 15)]
+STAMP_AT = [(9, 11), (9, 14)]  # the pointer: the stamp's top-left cells are (8, 10), (8, 13)
+STAMP = {(0, 0): WALL, (1, 0): WALL, (2, 0): SHOP, (0, 1): WALL, (1, 1): GROUND, (2, 1): GROUND}
+STAMPED = {(at[0] - 1 + dx, at[1] - 1 + dy): kind for at in STAMP_AT
+           for (dx, dy), kind in STAMP.items()}
+OUTLINE = [(12, 10), (14, 13)]
+OUTLINED = [(x, y) for x in range(12, 15) for y in range(10, 14) if x != 13 or y in (10, 13)]
+INSIDE_OUTLINE = [(13, 11), (13, 12)]
+EXPORTED = [(8, 10), (14, 14)]  # the corners of the exported rectangle
 
 
 def heroes_line(path, cell):
@@ -57,6 +73,61 @@ def heroes_line(path, cell):
 def territory_code(path, cell):
     with open(path, "rb") as f:
         return chr(f.read().split(b"\r\n")[cell[0]][cell[1]])
+
+
+def png_bytes(width, height):
+    """A small grey picture as a PNG file holds it."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    rows = b"".join(b"\0" + bytes([0x80, 0x80, 0x80]) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def picture_as_territory(session, args, work):
+    """A PNG opened as the territory, which the game's reader takes like any file: Ctrl+S asks for
+    the territory's name in the save dialog and leaves the picture as it was."""
+    picture = os.path.join(work, "picture.png")
+    heroes = os.path.join(work, "picture-heroes.txt")
+    with open(picture, "wb") as f:
+        f.write(png_bytes(48, 48))
+    shutil.copy(os.path.join(args.maps, "yard-heroes.txt"), heroes)
+    before = open(picture, "rb").read()
+    process = session.start([args.editor, picture, heroes],
+                            log_path=os.path.join(args.out, "editor_round.picture.log"))
+
+    def alive():
+        if process.poll() is not None:
+            raise Failure(f"the editor ended early with exit code {process.returncode}")
+        return True
+
+    title = "Сохранить карту территории"
+    window = poll(lambda: alive() and session.windows("picture.png"), 20,
+                  "the editor with the picture open")[0]
+    session.focus(window)
+    session.key("ctrl+s")
+    dialog = poll(lambda: alive() and session.windows(title), 10,
+                  "the save dialog asking for the territory's name")[0]
+
+    def closed():
+        # Again while it stays: a completer's popup may take the first Escape for itself.
+        if not session.windows(title):
+            return True
+        session.focus(dialog)
+        session.key("Escape")
+        time.sleep(0.2)
+        return False
+
+    poll(closed, 10, "the save dialog to close")
+    if open(picture, "rb").read() != before:
+        raise Failure("Ctrl+S wrote over the picture opened as the territory")
+    session.focus(window)
+    session.key("ctrl+q")
+    poll(lambda: process.poll() is not None, 10, "the editor to quit")
+    if process.returncode != 0:
+        raise Failure(f"the editor quit with exit code {process.returncode}")
 
 
 def stroke_off_the_map(editor):
@@ -79,7 +150,49 @@ def value_then_digit(editor):
     editor.click(DIGIT_TEACHER)
 
 
-def run_editor(session, args, game_bitmaps, territory, heroes):
+def stamp_twice(editor):
+    """R selects the shop's corner on the terrain layer, Ctrl+C copies it, Ctrl+V holds it as a
+    stamp under the pointer, two clicks put it down, Escape drops it."""
+    editor.keys("ctrl+Page_Down", "r")
+    editor.drag(STAMP_SOURCE)
+    editor.keys("ctrl+c", "ctrl+v")
+    for cell in STAMP_AT:
+        editor.click(cell)
+    editor.keys("Escape")
+
+
+def outline_walls(editor):
+    """The rectangle tool with its outline on (O), walls, dragged corner to corner."""
+    editor.keys("p", "1", "o")
+    editor.drag(OUTLINE)
+    editor.keys("o")
+
+
+def export_picture(session, editor, picture, bitmaps):
+    """R selects the stamped and outlined cells; Ctrl+Shift+E names the picture, Return takes
+    the view's zoom (100 %); the picture's walls and shops are the game's own tiles."""
+    editor.keys("r")
+    editor.drag(EXPORTED)
+    editor.keys("ctrl+shift+e")
+    answer_file_dialog(session, "Экспорт изображения", picture)
+    zoom = poll(lambda: session.windows("Масштаб изображения"), 10, "the zoom question")[0]
+    session.focus(zoom)
+    session.key("Return")
+    poll(lambda: os.path.exists(picture), 10, "the exported picture")
+    image = read_ppm(session._run("convert", picture, "ppm:-"))
+    (left, top), (right, bottom) = EXPORTED
+    if (image.width, image.height) != ((right - left + 1) * 30, (bottom - top + 1) * 30):
+        raise Failure(f"the picture is {image.width} x {image.height} pixels")
+    tiles = {**{c: k for c, k in STAMPED.items() if k != GROUND}, **{c: WALL for c in OUTLINED}}
+    for (x, y), kind in tiles.items():
+        tile = bitmaps.texture(kind)
+        if any(image.px((x - left) * 30 + dx, (y - top) * 30 + dy) != tile.px(dx, dy)
+               for dy in range(30) for dx in range(30)):
+            raise Failure(f"the picture does not show the game's tile {kind} at {(x, y)}")
+    editor.keys("ctrl+shift+a")
+
+
+def run_editor(session, args, game_bitmaps, territory, heroes, picture):
     b = game_bitmaps
     editor = Editor(session, args.editor, territory, heroes, b.texture(GROUND),
                     b.texture(GROUND), ((2, 1), b.texture(CANNABIS)),
@@ -111,17 +224,25 @@ def run_editor(session, args, game_bitmaps, territory, heroes):
     for cell in RECTANGLE:
         if not editor.shows(shot, cell, b.texture(CANNABIS)):
             raise Failure(f"the editor does not show the rectangle's cannabis at {cell}")
-    before = open(territory, "rb").read()
+    stamp_twice(editor)
+    outline_walls(editor)
+    export_picture(session, editor, picture, game_bitmaps)
+    before = {path: open(path, "rb").read() for path in (territory, heroes)}
     editor.keys("ctrl+s")
-    poll(lambda: open(territory, "rb").read() != before, 10, "the saved territory file")
-    time.sleep(0.3)
+    # The save is done once both files are replaced.
+    poll(lambda: all(open(path, "rb").read() != old for path, old in before.items()), 10,
+         "both saved files")
     editor.quit()
 
 
 def check_files(territory, heroes):
-    for cell in WALLS:
+    for cell in WALLS + OUTLINED:
         if territory_code(territory, cell) != WALL:
             raise Failure(f"the saved territory has no wall at {cell}")
+    for cell, kind in list(STAMPED.items()) + [(c, GROUND) for c in INSIDE_OUTLINE]:
+        if territory_code(territory, cell) != kind:
+            raise Failure(f"the saved territory has {territory_code(territory, cell)!r} at "
+                          f"{cell}, not the stamp's {kind!r}")
     for cell in COURT:
         if territory_code(territory, cell) != BLOOD:
             raise Failure(f"the saved territory has no blood at {cell}")
@@ -149,7 +270,7 @@ def check_game(session, args, maps):
     game.load()
     sc, b = game.screen, game.bmp
     shot = session.shot()
-    for cell in WALLS + STROKE_WALLS:
+    for cell in WALLS + STROKE_WALLS + OUTLINED:
         if not sc.cell_shows(shot, *cell, [b.texture(WALL)]):
             raise Failure(f"the game does not show the wall at {cell}")
     for cell in STROKE_SPARED:
@@ -158,6 +279,9 @@ def check_game(session, args, maps):
     for cell in RECTANGLE:
         if not sc.cell_shows(shot, *cell, [b.texture(CANNABIS)]):
             raise Failure(f"the game does not show the rectangle's cannabis at {cell}")
+    for cell, kind in STAMPED.items():
+        if kind != GROUND and not sc.cell_shows(shot, *cell, [b.texture(kind)]):
+            raise Failure(f"the game does not show the stamp's {kind} at {cell}")
     for cell in COURT:
         if not sc.cell_shows(shot, *cell, [b.texture(BLOOD)]):
             raise Failure(f"the game does not show the blood at {cell}")
@@ -187,7 +311,9 @@ def main():
         with XSession() as session:
             from yard import Bitmaps
             try:
-                run_editor(session, args, Bitmaps(os.path.abspath(args.data)), territory, heroes)
+                picture_as_territory(session, args, work)
+                run_editor(session, args, Bitmaps(os.path.abspath(args.data)), territory, heroes,
+                           os.path.join(work, "yard.png"))
                 check_files(territory, heroes)
                 check_game(session, args, work)
             except Failure as failure:

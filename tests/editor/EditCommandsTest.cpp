@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 
 #include "editor/EditCommands.h"
+#include "editor/Shapes.h"
+#include "editor/StampCommands.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -91,6 +93,38 @@ const EditCase EditCases[] = {
     {"FillCharacters",
      [](MapDocument& d) {
          return new FillCommand(d, NerdBrush, {4, 3});
+     }},
+    {"Outline",
+     [](MapDocument& d) {
+         return rectangleCommand(d, WallBrush, {3, 3, 10, 10}, true);
+     }},
+    {"Line",
+     [](MapDocument& d) {
+         return lineCommand(d, WallBrush, {0, 0}, {12, 12});
+     }},
+    {"PasteBothLayers",
+     [](MapDocument& d) {
+         // The room's corner over the unknown character, the gopnik over the dealer.
+         Selection corner;
+         corner.apply(SelectionMode::Replace, {2, 2, 3, 3});
+         return new PasteStampCommand(d, liftStamp(d.world(), corner, BothLayers).stamp, {8, 8});
+     }},
+    {"PasteCharacters",
+     [](MapDocument& d) {
+         Selection room;
+         room.apply(SelectionMode::Replace, {2, 2, 5, 5});
+         return new PasteStampCommand(d, liftStamp(d.world(), room, {false, true}).stamp, {10, 10});
+     }},
+    {"PasteOverTheEdge",
+     [](MapDocument& d) {
+         Selection room;
+         room.apply(SelectionMode::Replace, {2, 2, 5, 5});
+         return new PasteStampCommand(d, liftStamp(d.world(), room, BothLayers).stamp, {97, 97});
+     }},
+    {"ClearBothLayers",
+     [](MapDocument& d) {
+         return new ClearCellsCommand(d, {{4, 4}, {9, 9}, {8, 8}, {2, 2}, {10, 10}}, BothLayers,
+                                      QStringLiteral("Удалить"));
      }},
     {"EditCharacter",
      [](MapDocument& d) {
@@ -290,11 +324,27 @@ TEST_P(Fills, RegionIsTheFourConnectedCellsOfTheStartsKind) {
 
 TEST_P(Fills, FillPaintsTheRegionAsOneStep) {
     const FillCase& c = GetParam();
-    const Cells region = cellsOf(fillRegion(world(), c.brush.layer, c.start));
+    const auto codeAt = [&](int x, int y) {
+        return c.brush.layer == Layer::Terrain ? terrain(x, y) : hero(x, y);
+    };
+    std::vector<std::int32_t> before;
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y)
+            before.push_back(codeAt(x, y));
     push(new FillCommand(doc, c.brush, c.start));
-    EXPECT_EQ(doc.undoStack().count(), region.empty() ? 0 : 1);
-    for (const auto& [x, y] : region)
-        EXPECT_EQ(c.brush.layer == Layer::Terrain ? terrain(x, y) : hero(x, y), c.brush.code);
+    EXPECT_EQ(doc.undoStack().count(), c.cells == 0 ? 0 : 1);
+    int painted = 0;
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y)
+            if (const std::int32_t code = codeAt(x, y); code != before[x * MapHeight + y]) {
+                EXPECT_EQ(code, c.brush.code) << x << ", " << y;
+                ++painted;
+            }
+    EXPECT_EQ(painted, c.cells);
+    for (const auto& [x, y] : c.inside)
+        EXPECT_EQ(codeAt(x, y), c.brush.code) << x << ", " << y;
+    for (const auto& [x, y] : c.outside)
+        EXPECT_EQ(codeAt(x, y), before[x * MapHeight + y]) << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(EditCommands, Fills, testing::ValuesIn(FillCases),

@@ -17,8 +17,7 @@
 namespace bf::editor::test {
 
 inline QByteArray readBytes(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return bf::test::readFixtureFile(name);
 }
 
 inline void writeBytes(const QString& name, const QByteArray& bytes) {
@@ -59,10 +58,7 @@ protected:
     // opened by the document.
     void openWorld(std::initializer_list<Laid> terrain, std::initializer_list<Placed> heroes = {}) {
         auto world = std::make_unique<World>();
-        QByteArray text;
-        for (int x = 0; x < MapWidth; ++x)
-            text += QByteArray(MapHeight, '0') + "\r\n";
-        readTerritory(*world, text, {});
+        readTerritory(*world, groundTerritory(), {});
         for (const Laid& t : terrain)
             world->Territory[t.x][t.y].Kind = t.kind;
         for (const Placed& p : heroes) {

@@ -8,16 +8,14 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <algorithm>
+#include <map>
 
 namespace bf::editor::test {
 namespace {
 
-QByteArray groundTerritory() {
-    QByteArray text;
-    for (int x = 0; x < MapWidth; ++x)
-        text += QByteArray(MapHeight, '0') + "\r\n";
-    return text;
-}
+// 100 lines of 100 Ground codes, as the game saves a world of Ground.
+const QByteArray GroundLines = QByteArray(QByteArray(100, '0') + "\r\n").repeated(100);
 
 QString sample(const char* name) {
     return QStringLiteral(BF_SOURCE_DIR "/maps/") + name;
@@ -38,7 +36,7 @@ TEST_F(Document, NewWorldIsGroundWithNoCharactersAndSavesAsTheGameWould) {
     EXPECT_TRUE(doc.saveNeedsNames());
     EXPECT_TRUE(doc.findings().isEmpty());
     ASSERT_FALSE(doc.saveAs(path("t.txt"), path("h.txt")));
-    EXPECT_EQ(readBytes(path("t.txt")), groundTerritory());
+    EXPECT_EQ(readBytes(path("t.txt")), GroundLines);
     auto empty = std::make_unique<World>();
     readTerritory(*empty, groundTerritory(), {});
     EXPECT_EQ(readBytes(path("h.txt")), writeHeroes(*empty, {}));
@@ -75,7 +73,8 @@ TEST_F(Document, AWorldTheGameSavedOpensAndSavesToTheSameBytes) {
     writeBytes(path("played-t.txt"), writeTerritory(*played));
     writeBytes(path("played-h.txt"), writeHeroes(*played, {}));
     ASSERT_FALSE(doc.open(path("played-t.txt"), path("played-h.txt")));
-    ASSERT_FALSE(doc.save());
+    EXPECT_TRUE(doc.saveNeedsNames()) << "Kind -1 is no terrain code: the first save asks";
+    ASSERT_FALSE(doc.saveAs(path("played-t.txt"), path("played-h.txt")));
     EXPECT_EQ(readBytes(path("played-t.txt")), writeTerritory(*played));
     EXPECT_EQ(readBytes(path("played-h.txt")), writeHeroes(*played, {}));
 }
@@ -207,17 +206,253 @@ TEST_F(Document, InspectorEditsStoredValuesAndKeepsTheStandingsTheGameSets) {
     EXPECT_EQ(valuesOf(reopened.world().Heroes[2][2]), v);
 }
 
+// A new character meets a fresh player on even terms (10 money, 100 health, power 1), a
+// dealer sells at 10, 20 and 30; kinds 1-5 show the standing the game gives them at load and
+// offer only the sixth, which the game keeps but never shows.
 TEST(Standings, KindsOneToFiveShowThePresetsTheGameSetsAtLoad) {
-    for (std::int32_t kind = Gopnik; kind <= Wanderer; ++kind) {
-        const HeroKindInfo* info = heroKind(kind);
+    const struct {
+        std::int32_t kind;
+        bool presetStandings;
+        CharacterValues defaults;
+    } kinds[] = {
+        {Gopnik, true, {10, 100, 1, {}, {0, 100, 0, 0, 0, 0}}},
+        {Nerd, true, {10, 100, 1, {}, {100, 0, 0, 0, 0, 0}}},
+        {Neformal, true, {10, 100, 1, {}, {0, 0, 100, 0, 0, 0}}},
+        {Rapper, true, {10, 100, 1, {}, {0, 0, 0, 100, 0, 0}}},
+        {Teacher, true, {10, 100, 1, {}, {0, 0, 0, 0, 100, 0}}},
+        {Junkie, false, {10, 100, 1, {}, {}}},
+        {Dealer, false, {10, 100, 1, {10, 20, 30}, {}}},
+        {Wanderer, false, {10, 100, 1, {}, {}}},
+    };
+    for (const auto& k : kinds) {
         for (int i = 0; i < StoredStandings; ++i)
-            EXPECT_EQ(standingEditable(kind, i), i == 5 || info->presetGroup < 0)
-                << kind << " " << i;
-        const CharacterValues d = defaultValues(kind);
-        for (int group = 0; group < 5 && info->presetGroup >= 0; ++group)
-            EXPECT_EQ(d.Authority[group], group == info->presetGroup ? 100 : 0);
+            EXPECT_EQ(standingEditable(k.kind, i), i == 5 || !k.presetStandings)
+                << k.kind << " " << i;
+        EXPECT_EQ(defaultValues(k.kind), k.defaults) << k.kind;
     }
     EXPECT_TRUE(standingEditable(99, 0)) << "a kind the game does not know keeps its values";
+}
+
+// The heroes file with the given lines by element number, the empty-cell line elsewhere.
+QByteArray heroesLines(const std::map<int, QByteArray>& lines) {
+    QByteArray text;
+    for (int n = 0; n < MapWidth * GridHeight; ++n)
+        text +=
+            (lines.count(n) ? lines.at(n) : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
+    return text;
+}
+
+bool namesCell(const QList<Finding>& findings, const QString& file, qint64 line, int x, int y,
+               const QString& start) {
+    return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
+        return f.file == file && f.line == line && f.x == x && f.y == y && f.text.startsWith(start);
+    });
+}
+
+// Values the game's reader cannot take back: typed into the inspector, or read from a line that
+// writes longer than it was read. The save reads its bytes back first, writes nothing, and names
+// each place in the findings: the line too long, and the characters after it, each read one
+// line off.
+TEST_F(Document, ASaveTheGameWouldReadOtherwiseChangesNeitherFile) {
+    const int dealer = 3 * GridHeight + 4;
+    const int gopnik = 3 * GridHeight + 7;
+    const QByteArray gopnikLine = "49,10,50,3,0,0,0,0,0,0,0,0,0,0,0,4";
+    const struct {
+        const char* name;
+        const char* dealerLine;
+        int typed; // how many of Money, Health, Power and Prices[0] the inspector sets to 2^31-1
+        const char* why; // the start of a finding that tells what the reader makes of the line
+        bool shifted;    // the load goes on, each line after the long one a cell further on
+    } cases[] = {
+        {"TypedIntoTheInspector", "55,10,10,0,0,0,0,0,0,0,0,0,0,0,0,0", 4,
+         "значений 11 из 16: столбцы с 12 по 16 берут значения предыдущей строки", true},
+        // Read whole, but the decimal values are longer than the hexadecimal ones.
+        {"ReadInHexadecimal", "55,$7FFFFFFF,$7FFFFFFF,$7FFFFFFF,$7FFFFFFF", 0,
+         "значений 11 из 16: столбцы с 12 по 16 берут значения предыдущей строки", true},
+        // 59 characters: the next line is its line end alone, where the load stops.
+        {"ALoadThatWouldStop", "55,10,10,0,0,0,0,0,0,0,0,0,0,0,0,0", 3,
+         "«» — не целое число: загрузка остановлена, элемент (3, 5)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray heroes = heroesLines({{dealer, c.dealerLine}, {gopnik, gopnikLine}});
+        openBytes(GroundLines, heroes);
+        ASSERT_EQ(hero(3, 4), Dealer);
+        CharacterValues v = valuesOf(world().Heroes[3][4]);
+        std::int32_t* typed[] = {&v.Money, &v.Health, &v.Power, &v.Prices[0]};
+        for (int i = 0; i < c.typed; ++i)
+            *typed[i] = 2147483647;
+        if (c.typed)
+            doc.undoStack().push(new EditCharacterCommand(doc, {3, 4}, v));
+        const qsizetype opened = doc.findings().size();
+        QSignalSpy findingsChanged(&doc, &MapDocument::findingsChanged);
+        const auto error = doc.saveAs(path("t.txt"), path("h.txt"));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message, "Не удалось сохранить файл " + path("h.txt") +
+                                      ": игра прочла бы сохранённое иначе, поэтому ни один файл "
+                                      "не изменён; что и где — в «Замечаниях»");
+        EXPECT_EQ(readBytes(path("t.txt")), GroundLines);
+        EXPECT_EQ(readBytes(path("h.txt")), heroes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        EXPECT_EQ(findingsChanged.size(), 1);
+        const QList<Finding> found = doc.findings().mid(opened);
+        ASSERT_GE(found.size(), 2);
+        EXPECT_EQ(found[0].line, dealer + 1);
+        EXPECT_EQ(found[0].text, "строка длиннее 59 символов: её остаток читается как строка "
+                                 "элемента (3, 5)");
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                [&](const Finding& f) { return f.text.startsWith(c.why); }));
+        EXPECT_TRUE(namesCell(found, path("h.txt"), gopnik + 1, 3, 7,
+                              "персонаж на клетке (3, 7) читается обратно иначе: Kind 49 '1' → 0"));
+        if (c.shifted) {
+            EXPECT_TRUE(namesCell(found, path("h.txt"), gopnik + 2, 3, 8,
+                                  "персонаж на клетке (3, 8) читается обратно иначе: Kind 0 → "
+                                  "49 '1'"));
+        }
+    }
+}
+
+TEST_F(Document, AStoppedSaveGoesOnOnceTheValuesFit) {
+    openWorld({}, {{3, 4, Dealer}});
+    CharacterValues v = valuesOf(world().Heroes[3][4]);
+    v.Money = v.Health = v.Power = 2147483647;
+    doc.undoStack().push(new EditCharacterCommand(doc, {3, 4}, v));
+    ASSERT_TRUE(doc.save()) << "the load would stop after it";
+    ASSERT_GT(doc.findings().size(), 0);
+    doc.undoStack().undo();
+    ASSERT_FALSE(doc.save());
+    EXPECT_TRUE(doc.findings().isEmpty()) << "the stopped save's findings go with it";
+}
+
+// A dealer the game reads whole, whose line the game's own writer once made 64 characters long:
+// saved as it was read.
+TEST_F(Document, ADealerTheGameReadsWholeIsSavedAsItWasRead) {
+    const QByteArray line = "55,999999,999,9,999999,0,999999,0,999999,0,0,0,0,0,0,0";
+    openBytes(GroundLines, heroesLines({{7, line}}));
+    ASSERT_FALSE(doc.saveAs(path("t2.txt"), path("h2.txt")));
+    EXPECT_EQ(readBytes(path("h2.txt")), heroesLines({{7, line}}));
+}
+
+struct UncleanCase {
+    const char* name;
+    QByteArray territory;
+    QByteArray heroes;
+    qint64 line; // of the finding that tells why; 0: none, the pair is a clean map
+    qint64 column;
+    const char* text;
+};
+
+void PrintTo(const UncleanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Unclean : public EditorTest, public testing::WithParamInterface<UncleanCase> {};
+
+// What was opened was not a whole, clean map: the first save asks for names instead of writing
+// over it.
+TEST_P(Unclean, TheFirstSaveAsksForNames) {
+    const UncleanCase& c = GetParam();
+    openBytes(c.territory, c.heroes);
+    EXPECT_EQ(doc.saveNeedsNames(), c.line != 0);
+    if (c.line == 0) {
+        EXPECT_TRUE(doc.findings().isEmpty());
+        return;
+    }
+    ASSERT_FALSE(doc.findings().isEmpty());
+    EXPECT_EQ(doc.findings().first().line, c.line);
+    EXPECT_EQ(doc.findings().first().column, c.column);
+    EXPECT_TRUE(doc.findings().first().text.startsWith(c.text))
+        << doc.findings().first().text.toStdString();
+    EXPECT_TRUE(doc.save());
+    EXPECT_EQ(readBytes(path("t.txt")), c.territory);
+    EXPECT_EQ(readBytes(path("h.txt")), c.heroes);
+    ASSERT_FALSE(doc.saveAs(path("t.txt"), path("h.txt")));
+    EXPECT_FALSE(doc.saveNeedsNames());
+}
+
+QByteArray replaced(QByteArray bytes, qsizetype at, QByteArrayView with) {
+    return bytes.replace(at, with.size(), with.toByteArray());
+}
+
+const QByteArray EmptyHeroes = heroesLines({});
+const QByteArray Picture =
+    QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(4000, '\x7f');
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, Unclean,
+    testing::Values(
+        UncleanCase{"AsTheGameSavesIt", GroundLines, EmptyHeroes, 0, 0, ""},
+        UncleanCase{"LineFeedsAlone", QByteArray(GroundLines).replace("\r", ""),
+                    QByteArray(EmptyHeroes).replace("\r", ""), 0, 0, ""},
+        UncleanCase{"APicture", Picture, EmptyHeroes, 1, 6, "в строке 4 символов, а не 100"},
+        UncleanCase{"ANulByte", replaced(GroundLines, 4 * 102 + 5, QByteArrayView("\0", 1)),
+                    EmptyHeroes, 5, 6,
+                    "байт 0x00 — не код местности; клетка (4, 5) получает Kind 0, а сохранение "
+                    "запишет её землёй «0»"},
+        UncleanCase{"ACrInsideALine", QByteArray(GroundLines).insert(2 * 102 + 50, '\r'),
+                    EmptyHeroes, 3, 51, "байт 0x0D игра не записывает"},
+        UncleanCase{"AnEndMarkAtTheEnd", GroundLines + "\x1a" + Picture, EmptyHeroes, 101, 1,
+                    "байт 0x1A игра не записывает"},
+        UncleanCase{"APlusSign", GroundLines,
+                    heroesLines({{2, "55,+10,10,0,0,0,0,0,0,0,0,0,0,0,0,0"}}), 3, 4,
+                    "байт 0x2B '+' игра не записывает"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cell of byte 0 loads as the unknown code 0; the game's writer saves it as Ground, and the
+// findings said so when it was opened.
+TEST_F(Document, ANulCellIsSavedAsGround) {
+    openBytes(replaced(GroundLines, 4 * 102 + 5, QByteArrayView("\0", 1)), EmptyHeroes);
+    EXPECT_EQ(terrain(4, 5), 0);
+    ASSERT_FALSE(doc.saveAs(path("t2.txt"), path("h2.txt")));
+    EXPECT_EQ(readBytes(path("t2.txt")), GroundLines);
+}
+
+TEST_F(Document, TwoNamesOfOneNewFileAreRefused) {
+    openWorld({});
+    QDir(dir.path()).mkdir("real");
+    ASSERT_TRUE(QFile::link(path("real"), path("alias")));
+    const auto error = doc.saveAs(path("real/new.txt"), path("alias/new.txt"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message,
+              "Не удалось сохранить файл " + path("alias/new.txt") + ": это файл территории");
+    EXPECT_FALSE(QFile::exists(path("real/new.txt")));
+}
+
+// A folder that takes no temporary file, so the files must be written in place: where one of
+// them cannot be, neither is touched. In a child process where root obeys permission bits.
+TEST_F(Document, APairInALockedFolderIsSavedWholeOrNotAtAll) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        bool heroesWritable;
+        bool fullDisk;
+        const char* reason;
+    } cases[] = {
+        {"HeroesReadOnly", false, false, "Доступ запрещён"},
+        {"FullDisk", true, true, "Файл слишком велик"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWorld({{1, 1, Wall}}, {{2, 2, Nerd}});
+        doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Poop}, {{9, 9}}, 1));
+        bf::test::LockedFolder folder(QDir::cleanPath(dir.path()), c.name);
+        const QString territory = folder.add("t.txt", "old territory\r\n", true);
+        const QString heroes = folder.add("h.txt", "old heroes\r\n", c.heroesWritable);
+        folder.lock();
+        EXPECT_EXIT(
+            {
+                bf::test::obeyPermissions();
+                if (c.fullDisk)
+                    bf::test::fillDisk();
+                const auto error = doc.saveAs(territory, heroes);
+                if (error)
+                    std::fprintf(stderr, "%s\n", qPrintable(error->message));
+                std::_Exit(
+                    error && error->reason == c.reason && folder.unchanged() && !doc.isClean() ? 0
+                                                                                               : 1);
+            },
+            testing::ExitedWithCode(0), "Не удалось сохранить файл");
+    }
 }
 
 // Each fault made for real on one of the two files, the other a healthy old file; entered in a
@@ -246,10 +481,11 @@ TEST_P(SaveFaults, AFailedSaveIsReportedAndChangesNeitherFile) {
         {
             target.enter();
             const auto error = doc.saveAs(territory, heroes);
+            // The system's reason, in Russian as the editor speaks.
             const bool reported =
                 error && (error->file == territory || error->file == heroes) &&
                 error->message.startsWith("Не удалось сохранить файл " + error->file + ": ") &&
-                (error->reason.contains(fault.reason) || error->reason.contains(fault.reasonRu));
+                error->reason.contains(fault.reasonRu);
             const bool kept =
                 target.unchanged() && readBytes(healthy) == "healthy old bytes\r\n" &&
                 QDir(folder + "/healthy").entryList(QDir::Files | QDir::Hidden).size() == 1;

@@ -35,16 +35,16 @@ protected:
 };
 
 TEST_F(Tools, KeysChooseTheirTools) {
-    const std::pair<int, ToolKind> keys[] = {{Qt::Key_B, ToolKind::Brush},
-                                             {Qt::Key_P, ToolKind::Rectangle},
-                                             {Qt::Key_F, ToolKind::Fill},
-                                             {Qt::Key_E, ToolKind::Eraser}};
+    const std::pair<int, ToolKind> keys[] = {
+        {Qt::Key_B, ToolKind::Brush},  {Qt::Key_P, ToolKind::Rectangle},
+        {Qt::Key_L, ToolKind::Line},   {Qt::Key_F, ToolKind::Fill},
+        {Qt::Key_R, ToolKind::Select}, {Qt::Key_E, ToolKind::Eraser}};
     for (const auto& [key, tool] : keys) {
         EXPECT_TRUE(box.chooseKey(key));
         EXPECT_EQ(box.tool(), tool);
         EXPECT_TRUE(toolTip(tool).endsWith(QStringLiteral("(%1)").arg(QChar(key))));
     }
-    EXPECT_FALSE(box.chooseKey(Qt::Key_R));
+    EXPECT_FALSE(box.chooseKey(Qt::Key_Q));
     EXPECT_EQ(box.tool(), ToolKind::Eraser);
 }
 
@@ -66,7 +66,6 @@ TEST_F(Tools, DigitsChooseTheActiveLayersBrush) {
         box.setBrush({c.layer, before});
         EXPECT_EQ(box.chooseDigit(c.digit), c.code.has_value()) << c.digit;
         EXPECT_EQ(box.brush().code, c.code.value_or(before));
-        EXPECT_EQ(brushForDigit(c.layer, c.digit).has_value(), c.code.has_value());
     }
 }
 
@@ -260,9 +259,7 @@ TEST_F(Tools, APlacedCharacterWithNothingPickedGetsDefaults) {
     drag({{5, 5}});
     const Hero& h = world().Heroes[5][5];
     EXPECT_EQ(h.Kind, Teacher);
-    EXPECT_EQ(valuesOf(h), defaultValues(Teacher));
-    EXPECT_GT(h.Health, 0);
-    EXPECT_EQ(h.Authority[4], 100);
+    EXPECT_EQ(valuesOf(h), (CharacterValues{10, 100, 1, {}, {0, 0, 0, 0, 100, 0}}));
 }
 
 } // namespace

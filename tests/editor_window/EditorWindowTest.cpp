@@ -11,6 +11,7 @@
 #include "editor/PaletteDock.h"
 #include "editor/PropertiesDock.h"
 #include "support/FixtureData.h"
+#include "support/FixtureFile.h"
 #include "support/Seams.h"
 
 #include "MouseEvents.h"
@@ -38,11 +39,6 @@ namespace {
 
 QPoint centreOf(QPoint cell) {
     return {cell.x() * 30 + 15, cell.y() * 30 + 15};
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -214,6 +210,31 @@ TEST_F(EditorWindowTest, TheInspectorEditsTheClickedCharacterAsAnUndoableStep) {
     EXPECT_TRUE(window->inspector()->box(11)->isEnabled());
 }
 
+// A value whose heroes line the game's reader could not take back is refused where it is typed,
+// with the reason beside the field; the world and the undo stack stay as they were.
+TEST_F(EditorWindowTest, TheInspectorRefusesAValueWhoseLineTheGameCouldNotReadBack) {
+    window->toolBox().setLayer(Layer::Characters);
+    key(Qt::Key_7); // a dealer
+    drag({{5, 5}});
+    ASSERT_EQ(window->inspector()->cell(), QPoint(5, 5));
+    typeInto(0, QStringLiteral("2147483647")); // Money
+    typeInto(1, QStringLiteral("2147483647")); // Health: the line still fits
+    EXPECT_EQ(world().Heroes[5][5].Health, 2147483647);
+    EXPECT_TRUE(window->inspector()->refusalText().isEmpty());
+    const int steps = window->document().undoStack().count();
+    const std::int32_t power = world().Heroes[5][5].Power;
+    typeInto(2, QStringLiteral("2147483647")); // Power: now it would not
+    EXPECT_EQ(world().Heroes[5][5].Power, power);
+    EXPECT_EQ(window->document().undoStack().count(), steps);
+    EXPECT_EQ(window->inspector()->refusalText(),
+              "Сила: Строка персонажа в файле героев вышла бы длиннее 58 символов, и игра прочла "
+              "бы её и всё после неё иначе");
+    EXPECT_EQ(QApplication::focusWidget(), window->inspector()->box(2)) << "the box keeps it";
+    typeInto(2, QStringLiteral("7"));
+    EXPECT_EQ(world().Heroes[5][5].Power, 7);
+    EXPECT_TRUE(window->inspector()->refusalText().isEmpty());
+}
+
 TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
     window->close();
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to lose, nothing asked";
@@ -235,8 +256,8 @@ TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
     dialogs.saveAnswers = {SaveChoice::Save};
     dialogs.fileAnswers = {territory, heroes};
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1') << "column 3, cell 3: the wall";
-    EXPECT_FALSE(fileBytes(heroes).isEmpty());
+    EXPECT_EQ(readFixtureFile(territory).at(3 * 102 + 3), '1') << "column 3, cell 3: the wall";
+    EXPECT_FALSE(readFixtureFile(heroes).isEmpty());
 }
 
 TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasChosen) {
@@ -246,7 +267,7 @@ TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasC
     dialogs.fileAnswers = {territory, heroes};
     ASSERT_TRUE(window->saveAs());
     EXPECT_FALSE(window->isWindowModified());
-    const QByteArray saved = fileBytes(territory);
+    const QByteArray saved = readFixtureFile(territory);
 
     drag({{4, 4}});
     dialogs.saveAnswers = {SaveChoice::Cancel};
@@ -259,7 +280,7 @@ TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasC
     key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(world().Territory[4][4].Kind, Ground);
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
-    EXPECT_EQ(fileBytes(territory), saved);
+    EXPECT_EQ(readFixtureFile(territory), saved);
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("t.txt, h.txt")));
 }
@@ -273,20 +294,103 @@ TEST_F(EditorWindowTest, AFailedOpenIsToldWithItsFileAndKeepsTheWorld) {
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
 }
 
+// Opens, then fails with an I/O error, as a file on a failing disk does.
+TEST_F(EditorWindowTest, AReadThatFailsPartWayIsToldWithTheReasonAndKeepsTheWorld) {
+    edit();
+    const QString failing = scratch.filePath(QStringLiteral("failing.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), failing));
+    const QString heroes = writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")), {});
+    EXPECT_FALSE(window->openWorld(failing, heroes));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{
+                  QStringLiteral("Не удалось открыть файл %1: Ошибка ввода-вывода").arg(failing)});
+    EXPECT_EQ(world().Territory[3][3].Kind, Wall);
+}
+
+TEST_F(EditorWindowTest, ARecentWorldThatNoLongerOpensIsToldAndLeavesTheList) {
+    const QString territory = scratch.filePath(QStringLiteral("t.txt"));
+    dialogs.fileAnswers = {territory, scratch.filePath(QStringLiteral("h.txt"))};
+    key(Qt::Key_S, Qt::ControlModifier); // saved, so it is a recent world
+    QMenu* recent = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Недавние миры"))
+            recent = menu;
+    ASSERT_TRUE(recent);
+    ASSERT_EQ(recent->actions().size(), 1);
+    ASSERT_TRUE(QFile::remove(territory));
+    recent->actions()[0]->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Не удалось открыть файл ") +
+                                               QFileInfo(territory).absoluteFilePath()))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(recent->actions().isEmpty());
+    EXPECT_FALSE(recent->isEnabled());
+    EXPECT_TRUE(RecentWorlds(*settings).list().isEmpty()) << "and at the next start";
+}
+
+TEST_F(EditorWindowTest, AStoppedHeroesLoadIsToldAndTheSaveAsksForNewNames) {
+    QByteArray territory;
+    for (int x = 0; x < 100; ++x)
+        territory += QByteArray(100, '0') + "\r\n";
+    const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("t.txt")), territory);
+    const QString h =
+        writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")), "49,1,2\r\nx1\r\n");
+    EXPECT_TRUE(window->openWorld(t, h));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "Игра прервёт загрузку героев: 'x1' is not a valid integer value\nПри "
+                  "сохранении редактор спросит имена файлов, чтобы не испортить эти.")});
+    key(Qt::Key_S, Qt::ControlModifier); // asked, and cancelled
+    EXPECT_EQ(dialogs.dialogTitles, QStringList{QStringLiteral("save:Сохранить карту территории")});
+    EXPECT_EQ(readFixtureFile(h), "49,1,2\r\nx1\r\n");
+}
+
+TEST_F(EditorWindowTest, AFailedSaveIsToldWithItsFileAndTheChangesStayUnsaved) {
+    edit();
+    const QString territory = scratch.filePath(QStringLiteral("no-such-folder/t.txt"));
+    dialogs.fileAnswers = {territory, scratch.filePath(QStringLiteral("h.txt"))};
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Не удалось сохранить файл %1: ").arg(territory)))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("h.txt"))));
+}
+
+TEST_F(EditorWindowTest, ATileThatFailsToLoadIsToldInTheStatusBar) {
+    window.reset();
+    data.remove(QStringLiteral("texture3.bmp"));
+    window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
+    window->show();
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(data.path("texture3.bmp")))
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A picture opened as the territory (the game's reader takes anything): Ctrl+S asks for names
+// instead of writing a territory over it.
+TEST_F(EditorWindowTest, APictureOpenedAsTheTerritoryIsNotSavedOver) {
+    const QByteArray picture =
+        QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(3000, '\x40');
+    const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("picture.png")), picture);
+    const QString h =
+        writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")),
+                         QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n").repeated(10100));
+    ASSERT_TRUE(window->openWorld(t, h));
+    dialogs.dialogTitles.clear();
+    key(Qt::Key_S, Qt::ControlModifier); // both dialogs cancelled
+    EXPECT_EQ(dialogs.dialogTitles, QStringList{"save:Сохранить карту территории"});
+    EXPECT_EQ(readFixtureFile(t), picture);
+}
+
 TEST_F(EditorWindowTest, AFindingShowsItsCell) {
     // A territory line cut short: the game reads past its end.
     QByteArray territory;
     for (int x = 0; x < 100; ++x)
         territory += (x == 7 ? QByteArray(40, '0') : QByteArray(100, '0')) + "\r\n";
-    const QString t = scratch.filePath(QStringLiteral("short.txt"));
-    const QString h = scratch.filePath(QStringLiteral("none.txt"));
-    {
-        QFile file(t);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(territory);
-        QFile empty(h);
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    }
+    const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("short.txt")), territory);
+    const QString h = writeFixtureFile(scratch.filePath(QStringLiteral("none.txt")), {});
     ASSERT_TRUE(window->openWorld(t, h));
     QListWidget* list = window->findings()->list();
     int withCell = -1;
@@ -616,10 +720,7 @@ TEST_F(EditorWindowTest, TheInspectorAndStatusBarGiveTheCodesAsTheFilesHoldThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.terrain);
-        sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf(c.cell),
-                  Qt::RightButton, Qt::RightButton);
-        sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf(c.cell),
-                  Qt::RightButton, Qt::NoButton);
+        drag({c.cell}, Qt::RightButton);
         sendMouse(window->view()->viewport(), QEvent::MouseMove, centreOf(c.cell), Qt::NoButton,
                   Qt::NoButton);
         EXPECT_EQ(window->inspector()->terrainText(), QString::fromUtf8(c.terrain));
@@ -640,10 +741,7 @@ TEST_F(EditorWindowTest, GoToCellShowsTheAnsweredCellAndCancelLeavesTheView) {
         return answer;
     });
     const QPoint picked(4, 5);
-    sendMouse(window->view()->viewport(), QEvent::MouseButtonPress, centreOf(picked),
-              Qt::RightButton, Qt::RightButton);
-    sendMouse(window->view()->viewport(), QEvent::MouseButtonRelease, centreOf(picked),
-              Qt::RightButton, Qt::NoButton);
+    drag({picked}, Qt::RightButton);
     key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(asked, QList<QPoint>{picked}) << "asked once, from the selected cell";
     EXPECT_EQ(window->inspector()->cell(), QPoint(80, 90));
@@ -684,7 +782,7 @@ TEST_F(EditorWindowTest, FileKeysSaveWhereTheWorldCameFromOrAskAndStartANewWorld
     edit();
     key(Qt::Key_S, Qt::ControlModifier); // now back where it came from, without a question
     EXPECT_EQ(dialogs.dialogTitles.size(), 2);
-    EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1');
+    EXPECT_EQ(readFixtureFile(territory).at(3 * 102 + 3), '1');
     EXPECT_FALSE(window->isWindowModified());
 
     const QString otherTerritory = scratch.filePath(QStringLiteral("t2.txt"));
@@ -692,7 +790,7 @@ TEST_F(EditorWindowTest, FileKeysSaveWhereTheWorldCameFromOrAskAndStartANewWorld
     dialogs.fileAnswers = {otherTerritory, otherHeroes};
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs.dialogTitles.size(), 4);
-    EXPECT_EQ(fileBytes(otherTerritory), fileBytes(territory));
+    EXPECT_EQ(readFixtureFile(otherTerritory), readFixtureFile(territory));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("t2.txt, h2.txt")));
 
     drag({{5, 5}});

@@ -82,7 +82,7 @@ TEST_F(MapViewTest, EveryCellShowsWhatItHolds) {
         hero.Facing = cases[i].facing;
     }
     world->Territory[3][4].Kind = -1; // past the end of a short file
-    view->refreshAll();
+    view->refreshCells({0, 0, MapWidth, MapHeight});
     const QImage shot = view->viewport()->grab().toImage();
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(shot.pixelColor(centreOf(k, 0)), textureColour(k)) << k;

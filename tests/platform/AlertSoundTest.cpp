@@ -1,6 +1,7 @@
 // The alert comes from the freedesktop sound theme as the XDG data folders hold it, else it is
 // the game's own beep.
 #include "platform/AlertSound.h"
+#include "support/FixtureFile.h"
 #include "support/ToneWav.h"
 
 #include <QDir>
@@ -41,13 +42,11 @@ protected:
 TEST_P(Alert, ComesFromTheFirstThemeFileThatDecodes) {
     const QStringList& files = GetParam().files;
     for (int i = 0; i < files.size(); ++i) {
-        const QString path = dir_.filePath(files[i]);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(path.endsWith(QLatin1String(".oga"))
-                       ? QByteArrayLiteral("OggS but no sound")
-                       : bf::test::toneWav(std::chrono::milliseconds(10 + i), 1000));
+        bf::test::writeFixtureFile(
+            dir_.filePath(files[i]),
+            files[i].endsWith(QLatin1String(".oga"))
+                ? QByteArrayLiteral("OggS but no sound")
+                : bf::test::toneWav(std::chrono::milliseconds(10 + i), 1000));
     }
     const bf::Pcm alert = bf::alertSound();
     EXPECT_EQ(alert.format.sampleRate(), 44100);

@@ -36,16 +36,16 @@ TEST(HandlerSounds, AnInspectionVoiceAndAnActionSoundAreHeardWhole) {
     PulseRecorder recorder(server);
     ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
 
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(recorder.waitForQuiet(100ms, 5s));
     const auto inspected = SteadyClock::now();
     form.guarded(
         [&] { form.PaintBox1MouseDown(TMouseButton::mbLeft, 0, 3 * 30 + 15, 3 * 30 + 15); });
-    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(recorder.waitForSounds(1, 5s));
     const auto chosen = SteadyClock::now();
     form.ListBox1->addItem(QStringLiteral("Выебать"));
     form.ListBox1->setCurrentRow(0);
     form.guarded([&] { form.ListBox1DblClick(); });
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(recorder.waitForSounds(2, 5s));
     const std::vector<HeardSound> heard = recorder.stop();
 
     ASSERT_TRUE(dialogs.exceptions.isEmpty()) << dialogs.exceptions.join('\n').toStdString();

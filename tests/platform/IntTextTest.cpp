@@ -50,9 +50,3 @@ TEST(StrToInt, MessageShowsWindows1251TextAsCyrillic) {
         EXPECT_EQ(e.message(), QStringLiteral("'Да' is not a valid integer value"));
     }
 }
-
-TEST(IntToStr, WritesPlainDecimal) {
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(-15), "-15");
-    EXPECT_EQ(IntToStr(INT32_MIN), "-2147483648");
-}

@@ -1,5 +1,6 @@
 // Sound files decode to 16-bit PCM whatever their sample encoding; what holds no sound is refused.
 #include "platform/PcmFile.h"
+#include "support/FixtureFile.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -69,11 +70,8 @@ class Decode : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Decode, GivesSixteenBitSamplesAtTheFilesRateAndChannels) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sound.wav"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(GetParam().file);
-    file.close();
+    const QString path =
+        bf::test::writeFixtureFile(dir.filePath(QStringLiteral("sound.wav")), GetParam().file);
 
     const std::optional<bf::Pcm> pcm = bf::decodePcm(path);
     ASSERT_TRUE(pcm);
@@ -119,10 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PcmFile, RefusesWhatHoldsNoSound) {
     QTemporaryDir dir;
     const auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        return bf::test::writeFixtureFile(dir.filePath(QLatin1String(name)), bytes);
     };
     EXPECT_FALSE(bf::decodePcm(dir.filePath(QStringLiteral("missing.wav"))));
     EXPECT_FALSE(bf::decodePcm(write("text.wav", "RIFF this is no sound")));

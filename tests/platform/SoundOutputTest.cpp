@@ -1,6 +1,7 @@
 // The real QtSound heard on a private PulseAudio server's null sink, played from a GUI thread that
 // stays busy and never returns to its event loop, as during a walk.
 #include "platform/Sound.h"
+#include "support/FixtureFile.h"
 #include "support/PulseRecorder.h"
 #include "support/ToneWav.h"
 
@@ -57,11 +58,7 @@ protected:
     }
 
     QString write(const QString& name, const QByteArray& bytes) const {
-        const QString path = dir_.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return path;
+        return bf::test::writeFixtureFile(dir_.filePath(name), bytes);
     }
     QString tone(const QString& name, milliseconds length) const {
         return write(name, toneWav(length, 1000));

@@ -2,11 +2,12 @@
 // opened in its place, and the sound thread ends with the object. The thread starts only with the
 // first sound.
 #include "platform/Sound.h"
+#include "support/FixtureFile.h"
 #include "support/ToneWav.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,11 +63,9 @@ TEST(QtSound, WithoutAnAudioOutputStaysSilent) {
     QTemporaryDir dir;
     // A server address where nothing listens: the machine has no sound.
     qputenv("PULSE_SERVER", dir.filePath(QStringLiteral("no-server")).toLocal8Bit());
-    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
-    QFile file(tone);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bf::test::toneWav(std::chrono::milliseconds(20), 1000));
-    file.close();
+    const QString tone =
+        bf::test::writeFixtureFile(dir.filePath(QStringLiteral("tone.wav")),
+                                   bf::test::toneWav(std::chrono::milliseconds(20), 1000));
     ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty());
     for (int round = 0; round < 2; ++round) {
         bf::QtSound sound;

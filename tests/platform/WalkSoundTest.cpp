@@ -40,13 +40,14 @@ TEST(WalkSound, TheFirstStepIsHeardBeforeTheWalkReturns) {
     PulseRecorder recorder(server);
     ASSERT_TRUE(recorder.running()) << recorder.failure().toStdString();
 
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(recorder.waitForQuiet(100ms, 5s));
     const auto walkStarts = SteadyClock::now();
     // Ten cells to the right: twelve steps, each on screen for a refresh.
     form.guarded(
         [&] { form.PaintBox1MouseDown(TMouseButton::mbRight, 0, 12 * 30 + 15, 2 * 30 + 15); });
     const auto walkReturns = SteadyClock::now();
-    std::this_thread::sleep_for(500ms);
+    // Steps follow each other a refresh apart: only after the last is the sink quiet for long.
+    ASSERT_TRUE(recorder.waitForQuiet(200ms, 5s));
     const std::vector<HeardSound> heard = recorder.stop();
 
     ASSERT_EQ(world.Player.X, 12);

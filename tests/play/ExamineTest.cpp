@@ -1,11 +1,31 @@
-// Inspection's rules: which cells write the character values, and the selection frames of
-// the two layers sharing one remembered cell.
+// Inspection's rules: which terrain has a panel, which cells write the character values, and
+// the selection frames of the two layers sharing one remembered cell.
 #include "play/Examine.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace bf;
+
+TEST(Inspection, OnlyTheObjectsAndTheWallHaveATerrainPanel) {
+    const struct {
+        std::int32_t kind;
+        const char* picture; // null: no panel
+    } cases[] = {{Wall, "stena.bmp"},
+                 {Cannabis, "konoplya.bmp"},
+                 {BloodPuddle, "krov.bmp"},
+                 {Poop, "kaka.bmp"},
+                 {Ground, nullptr},
+                 {ShopTile, nullptr},
+                 {0, nullptr},
+                 {'9', nullptr}};
+    for (const auto& c : cases) {
+        const TerrainKindInfo* kind = inspectedTerrain(c.kind);
+        ASSERT_EQ(kind != nullptr, c.picture != nullptr) << c.kind;
+        if (kind)
+            EXPECT_EQ(kind->picture, c.picture) << c.kind;
+    }
+}
 
 TEST(Inspection, ValuesOnlyOnGroundAndForAnyRecordButKindZeroChar) {
     EXPECT_TRUE(inspectionShowsValues(Ground, Gopnik));

@@ -1,5 +1,6 @@
 // A menu file is split into entries at every line end; empty lines are entries, a final line
-// end adds none, and the text is Windows-1251.
+// end adds none, and the text is Windows-1251. The files are named for a character's or a
+// terrain object's menu number.
 #include "play/MenuFile.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"LoneCr", "a\rb", {"a", "b"}},
                       MenuCase{"BlanksKept", " a \r\n", {" a "}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuFile, CharactersAndTerrainObjectsHaveFilesOfTheirOwn) {
+    EXPECT_EQ(heroMenuFile(1), "menu1.txt");
+    EXPECT_EQ(heroMenuFile(8), "menu8.txt");
+    EXPECT_EQ(terrainMenuFile(3), "menu_t3.txt");
+}
 
 TEST(MenuFile, DecodesWindows1251) {
     // "Зашмонать" and "Купить" in Windows-1251.

@@ -260,7 +260,7 @@ std::optional<std::string> HandlerSoak::checkWorld(bool afterLoad) const {
                            where(x, y);
                 continue;
             }
-            if (terrain < Ground || terrain > ShopTile)
+            if (!terrainKind(terrain))
                 return "terrain code " + std::to_string(terrain) + where(x, y);
             // Only robbing turns the cell under a character into something else; no character
             // steps or is loaded onto such a cell.

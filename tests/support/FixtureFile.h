@@ -1,4 +1,5 @@
-// Writing a test's input file: a write that fails fails the test instead of testing nothing.
+// Writing a test's input file and reading what a test wrote: a write that fails fails the test
+// instead of testing nothing.
 #pragma once
 
 #include <QByteArray>
@@ -17,6 +18,13 @@ inline QString writeFixtureFile(const QString& path, const QByteArray& bytes) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
         << path.toStdString();
     return path;
+}
+
+// The bytes of `path`; "(unreadable)" when it cannot be opened, so that a missing file never
+// passes for an empty one.
+inline QByteArray readFixtureFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("(unreadable)");
 }
 
 } // namespace bf::test

@@ -15,6 +15,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int kThreshold = 1000; // of 32767; the sink's silence is exactly 0
+
+// The shortest quiet that parts two sounds: 20 ms; a tone's own zero crossings are shorter.
+qsizetype minGap(int rate) {
+    return rate / 50;
+}
+
 // Raw 16-bit mono at the sink's rate: the sink mixes its channels down without resampling.
 QStringList rawFormat(int rate) {
     return {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
@@ -161,6 +168,33 @@ PulseRecorder::~PulseRecorder() {
         close(pipe_);
 }
 
+std::vector<LoudSpan> PulseRecorder::spans() const {
+    return loudSpans(samples_, kThreshold, minGap(rate_));
+}
+
+template <class Done> bool PulseRecorder::waitUntil(std::chrono::milliseconds timeout, Done done) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, timeout, done);
+}
+
+bool PulseRecorder::waitForQuiet(std::chrono::milliseconds quiet,
+                                 std::chrono::milliseconds timeout) {
+    const qsizetype samples = qsizetype(quiet.count()) * rate_ / 1000;
+    return waitUntil(timeout, [&] {
+        const auto loud = spans();
+        const qsizetype quietFrom = loud.empty() ? 0 : loud.back().end;
+        return qsizetype(samples_.size()) - quietFrom >= samples;
+    });
+}
+
+bool PulseRecorder::waitForSounds(std::size_t count, std::chrono::milliseconds timeout) {
+    return waitUntil(timeout, [&] {
+        const auto loud = spans();
+        return loud.size() >= count &&
+               qsizetype(samples_.size()) - loud.back().end >= minGap(rate_);
+    });
+}
+
 std::vector<HeardSound> PulseRecorder::stop() {
     parec_.stop();
     if (reader_.joinable())
@@ -171,12 +205,10 @@ std::vector<HeardSound> PulseRecorder::stop() {
     std::vector<HeardSound> sounds;
     if (!origin_)
         return sounds;
-    constexpr int kThreshold = 1000;     // of 32767; the sink's silence is exactly 0
-    const qsizetype minGap = rate_ / 50; // 20 ms
     const auto toTime = [this](qsizetype samples) {
         return std::chrono::microseconds(samples * 1'000'000 / rate_);
     };
-    for (const LoudSpan& span : loudSpans(samples_, kThreshold, minGap))
+    for (const LoudSpan& span : spans())
         sounds.push_back({*origin_ + toTime(span.first), toTime(span.end - span.first)});
     return sounds;
 }
@@ -206,6 +238,7 @@ void PulseRecorder::read() {
         const auto origin = arrived - played;
         if (!origin_ || origin < *origin_)
             origin_ = origin;
+        arrived_.notify_all();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -78,11 +79,19 @@ public:
 
     bool running() const { return failure_.isEmpty(); }
     const QString& failure() const { return failure_; }
-    // Stops recording (give the last sound time to end first) and returns the sounds heard.
+    // Waits until the recording ends in `quiet` of silence, or until `timeout`; true when it did.
+    bool waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
+    // Waits until `count` sounds have been heard to their end (the quiet that parts two sounds
+    // has followed the last), or until `timeout`; true when they were.
+    bool waitForSounds(std::size_t count, std::chrono::milliseconds timeout);
+    // Stops recording (wait for the last sound to end first) and returns the sounds heard.
     std::vector<HeardSound> stop();
 
 private:
     void read();
+    // Under mutex_: the loud stretches recorded so far.
+    std::vector<LoudSpan> spans() const;
+    template <class Done> bool waitUntil(std::chrono::milliseconds timeout, Done done);
 
     int rate_;
     ChildProcess silence_;
@@ -92,6 +101,7 @@ private:
     QString failure_;
 
     std::mutex mutex_;
+    std::condition_variable arrived_; // a block of samples came
     std::vector<qint16> samples_;
     // The latest moment at which sample 0 can have been played: every block of samples arrives
     // after the last of them was played, so each arrival bounds it.

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <csignal>
 #include <linux/capability.h>
 #include <ostream>
@@ -26,7 +28,7 @@ struct SaveFaultCase {
     SaveFault fault;
     const char* name;
     const char* reason;   // the system's words for it
-    const char* reasonRu; // the same in Qt's Russian translation, which the game loads
+    const char* reasonRu; // the same in Russian, as the editor gives it
 };
 
 inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
@@ -34,11 +36,11 @@ inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
 }
 
 inline const SaveFaultCase SaveFaultCases[] = {
-    {SaveFault::FullDisk, "FullDisk", "File too large", "File too large"},
+    {SaveFault::FullDisk, "FullDisk", "File too large", "Файл слишком велик"},
     {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied", "Доступ запрещён"},
-    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "is not writable", "защищён от записи"},
-    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file", "Not a regular file"},
-    {SaveFault::Fifo, "Fifo", "Not a regular file", "Not a regular file"},
+    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "Permission denied", "Доступ запрещён"},
+    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file", "Это не обычный файл"},
+    {SaveFault::Fifo, "Fifo", "Not a regular file", "Это не обычный файл"},
 };
 
 // Root ignores permission bits. This takes that away from the calling process and from what it
@@ -63,6 +65,60 @@ inline bool dropPermissionOverride() {
 
 // A file of this size or more no longer fits on the "full disk".
 inline constexpr rlim_t FullDiskBytes = 4096;
+
+// Run in the process that saves: files of FullDiskBytes or more no longer fit.
+inline void fillDisk() {
+    // Ignored, a write past the limit fails with EFBIG instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{FullDiskBytes, FullDiskBytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Run in the process that saves: permission bits hold for it, root or not.
+inline void obeyPermissions() {
+    if (::geteuid() == 0 && !dropPermissionOverride())
+        std::abort();
+}
+
+// A folder that takes no new file (so no temporary file either), holding files that are or are
+// not writable: a save there must write in place.
+class LockedFolder {
+public:
+    LockedFolder(const QString& parent, const QString& sub) : path_(parent + "/" + sub) {
+        QDir(parent).mkdir(sub);
+        ::chmod(QFile::encodeName(parent).constData(), 0777);
+    }
+    // A file of the folder holding `old`; add them all before lock().
+    QString add(const QString& name, const QByteArray& old, bool writable) {
+        const QString file = path_ + "/" + name;
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(old);
+        f.close();
+        ::chmod(QFile::encodeName(file).constData(), writable ? 0666 : 0444);
+        files_ << file;
+        olds_ << old;
+        return file;
+    }
+    void lock() const { ::chmod(QFile::encodeName(path_).constData(), 0555); }
+    // Every file with its old bytes, nothing beside them.
+    bool unchanged() const {
+        if (QDir(path_).entryList(QDir::Files | QDir::Hidden | QDir::System).size() !=
+            files_.size())
+            return false;
+        for (qsizetype i = 0; i < files_.size(); ++i) {
+            QFile f(files_[i]);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != olds_[i])
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QString path_;
+    QStringList files_;
+    QList<QByteArray> olds_;
+};
 
 // What a save target held before the save, and how to tell that it still does.
 class SaveTarget {
@@ -103,15 +159,10 @@ public:
 
     // Run in the process that saves, just before the save.
     void enter() const {
-        if (fault_ == SaveFault::FullDisk) {
-            // Ignored, a write past the limit fails with EFBIG instead of killing the process.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{FullDiskBytes, FullDiskBytes};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if ((fault_ == SaveFault::ReadOnlyFolder || fault_ == SaveFault::ReadOnlyFile) &&
-            ::geteuid() == 0 && !dropPermissionOverride())
-            std::abort();
+        if (fault_ == SaveFault::FullDisk)
+            fillDisk();
+        if (fault_ == SaveFault::ReadOnlyFolder || fault_ == SaveFault::ReadOnlyFile)
+            obeyPermissions();
     }
 
     // The target as it was: the old bytes, no file where there was none, the same kind of node;

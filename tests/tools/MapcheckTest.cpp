@@ -373,6 +373,23 @@ TEST_F(Mapcheck, InputThatIsNotARegularFileExitsTwoWithoutBeingRead) {
     }
 }
 
+// Opens, then fails with an I/O error, as a file on a failing disk does: the checker's own
+// memory, unmapped at its start. Nothing is written.
+TEST_F(Mapcheck, InputThatFailsPartWayExitsTwoWithTheReason) {
+    const QString failing = path("failing.txt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), failing));
+    const QString t = file("t.txt", territory());
+    const QStringList runs[] = {
+        {"--territory", failing},
+        {"--territory", t, "--heroes", failing, "--write-territory", path("o.txt")}};
+    for (const QStringList& arguments : runs) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err, failing + ": cannot read: Input/output error\n");
+        EXPECT_FALSE(QFile::exists(path("o.txt")));
+    }
+}
+
 TEST_F(Mapcheck, DiagnosticsPastWhatTheReaderTakesStayBounded) {
     // Far more than the reader takes: each report names only the first place past its end.
     constexpr qint64 Huge = qint64{64} << 30;
@@ -398,6 +415,68 @@ TEST_F(Mapcheck, LineLongerThanTheScanIsReportedWithoutItsLength) {
                          tp +
                          ":1:10101: the reading stops after 10100 characters: the rest of the file "
                          "is ignored\n");
+}
+
+// An input the game reads whole whose values, written back in decimal, no longer fit the reader:
+// the outputs are read back first and nothing is written.
+TEST_F(Mapcheck, OutputsTheGameWouldReadOtherwiseAreNotWritten) {
+    const QString territoryOut = file("t2.txt", "old t\n");
+    const Outcome r = run(
+        {"--territory", file("t.txt", territory()), "--heroes",
+         file("h.txt", heroes({{5 * GridHeight + 2, "55,$7FFFFFFF,$7FFFFFFF,$7FFFFFFF,$7FFFFFFF"},
+                               {5 * GridHeight + 9, GopnikLine}})),
+         "--write-territory", territoryOut, "--write-heroes", path("h2.txt")});
+    EXPECT_EQ(r.exitCode, 2);
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(
+        path("h2.txt") + ":508:60: line is longer than 59 characters: the rest is read as the "
+                         "line of element (5, 3)"))
+        << r.err.toStdString();
+    EXPECT_TRUE(lines.contains(path("h2.txt") +
+                               ":515:1: the character at (5, 9) reads back otherwise: Kind 49 '1' "
+                               "→ 0"))
+        << r.err.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), "brakkenfold-mapcheck: the game would read the outputs otherwise, so "
+                            "nothing is written");
+    EXPECT_EQ(contents("t2.txt"), "old t\n");
+    EXPECT_FALSE(QFile::exists(path("h2.txt")));
+}
+
+TEST_F(Mapcheck, ANulCellIsToldToBecomeGroundOnWritingBack) {
+    QByteArray t = territory();
+    t[2 * 102 + 7] = '\0';
+    const QString tp = file("t.txt", t);
+    const Outcome r = run({"--territory", tp, "--write-territory", path("t2.txt")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, tp + ":3:8: byte 0x00 is not a terrain kind; cell (2, 7) gets Kind 0, which "
+                          "a save writes as Ground '0'\n");
+    EXPECT_EQ(contents("t2.txt"), territory());
+}
+
+TEST_F(Mapcheck, OneNewFileUnderTwoNamesIsRefused) {
+    QDir(dir_.path()).mkdir("real");
+    ASSERT_TRUE(QFile::link(path("real"), path("alias")));
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
+                           path("real/new.txt"), "--write-heroes", path("alias/new.txt")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("is given for both outputs")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("real/new.txt")));
+}
+
+// Outputs in a folder that takes no temporary file are written in place, both or neither: a
+// heroes output that may not be written leaves the territory output as it was.
+TEST_F(Mapcheck, OutputsInALockedFolderAreWrittenBothOrNeither) {
+    test::LockedFolder folder(QDir::cleanPath(dir_.path()), "locked");
+    const QString territoryOut = folder.add("t2.txt", "old t\n", true);
+    const QString heroesOut = folder.add("h2.txt", "old h\n", false);
+    folder.lock();
+    const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
+                           territoryOut, "--write-heroes", heroesOut},
+                          [] { test::obeyPermissions(); });
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, heroesOut + ": cannot write: Permission denied\n");
+    EXPECT_TRUE(folder.unchanged());
 }
 
 } // namespace

@@ -408,11 +408,15 @@ TEST(HeroesFile, FullMapSavesEveryLineWhole) {
     const struct {
         std::int32_t value; // every field but Kind
         const char* line;   // the line of every element but the last
+        const char* last;
     } cases[] = {
-        {-2147483647 - 1, "55,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,"
-                          "-2147483648,-2147483648,-2147483648,55,-2147483648,-2147483648,"
-                          "-2147483648,-2147483648,-2147483648,-2147483648\r\n"},
-        {7, "55,7,7,7,7,7,7,7,7,55,7,7,7,7,7,7\r\n"},
+        // Too long for the reader: the skipped columns are 0 on every line, the last one too.
+        {-2147483647 - 1,
+         "55,-2147483648,-2147483648,-2147483648,-2147483648,0,-2147483648,0,-2147483648,0,"
+         "-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648\r\n",
+         "55,-2147483648,-2147483648,-2147483648,-2147483648,0,-2147483648,0,-2147483648,0,"
+         "-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648\r\n"},
+        {7, "55,7,7,7,7,7,7,7,7,55,7,7,7,7,7,7\r\n", "55,7,7,7,7,7,7,7,7,0,7,7,7,7,7,7\r\n"},
     };
     for (const auto& c : cases) {
         auto world = groundWorld();
@@ -424,10 +428,69 @@ TEST(HeroesFile, FullMapSavesEveryLineWhole) {
                 std::fill(std::begin(h.Authority), std::end(h.Authority), c.value);
             }
         const QByteArray saved = writeHeroes(*world, {});
-        QByteArray last(c.line);
-        last.replace(last.indexOf(",55,") + 1, 2, "0");
-        EXPECT_EQ(saved, QByteArray(c.line).repeated(Elements - 1) + last) << c.value;
+        EXPECT_EQ(saved, QByteArray(c.line).repeated(Elements - 1) + c.last) << c.value;
     }
+}
+
+struct SavedLineCase {
+    const char* name;
+    const char* read;  // the line of element 0 as the game reads it
+    const char* next;  // the line of element 1
+    const char* saved; // the line the save writes for element 0
+};
+
+void PrintTo(const SavedLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedLines : public testing::TestWithParam<SavedLineCase> {};
+
+// A line that fits the reader's 58 characters is written as the game has always written it; one
+// that would not gets 0 in the columns the reader skips, and so reads back as it was.
+TEST_P(SavedLines, ACharacterReadsBackAsItWasSaved) {
+    const SavedLineCase& c = GetParam();
+    auto world = groundWorld();
+    readHeroes(*world, heroesText({{0, c.read}, {1, c.next}}), {});
+    const QByteArray saved = writeHeroes(*world, {});
+    EXPECT_EQ(saved.left(saved.indexOf('\r')), c.saved);
+    auto again = groundWorld();
+    readHeroes(*again, saved, {});
+    EXPECT_EQ(std::memcmp(again->Heroes, world->Heroes, sizeof(HeroesGrid)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeroesFile, SavedLines,
+    testing::Values(
+        SavedLineCase{"FiftyEightCharactersAsEver", "55,1000,100,10,10000,0,20000,0,30000",
+                      EmptyLine, "55,1000,100,10,10000,20000,20000,30000,30000,0,0,0,0,0,0,0"},
+        SavedLineCase{"FiftyNineGetZeros", "55,10000,100,10,10000,0,20000,0,30000", EmptyLine,
+                      "55,10000,100,10,10000,0,20000,0,30000,0,0,0,0,0,0,0"},
+        SavedLineCase{"TheNextKindTipsIt", "55,1000,100,10,10000,0,20000,0,30000", GopnikLine,
+                      "55,1000,100,10,10000,0,20000,0,30000,0,0,0,0,0,0,0"},
+        SavedLineCase{"ADealerTheGameReadsWhole",
+                      "55,999999,999,9,999999,0,999999,0,999999,0,0,0,0,0,0,0", EmptyLine,
+                      "55,999999,999,9,999999,0,999999,0,999999,0,0,0,0,0,0,0"},
+        SavedLineCase{"NegativeValues",
+                      "56,-10000000,-10000000,-1,-1,0,-2,0,-3,0,-1,-1,-1,-1,-1,-1", EmptyLine,
+                      "56,-10000000,-10000000,-1,-1,0,-2,0,-3,0,-1,-1,-1,-1,-1,-1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeroesFile, ALineThatCannotFitEvenWithZerosIsTold) {
+    auto world = groundWorld();
+    // 59 characters with 0 in the skipped columns: too long whatever is done.
+    Hero& hopeless = world->Heroes[3][4];
+    hopeless.Kind = Dealer;
+    hopeless.Money = hopeless.Health = hopeless.Power = 2147483647;
+    // 58: fits once the repeated prices are 0.
+    Hero& fits = world->Heroes[5][6];
+    fits = hopeless;
+    fits.Power = 214748364;
+    world->Heroes[7][100] = world->Heroes[3][4];
+    world->Heroes[8][8] = world->Heroes[3][4];
+    world->Heroes[8][8].Kind = EmptyHero; // no character: its line is the empty one
+    EXPECT_FALSE(heroLineFits(world->Heroes[3][4]));
+    EXPECT_TRUE(heroLineFits(world->Heroes[5][6]));
+    EXPECT_EQ(unfittingHeroLines(*world), (std::vector<GridCell>{{3, 4}, {7, 100}}));
 }
 
 // The game's own file and one written by hand to the same rules load alike.

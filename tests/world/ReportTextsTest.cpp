@@ -20,12 +20,16 @@ std::multiset<QString> placeholders(const QString& text) {
 
 TEST(ReportTexts, RussianTextsFillTheSamePlaceholdersAsEnglish) {
     const QString ReportTexts::*const fields[] = {
-        &ReportTexts::notTerrainKind, &ReportTexts::lineOverlong,     &ReportTexts::lineLength,
-        &ReportTexts::shiftInAll,     &ReportTexts::territoryEndMark, &ReportTexts::territoryEnds,
-        &ReportTexts::territoryRest,  &ReportTexts::lineCut,          &ReportTexts::lastLineCut,
-        &ReportTexts::tooManyValues,  &ReportTexts::dropped,          &ReportTexts::fewValues,
-        &ReportTexts::heroesEndMark,  &ReportTexts::heroesEnds,       &ReportTexts::heroesRest,
-        &ReportTexts::noTerritory,
+        &ReportTexts::notTerrainKind,    &ReportTexts::lineOverlong,
+        &ReportTexts::lineLength,        &ReportTexts::shiftInAll,
+        &ReportTexts::territoryEndMark,  &ReportTexts::territoryEnds,
+        &ReportTexts::territoryRest,     &ReportTexts::lineCut,
+        &ReportTexts::lastLineCut,       &ReportTexts::tooManyValues,
+        &ReportTexts::dropped,           &ReportTexts::fewValues,
+        &ReportTexts::heroesEndMark,     &ReportTexts::heroesEnds,
+        &ReportTexts::heroesRest,        &ReportTexts::noTerritory,
+        &ReportTexts::nulByte,           &ReportTexts::terrainReadBack,
+        &ReportTexts::characterReadBack, &ReportTexts::foreignByte,
     };
     const ReportTexts& en = englishReportTexts();
     const ReportTexts& ru = russianReportTexts();

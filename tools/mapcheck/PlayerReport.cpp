@@ -1,7 +1,7 @@
 // The side file read as "Загрузить карту" reads it, told in one line.
 #include "PlayerReport.h"
 
-#include "play/Messages.h"
+#include "world/MapFileTexts.h"
 
 #include <QFileInfo>
 #include <QJsonObject>
@@ -23,7 +23,7 @@ PlayerCheck checkPlayer(const QString& fileName, bool heroesStopped) {
     QString error;
     check.player = readPlayerFile(fileName, error);
     if (!check.player) {
-        check.error = Messages::cannotRestorePlayer(fileName, error);
+        check.error = MapFileTexts::cannotRestorePlayer(fileName, error);
         check.line = QStringLiteral("%1: restores nothing: %2").arg(fileName, *check.error);
         return check;
     }

@@ -23,8 +23,10 @@ DESCRIPTION
     heroes line cut at 59 characters, a line with fewer than sixteen values
     that keeps the rest from the line before, a character dropped because its
     cell is not Ground, and the value that stops the heroes load, with the
-    message the game shows. Each line reads FILE:LINE:COLUMN: message, lines
-    and columns counted from 1, columns in bytes.
+    message the game shows. A byte 0x00 reads as Kind 0, which the game's
+    writer saves as Ground; the checker says so. Each line reads
+    FILE:LINE:COLUMN: message, lines and columns counted from 1, columns in
+    bytes.
 
     Without a territory file every terrain cell keeps Kind 0, so the game
     drops every character of the heroes file; the checker says so once.
@@ -73,10 +75,21 @@ OPTIONS
         Save the loaded heroes to FILE as the game saves them.
 
         Outputs are written only when the loads went through; after a
-        conversion error nothing is written. Both go to temporary files
-        first and replace their targets together at the end, so a write
-        that fails leaves both targets as they were. A target that is not
-        a regular file (a device, a FIFO) is never replaced.
+        conversion error nothing is written. Before anything is written the
+        outputs are read back with the game's readers: where the game would
+        read them otherwise (a heroes line longer than its reader takes,
+        whose values were read from shorter text such as "$7FFFFFFF"), each
+        place is printed on standard error and nothing is written. A heroes
+        line that would be too long is written with 0 in the columns the
+        reader skips (6, 8 and 10), which keeps most such lines whole.
+
+        Both outputs go to temporary files first and replace their targets
+        together at the end; in a folder that takes no new file, a writable
+        target is written in place, its room reserved before any old byte
+        is overwritten. A write that fails leaves both targets as they were,
+        and one replaced before the other failed is put back. A target that
+        is not a regular file (a device, a FIFO) is never replaced; a link
+        is followed, so two names of one file are refused as one.
     --overwrite-input
         Allow an output to be one of the input files. Without it such an
         output, also under another name or through a hard link, is refused,
@@ -90,7 +103,8 @@ EXIT STATUS
     0   the game would load the files without an error
     1   the heroes load stops with a conversion error
     2   bad usage, an input that cannot be read or is not a regular file,
-        an output that is an input, or one that cannot be written
+        an output that is an input, one the game would read otherwise, or
+        one that cannot be written
     3   the maps load, but the player's side file restores nothing
 
 EXAMPLES

@@ -3,9 +3,9 @@
 #include "PlayerReport.h"
 #include "Usage.h"
 
-#include "platform/WholeFile.h"
 #include "world/HeroesFile.h"
 #include "world/MapCheck.h"
+#include "world/MapPair.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -35,50 +36,24 @@ int usageError(const QString& why) {
     return ExitTrouble;
 }
 
-// An input's text, as much of it as its reader takes; nothing after a message.
-std::optional<FileText> readInput(const QString& name, qsizetype keep) {
-    QFile file;
-    QString error;
-    if (!openForReading(file, name, error)) {
-        print(stderr, QStringLiteral("%1: cannot open: %2\n").arg(name, error));
-        return std::nullopt;
-    }
-    std::optional<FileText> text(std::in_place, name, file, keep);
-    if (text->failed()) {
-        print(stderr, QStringLiteral("%1: cannot read: %2\n").arg(name, file.errorString()));
-        return std::nullopt;
-    }
-    return text;
-}
+// What the command line asks for; an empty name is a file not given.
+struct Request {
+    QString territory;
+    QString heroes;
+    QString player;
+    bool dump = false;
+    PairNames outputs;
+    bool overwriteInput = false;
 
-struct Output {
-    QString name;
-    QByteArray bytes;
+    QStringList inputs() const {
+        QStringList names{territory, heroes, player};
+        names.removeAll(QString());
+        return names;
+    }
 };
 
-// Every output is written and on the disk before any replaces its target, so a failure leaves
-// every target as it was.
-bool writeOutputs(const std::vector<Output>& outputs) {
-    std::vector<std::unique_ptr<SaveFile>> files;
-    const auto failed = [](const QString& name, const SaveFile& file) {
-        print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(name, file.error()));
-        return false;
-    };
-    for (const Output& out : outputs) {
-        files.push_back(std::make_unique<SaveFile>(out.name));
-        if (!files.back()->write(out.bytes))
-            return failed(out.name, *files.back());
-    }
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!files[i]->commit())
-            return failed(outputs[i].name, *files[i]);
-    return true;
-}
-
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+// The request, or the exit code of a run that ends here: help, version or bad usage.
+std::variant<Request, int> parse(const QCoreApplication& app) {
     QCommandLineParser parser;
     const QCommandLineOption territoryOption("territory", "", "FILE");
     const QCommandLineOption heroesOption("heroes", "", "FILE");
@@ -105,74 +80,118 @@ int main(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    const bool hasTerritory = parser.isSet(territoryOption);
-    const bool hasHeroes = parser.isSet(heroesOption);
-    const bool writesTerritory = parser.isSet(writeTerritoryOption);
-    const bool writesHeroes = parser.isSet(writeHeroesOption);
-    const bool hasPlayer = parser.isSet(playerOption);
-    if (!hasTerritory && !hasHeroes && !hasPlayer && !writesTerritory && !writesHeroes)
-        return usageError(QStringLiteral("nothing to do"));
+    for (const auto* option : {&territoryOption, &heroesOption, &playerOption,
+                               &writeTerritoryOption, &writeHeroesOption})
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usageError(
+                QStringLiteral("--%1 is given an empty file name").arg(option->names().first()));
+    return Request{parser.value(territoryOption),
+                   parser.value(heroesOption),
+                   parser.value(playerOption),
+                   parser.isSet(dumpOption),
+                   {parser.value(writeTerritoryOption), parser.value(writeHeroesOption)},
+                   parser.isSet(overwriteInputOption)};
+}
 
-    QStringList inputs;
-    if (hasTerritory)
-        inputs << parser.value(territoryOption);
-    if (hasHeroes)
-        inputs << parser.value(heroesOption);
-    if (hasPlayer)
-        inputs << parser.value(playerOption);
-    QStringList outputs;
-    if (writesTerritory)
-        outputs << parser.value(writeTerritoryOption);
-    if (writesHeroes)
-        outputs << parser.value(writeHeroesOption);
+// Refuses a request with nothing to do, or with outputs that would write over each other or,
+// unless asked, over an input.
+std::optional<int> refusal(const Request& request) {
+    const QStringList inputs = request.inputs();
+    QStringList outputs{request.outputs.territory, request.outputs.heroes};
+    outputs.removeAll(QString());
+    if (inputs.isEmpty() && outputs.isEmpty())
+        return usageError(QStringLiteral("nothing to do"));
     if (outputs.size() == 2 && sameFile(outputs[0], outputs[1]))
         return usageError(QStringLiteral("'%1' is given for both outputs").arg(outputs[1]));
-    if (!parser.isSet(overwriteInputOption))
+    if (!request.overwriteInput)
         for (const QString& out : outputs)
             for (const QString& in : inputs)
                 if (sameFile(out, in))
                     return usageError(QStringLiteral("output '%1' is also an input; add "
                                                      "--overwrite-input to write over it")
                                           .arg(out));
+    return std::nullopt;
+}
 
+// An input's text, as much of it as its reader takes; nothing after a message. No name: no
+// input, which is no failure.
+bool readInput(const QString& name, qsizetype keep, std::optional<FileText>& text) {
+    if (name.isEmpty())
+        return true;
+    ReadFailure failure;
+    text = readMapFile(name, keep, failure);
+    if (!text)
+        print(stderr,
+              QStringLiteral("%1: cannot %2: %3\n")
+                  .arg(name, failure.opening ? QStringLiteral("open") : QStringLiteral("read"),
+                       failure.reason));
+    return text.has_value();
+}
+
+// The report lines, on standard error under --dump, where the world goes to standard output.
+void report(const Request& request, const World& world, const CheckResult& check,
+            const std::optional<PlayerCheck>& player) {
+    std::FILE* const lines = request.dump ? stderr : stdout;
+    for (const QString& line : check.report())
+        print(lines, line + '\n');
+    if (player)
+        print(lines, player->line + '\n');
+    if (request.dump)
+        std::fputs(
+            dumpWorld(world, check.error, player ? playerDump(*player) : QJsonValue()).constData(),
+            stdout);
+}
+
+// The outputs, read back before they are written and written together; false after a message.
+bool writeOutputs(const PairNames& outputs, const World& world) {
+    if (outputs.territory.isEmpty() && outputs.heroes.isEmpty())
+        return true;
+    const PairSave save = savePair(world, outputs, englishReportTexts());
+    for (const Finding& difference : save.differences)
+        print(stderr, difference.formatted() + '\n');
+    if (!save.differences.isEmpty())
+        print(stderr, QStringLiteral("brakkenfold-mapcheck: the game would read the outputs "
+                                     "otherwise, so nothing is written\n"));
+    for (const SaveFailure& failure : save.failures)
+        print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(failure.file, failure.reason));
+    return save.saved();
+}
+
+int run(const Request& request) {
+    if (const auto refused = refusal(request))
+        return *refused;
     std::optional<FileText> territory;
     std::optional<FileText> heroes;
-    if (hasTerritory && !(territory = readInput(parser.value(territoryOption), TerritoryChars)))
-        return ExitTrouble;
-    if (hasHeroes && !(heroes = readInput(parser.value(heroesOption), HeroesChars)))
+    if (!readInput(request.territory, TerritoryChars, territory) ||
+        !readInput(request.heroes, HeroesChars, heroes))
         return ExitTrouble;
 
     // Over a megabyte: the game keeps it in static storage, the checker on the heap.
     const auto world = std::make_unique<World>();
     const CheckResult check =
         checkMaps(*world, territory ? &*territory : nullptr, heroes ? &*heroes : nullptr);
-
     std::optional<PlayerCheck> player;
-    if (hasPlayer)
-        player = checkPlayer(parser.value(playerOption), check.error.has_value());
-
-    const bool dump = parser.isSet(dumpOption);
-    for (const QString& line : check.report())
-        print(dump ? stderr : stdout, line + '\n');
-    if (player)
-        print(dump ? stderr : stdout, player->line + '\n');
-    if (dump)
-        std::fputs(
-            dumpWorld(*world, check.error, player ? playerDump(*player) : QJsonValue()).constData(),
-            stdout);
+    if (!request.player.isEmpty())
+        player = checkPlayer(request.player, check.error.has_value());
+    report(request, *world, check, player);
 
     if (check.error) {
-        if (!outputs.isEmpty())
+        if (!request.outputs.territory.isEmpty() || !request.outputs.heroes.isEmpty())
             print(stderr, QStringLiteral("brakkenfold-mapcheck: the heroes load stopped, so "
                                          "nothing is written\n"));
         return ExitConvertError;
     }
-    std::vector<Output> writes;
-    if (writesTerritory)
-        writes.push_back({parser.value(writeTerritoryOption), writeTerritory(*world)});
-    if (writesHeroes)
-        writes.push_back({parser.value(writeHeroesOption), writeHeroes(*world, {})});
-    if (!writeOutputs(writes))
+    if (!writeOutputs(request.outputs, *world))
         return ExitTrouble;
     return player && !player->player ? ExitPlayerNotRestored : ExitLoaded;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const auto parsed = parse(app);
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+    return run(std::get<Request>(parsed));
 }
