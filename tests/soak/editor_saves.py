@@ -44,6 +44,7 @@ class Worlds:
         self.no_maps = {path: self.read(path) for path in (self.picture, notes, empty)}
         self.pairs = [("town" + TERRITORY, "town" + HEROES)]  # checked, by name in work
         self.serial = 0
+        self.pictures = set()  # names given to the export
         self.seen = self.signatures()
         self.saves_checked = 0
         self.reloads_equal = 0
@@ -54,6 +55,13 @@ class Worlds:
     def read(self, path):
         with open(path, "rb") as f:
             return f.read()
+
+    def new_picture(self):
+        """A name for an exported picture, which only a picture may be written under."""
+        self.serial += 1
+        name = f"export{self.serial}.png"
+        self.pictures.add(name)
+        return name
 
     def new_pair(self):
         """Names nobody has used, so no save dialog asks to replace a file."""
@@ -85,6 +93,10 @@ class Worlds:
                 raise Finding(f"a save wrote over {os.path.basename(path)}, which was never a map")
         checked = []
         for name in sorted(changed):
+            if name in self.pictures:
+                if not self.read(self.path(name)).startswith(b"\x89PNG\r\n\x1a\n"):
+                    raise Finding(f"the export wrote {name}, which is no PNG picture")
+                continue
             pair = next((p for p in candidates if name in p), None)
             if pair is None:
                 raise Finding(f"{name} was written, though no save named it "

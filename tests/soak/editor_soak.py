@@ -28,6 +28,8 @@ from xgame import SCREEN_HEIGHT, SCREEN_WIDTH  # noqa: E402 (xsoak finds it)
 OPEN_TITLES = ("Открыть карту территории", "Открыть карту героев")
 SAVE_TITLES = ("Сохранить карту территории", "Сохранить карту героев")
 GO_TO_TITLE = "Перейти к клетке"
+EXPORT_TITLE, ZOOM_TITLE = "Экспорт изображения", "Масштаб изображения"
+ZOOM_TEXTS = ["25", "33", "50", "100"]  # a picture of the whole map that a moment makes
 ANSWERS = {"save": ["Return"], "discard": ["Tab", "space"], "cancel": ["Escape"]}
 CELL_TEXTS = ["0", "5", "50", "99", "100", "-1", "abc", "", "12"]
 LAYOUT_EVERY = 8  # actions between two looks at where the window's parts are
@@ -157,10 +159,12 @@ class EditorSoak:
 
     def answer_dialog(self, s, window):
         title = window.title
-        if title.startswith(SAVE_TITLES + OPEN_TITLES):
+        if title.startswith(SAVE_TITLES + OPEN_TITLES + (EXPORT_TITLE,)):
             return self.answer_file_dialog(s, window)
         if title.startswith(GO_TO_TITLE):
-            return self.answer_go_to(s, window)
+            return self.answer_form(s, window, [self.rng.choice(CELL_TEXTS) for _ in "xy"])
+        if title.startswith(ZOOM_TITLE):
+            return self.answer_form(s, window, [self.rng.choice(ZOOM_TEXTS)])
         # A message box, the question before changes are lost, or a dialog this soak does not
         # know yet. Qt's boxes on X copy no text, so the answer is one of the keys that pick
         # each button of the question (Save is the default, Escape is Cancel); a box with one
@@ -179,7 +183,9 @@ class EditorSoak:
         if self.rng.random() < 0.05 and not self.plan:
             self.note(f"dialog {title!r}: cancelled")
             return close_dialog(s, window.id, "Escape", title, self.expect_running)
-        if title.startswith(SAVE_TITLES[0]):
+        if title.startswith(EXPORT_TITLE):
+            name = self.worlds.new_picture()
+        elif title.startswith(SAVE_TITLES[0]):
             self.typed = self.plan.get("save as") or self.worlds.new_pair()
             name = self.typed[0]
         elif title.startswith(SAVE_TITLES[1]):
@@ -207,19 +213,25 @@ class EditorSoak:
         self.opening = pair if which == 0 and name == pair[0] else None  # its heroes next
         return name
 
-    def answer_go_to(self, s, window):
-        x, y = self.rng.choice(CELL_TEXTS), self.rng.choice(CELL_TEXTS)
+    def answer_form(self, s, window, texts):
+        """Types each text into a field of the dialog, Tab between, then accepts or cancels;
+        a dialog that will not accept (its OK greyed) is cancelled."""
         key = self.rng.choices(["Return", "Escape"], [80, 20])[0]
-        self.note(f"dialog {window.title!r}: x {x!r}, y {y!r}, {key}")
+        self.note(f"dialog {window.title!r}: {texts}, {key}")
         if not self.focus(s, window.id):
             return
-        xdo(s, "key", "ctrl+a")
-        if x:
-            xdo(s, "type", "--delay", 10, x)
-        xdo(s, "key", "Tab", "ctrl+a")
-        if y:
-            xdo(s, "type", "--delay", 10, y)
-        close_dialog(s, window.id, key, window.title, self.expect_running)
+        for i, text in enumerate(texts):
+            if i:
+                xdo(s, "key", "Tab")
+            xdo(s, "key", "ctrl+a")
+            if text:
+                xdo(s, "type", "--delay", 10, text)
+        xdo(s, "key", key)
+        try:
+            poll(lambda: window.id not in s.windows(""), 2, f"the dialog {window.title!r}")
+        except Failure:
+            self.note(f"dialog {window.title!r} stays: Escape")
+            close_dialog(s, window.id, "Escape", window.title, self.expect_running)
 
     # --- saves ----------------------------------------------------------------------------
 

@@ -11,9 +11,11 @@ EDIT_KEYS = ["ctrl+z", "ctrl+shift+z", "ctrl+y", "ctrl+Page_Up", "ctrl+Page_Down
              "ctrl+minus", "ctrl+equal", "ctrl+KP_Add", "ctrl+KP_Subtract", "ctrl+0", "ctrl+g",
              "ctrl+shift+g", "Escape", "Return", "Tab", "shift+Tab", "Up", "Down", "Left",
              "Right", "Page_Up", "Page_Down", "Home", "End", "BackSpace", "space", "ctrl+a",
-             "ctrl+shift+a", "ctrl+c", "ctrl+x", "ctrl+v", "ctrl+shift+v", "shift+Insert"]
-# F5 saves and starts the game on the world, whose window the soak then closes.
-FILE_KEYS = ["ctrl+s", "ctrl+shift+s", "ctrl+o", "ctrl+n", "F5"]
+             "ctrl+shift+a", "ctrl+c", "ctrl+x", "ctrl+v", "ctrl+shift+c", "ctrl+shift+x",
+             "ctrl+shift+v", "shift+Insert"]
+# F5 saves and starts the game on the world, whose window the soak then closes; Ctrl+Shift+E
+# exports a picture.
+FILE_KEYS = ["ctrl+s", "ctrl+shift+s", "ctrl+o", "ctrl+n", "F5", "ctrl+shift+e"]
 MODIFIERS = [None, None, None, "shift", "ctrl", "alt"]
 # What a world maker types into a value field, the field's limits and beyond them included.
 VALUES = ["0", "1", "-1", "5", "42", "100", "100000", "200000", "300000", "999999", "2147483647",
