@@ -50,14 +50,16 @@ sanitize:
 fuzz: deps
 	JOBS=$(JOBS) ./scripts/fuzz $(FUZZ_SECONDS)
 
-# Both soaks of the whole game for SECONDS each, from the sanitizer build: random play through the
-# window's handlers, then random real X events on the real window under an Xvfb of its own.
-# SOAK_SEED repeats a run; a finding prints its seed and the events that led there.
+# The three soaks for SECONDS each, from the sanitizer build: random play through the game
+# window's handlers, random real X events on the real game window, and a random world maker in
+# the real editor, each of the last two under an Xvfb of its own. SOAK_SEED repeats a run; a
+# finding prints its seed and the events that led there.
 SECONDS ?= 60
 SOAK_SEED ?=
 soak: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak \
+		brakkenfold-editor brakkenfold-mapcheck
 	./scripts/soak --build $(SANITIZE_BUILD) --seconds $(SECONDS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
 # The Debian package, from a build of its own of only what is installed, with Debian's compiler
