@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 REPORTS = $(CURDIR)/$(SANITIZE_BUILD)/sanitizer-reports
 
-.PHONY: deps configure build play test bench sanitize fuzz soak deb clean
+.PHONY: deps configure build play test bench sanitize fuzz soak deb debsrc clean
 
 deps:
 	./scripts/setup-deps
@@ -50,27 +50,49 @@ sanitize:
 fuzz: deps
 	JOBS=$(JOBS) ./scripts/fuzz $(FUZZ_SECONDS)
 
-# Both soaks of the whole game for SECONDS each, from the sanitizer build: random play through the
-# window's handlers, then random real X events on the real window under an Xvfb of its own.
-# SOAK_SEED repeats a run; a finding prints its seed and the events that led there.
+# The three soaks for SECONDS each, from the sanitizer build: random play through the game
+# window's handlers, random real X events on the real game window, and a random world maker in
+# the real editor, each of the last two under an Xvfb of its own. SOAK_SEED repeats a run; a
+# finding prints its seed and the events that led there.
 SECONDS ?= 60
 SOAK_SEED ?=
 soak: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak \
+		brakkenfold-editor brakkenfold-mapcheck
 	./scripts/soak --build $(SANITIZE_BUILD) --seconds $(SECONDS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
-# The Debian package, from a build of its own with Debian's compiler and hardening flags
-# (CMAKE_BUILD_TYPE None adds no others), as a Debian package's build would have them.
+# The Debian package, from a build of its own of only what is installed, with Debian's compiler
+# and hardening flags, bindnow too (CMAKE_BUILD_TYPE None adds no others), as a Debian package's
+# build would have them. The same tree makes the same bytes wherever it lies: every time in the
+# package is SOURCE_DATE_EPOCH, by default the last commit's (scripts/source-date-epoch), and
+# CPack packs under umask 022, since the folders an install makes take their modes through the
+# umask; it writes every member as root's.
 DEB_BUILD ?= build-deb
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: export SOURCE_DATE_EPOCH ?= $(shell scripts/source-date-epoch)
 deb: deps
-	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	test -n "$$SOURCE_DATE_EPOCH"
 	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None \
-		-DBRAKKENFOLD_TESTS=OFF -DBRAKKENFOLD_BENCH=OFF
+		-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+		-DBRAKKENFOLD_TESTS=OFF -DBRAKKENFOLD_BENCH=OFF -DBRAKKENFOLD_DATAGEN=OFF
 	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && cpack
+	cd $(DEB_BUILD) && umask 022 && cpack
 	lintian --fail-on error,warning $(DEB_BUILD)/brakkenfold_*.deb
 
+# The packages a distribution builds from debian/ (the game's and its -dbgsym), made by
+# dpkg-buildpackage in a clean copy of the tree in build-debsrc/, which receives them; then
+# lintian on them, their contents against the install rules, and the yard played from them.
+# DEB_BUILD_OPTIONS=nocheck leaves out the suite.
+DEBSRC_BUILD ?= build-debsrc
+debsrc: deps
+	rm -rf $(DEBSRC_BUILD)
+	scripts/copy-tree $(DEBSRC_BUILD)/brakkenfold
+	cd $(DEBSRC_BUILD)/brakkenfold && dpkg-buildpackage -us -uc -b -J$(JOBS)
+	python3 tests/dist/deb_package.py --changes $(DEBSRC_BUILD)/brakkenfold_*.changes \
+		--build $(DEBSRC_BUILD)/brakkenfold/obj-$$(dpkg-architecture -qDEB_HOST_GNU_TYPE) \
+		--out $(DEBSRC_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) build-fuzz
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) $(DEBSRC_BUILD) build-fuzz

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The Debian package as a player gets it: CPack makes it from the build, lintian finds nothing
-to say, it holds exactly what `cmake --install` installs, one version runs through it, and from
-the unpacked package the checker accepts the sample worlds and the game plays one."""
+"""The Debian package as a player gets it: CPack makes it from the build (or, with --changes,
+dpkg-buildpackage made it from debian/), lintian finds nothing to say, it holds exactly what
+`cmake --install` installs, one version runs through it, its programs are hardened and its desktop
+files valid, and from the unpacked package the checker accepts the sample worlds and the game
+plays one. The source package's -dbgsym package holds the debug symbols of every program."""
 
 import argparse
 import gzip
@@ -38,6 +40,7 @@ def files_under(root):
 
 
 def make_package(args, tmp):
+    os.umask(0o022)  # as make deb packs, so that the folders come out world-readable
     run(args.cpack, "--config", os.path.join(args.build, "CPackConfig.cmake"),
         "-B", os.path.join(tmp, "out"))
     debs = [f for f in os.listdir(os.path.join(tmp, "out")) if f.endswith(".deb")]
@@ -50,6 +53,20 @@ def make_package(args, tmp):
     return os.path.join(tmp, "out", debs[0]), version
 
 
+def packages_of(changes):
+    """The game's package and its -dbgsym package, as the .changes file lists them."""
+    folder = os.path.dirname(os.path.abspath(changes))
+    files = re.findall(r"^ \S+ \d+ \S+ \S+ (\S+\.deb)$", open(changes, encoding="utf-8").read(),
+                       re.MULTILINE)
+    game = [f for f in files if f.startswith("brakkenfold_")]
+    symbols = [f for f in files if f.startswith("brakkenfold-dbgsym_")]
+    if len(game) != 1 or len(symbols) != 1:
+        raise Failure(f"{changes} lists {files}, not the game's package and its -dbgsym")
+    deb = os.path.join(folder, game[0])
+    return deb, os.path.join(folder, symbols[0]), run("dpkg-deb", "--field", deb,
+                                                      "Version").strip()
+
+
 def lintian_is_silent(deb):
     result = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
                             capture_output=True, text=True, timeout=300)
@@ -58,10 +75,11 @@ def lintian_is_silent(deb):
         raise Failure("lintian:\n" + (result.stdout + result.stderr).strip())
 
 
-def holds_what_cmake_installs(args, deb, tmp):
+def holds_what_cmake_installs(args, deb, tmp, debian_own=()):
+    """debian_own: what a package built from debian/ adds of its own, such as its changelog."""
     prefix = os.path.join(tmp, "install")
     run(args.cmake, "--install", args.build, "--prefix", prefix)
-    installed = {os.path.join("usr", path) for path in files_under(prefix)}
+    installed = {os.path.join("usr", path) for path in files_under(prefix)} | set(debian_own)
     packaged = set()
     for line in run("dpkg-deb", "--contents", deb).splitlines():
         mode, path = line.split()[0], line.split(None, 5)[5]
@@ -73,6 +91,7 @@ def holds_what_cmake_installs(args, deb, tmp):
 
 
 def one_version(root, version):
+    version = version.rsplit("-", 1)[0]  # the Debian revision of a source package's build
     checker = os.path.join(root, "usr", "bin", "brakkenfold-mapcheck")
     printed = run(checker, "--version")
     if printed != f"brakkenfold-mapcheck {version}\n":
@@ -86,6 +105,89 @@ def one_version(root, version):
                           "rt", encoding="utf-8").readline()
     if not changelog.startswith(f"brakkenfold ({version}) "):
         raise Failure(f"the changelog starts with {changelog!r}, the package is {version}")
+
+
+def programs_of(root):
+    return [os.path.join(root, "usr", folder, name)
+            for folder in ("games", "bin") if os.path.isdir(os.path.join(root, "usr", folder))
+            for name in sorted(os.listdir(os.path.join(root, "usr", folder)))]
+
+
+def programs_are_hardened(root):
+    """Position-independent, bound at start (bindnow) and without the compiler's notes."""
+    programs = programs_of(root)
+    if len(programs) < 3:
+        raise Failure(f"the package holds only the programs {programs}")
+    for program in programs:
+        header, dynamic = run("readelf", "-h", program), run("readelf", "-d", program)
+        sections = run("readelf", "-S", "-W", program)
+        name = os.path.relpath(program, root)
+        if not re.search(r"Type:\s+DYN", header):
+            raise Failure(f"{name} is not position-independent")
+        if not re.search(r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\).*\bNOW\b", dynamic):
+            raise Failure(f"{name} is not bound at start (no BIND_NOW)")
+        if re.search(r"\s\.comment\s", sections):
+            raise Failure(f"{name} keeps its .comment section")
+
+
+def debug_symbols_of_every_program(root, symbols, tmp):
+    folder = os.path.join(tmp, "dbgsym")
+    run("dpkg-deb", "-x", symbols, folder)
+    for program in programs_of(root):
+        build_id = re.search(r"Build ID: ([0-9a-f]+)", run("readelf", "-n", program))
+        if not build_id:
+            raise Failure(f"{os.path.relpath(program, root)} has no build ID")
+        debug = os.path.join(folder, "usr", "lib", "debug", ".build-id", build_id.group(1)[:2],
+                             build_id.group(1)[2:] + ".debug")
+        if not os.path.isfile(debug):
+            raise Failure(f"the -dbgsym package has no symbols of {os.path.relpath(program, root)}")
+
+
+def png_size(path):
+    data = open(path, "rb").read(24)
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is not a PNG picture")
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def icons_of_every_size(root):
+    """Each desktop entry's icon in the theme's sizes and as a scalable picture."""
+    applications = os.path.join(root, "usr", "share", "applications")
+    theme = os.path.join(root, "usr", "share", "icons", "hicolor")
+    for entry in sorted(os.listdir(applications)):
+        icon = re.search(r"^Icon=(\S+)", open(os.path.join(applications, entry),
+                                               encoding="utf-8").read(), re.MULTILINE).group(1)
+        for size in (48, 64, 128):
+            path = os.path.join(theme, f"{size}x{size}", "apps", icon + ".png")
+            if not os.path.isfile(path) or png_size(path) != (size, size):
+                raise Failure(f"{entry}'s icon {icon} is not there as {size} × {size}")
+        svg = os.path.join(theme, "scalable", "apps", icon + ".svg")
+        if not os.path.isfile(svg) or ElementTree.parse(svg).getroot().tag != \
+                "{http://www.w3.org/2000/svg}svg":
+            raise Failure(f"{entry}'s icon {icon} is not there as a scalable SVG picture")
+
+
+# Debian 12's AppStream (0.16) does not know <developer> yet; the metainfo gives it for newer
+# software centres beside the <developer_name> that this one reads.
+KNOWN_NEWER_TAG = re.compile(r"^I: [\w.]+:\d+: unknown-tag developer$")
+
+
+def desktop_files_validate(root):
+    share = os.path.join(root, "usr", "share")
+    for entry in sorted(os.listdir(os.path.join(share, "applications"))):
+        said = run("desktop-file-validate", os.path.join(share, "applications", entry)).strip()
+        if said:
+            raise Failure(f"desktop-file-validate on {entry}:\n{said}")
+    metainfo = sorted(os.listdir(os.path.join(share, "metainfo")))
+    if len(metainfo) != 2:
+        raise Failure(f"the package holds the metainfo files {metainfo}")
+    for name in metainfo:
+        said = run("appstreamcli", "validate", "--pedantic", "--no-net", "--no-color",
+                   os.path.join(share, "metainfo", name))
+        issues = [line for line in said.splitlines()
+                  if line.strip() and not line.startswith("✔") and not KNOWN_NEWER_TAG.match(line)]
+        if issues:
+            raise Failure(f"appstreamcli validate --pedantic on {name}:\n" + "\n".join(issues))
 
 
 def checker_accepts_sample_worlds(root):
@@ -156,12 +258,16 @@ def game_plays(root, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True, help="the configured and built tree")
-    parser.add_argument("--cmake", required=True)
-    parser.add_argument("--cpack", required=True)
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--cpack", default="cpack")
+    parser.add_argument("--changes", help="check the packages of this .changes file, which "
+                                          "dpkg-buildpackage made in --build, instead of one "
+                                          "that CPack makes")
     parser.add_argument("--out", required=True, help="where the game's log and, on failure, "
                                                     "the last screen are written")
     args = parser.parse_args()
-    missing = [t for t in ("dpkg-deb", "dpkg-shlibdeps", "lintian") if not shutil.which(t)]
+    missing = [t for t in ("dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf",
+                           "desktop-file-validate", "appstreamcli") if not shutil.which(t)]
     if missing:
         print(f"SKIPPED: {', '.join(missing)} not installed (scripts/setup-deps installs them)",
               file=sys.stderr)
@@ -171,14 +277,30 @@ def main():
     tmp = tempfile.mkdtemp(prefix="bf-deb-")
     root = os.path.join(tmp, "root")
     made = {}
-    steps = [("package", lambda: made.update(zip(("deb", "version"), make_package(args, tmp)))),
-             ("lintian", lambda: lintian_is_silent(made["deb"])),
-             ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp)),
-             ("unpack", lambda: run("dpkg-deb", "-x", made["deb"], root)),
-             ("version", lambda: one_version(root, made["version"])),
-             ("manual", lambda: manual_says_what_help_says(root)),
-             ("sample worlds", lambda: checker_accepts_sample_worlds(root)),
-             ("game", lambda: game_plays(root, args.out))]
+    if args.changes:
+        debian_changelog = os.path.join("usr", "share", "doc", "brakkenfold", "changelog.Debian.gz")
+        steps = [("packages", lambda: made.update(zip(("deb", "symbols", "version"),
+                                                      packages_of(args.changes)))),
+                 ("lintian", lambda: lintian_is_silent(args.changes)),
+                 ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp,
+                                                                [debian_changelog]))]
+    else:
+        steps = [("package", lambda: made.update(zip(("deb", "version"),
+                                                     make_package(args, tmp)))),
+                 ("lintian", lambda: lintian_is_silent(made["deb"])),
+                 ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp))]
+    steps += [("unpack", lambda: run("dpkg-deb", "-x", made["deb"], root)),
+              ("version", lambda: one_version(root, made["version"]))]
+    # A package build has Debian's flags; the build that CPack packs here may have any.
+    if args.changes:
+        steps += [("hardening", lambda: programs_are_hardened(root)),
+                  ("debug symbols", lambda: debug_symbols_of_every_program(root, made["symbols"],
+                                                                          tmp))]
+    steps += [("icons", lambda: icons_of_every_size(root)),
+              ("desktop files", lambda: desktop_files_validate(root)),
+              ("manual", lambda: manual_says_what_help_says(root)),
+              ("sample worlds", lambda: checker_accepts_sample_worlds(root)),
+              ("game", lambda: game_plays(root, args.out))]
     try:
         for name, step in steps:
             try:

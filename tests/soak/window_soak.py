@@ -8,26 +8,14 @@ events that led there, and the run fails."""
 import argparse
 import os
 import random
-import re
 import shutil
 import signal
 import subprocess
 import sys
 import time
 
-sys.dont_write_bytecode = True  # run from the source tree, which stays clean
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-try:
-    import Xlib  # noqa: F401
-except ImportError:
-    # Debian's python3-xlib, when python3 on the PATH is not Debian's own.
-    sys.path.append("/usr/lib/python3/dist-packages")
-from Xlib import X, display as xdisplay, protocol  # noqa: E402
-
-from xgame import Failure, XSession, poll  # noqa: E402
-
-HANG_SECONDS = 5
-REPORT = re.compile(rb"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
+                   close_dialog, enter_file_name, poll, sanitizer_env, xdo)
 
 # The window's controls, from its top-left corner: (left, top, width, height). The side panel
 # keeps to the window's right edge: its controls' left is counted from there (negative).
@@ -70,44 +58,8 @@ KEYS = ["Return", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "En
 TEXTS = ["hello", "привет", "1234567890", "Зашмонать", "a b c", "\t", "!@#$%^&*()", "x" * 60]
 
 
-class Finding(Exception):
-    pass
-
-
 class GameLeft(Exception):
     """The game ended cleanly: the random user found "Выход" with the keyboard."""
-
-
-class Pinger:
-    """Asks the game's window the window manager's ping: Qt answers it from its event loop, so
-    no answer means the game's thread no longer handles events."""
-
-    def __init__(self, display_name):
-        self.d = xdisplay.Display(display_name)
-        self.d.set_error_handler(lambda *error: None)  # a window may go before it is asked
-        self.root = self.d.screen().root
-        self.root.change_attributes(event_mask=X.StructureNotifyMask)
-        self.protocols = self.d.intern_atom("WM_PROTOCOLS")
-        self.ping = self.d.intern_atom("_NET_WM_PING")
-        self.stamp = 1
-
-    def answers(self, window, timeout):
-        self.stamp += 1
-        target = self.d.create_resource_object("window", window)
-        event = protocol.event.ClientMessage(
-            window=target, client_type=self.protocols,
-            data=(32, [self.ping, self.stamp, window, 0, 0]))
-        target.send_event(event, event_mask=0)
-        self.d.flush()
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            while self.d.pending_events():
-                reply = self.d.next_event()
-                if (reply.type == X.ClientMessage and reply.client_type == self.protocols
-                        and reply.data[1][1] == self.stamp):
-                    return True
-            time.sleep(0.02)
-        return False
 
 
 class WindowSoak:
@@ -125,7 +77,7 @@ class WindowSoak:
         self.boxes = {}
         self.pair = (os.path.join(self.work, "town-territory.txt"),
                      os.path.join(self.work, "town-heroes.txt"))
-        self.selection_owner = None
+        self.selections = Selections(self.picture)
         self.game = None
         self.serial = 0  # of the last pair of save dialogs
 
@@ -134,12 +86,10 @@ class WindowSoak:
     def start_game(self, s):
         self.sessions += 1
         self.events = [f"session {self.sessions}: start the game"]
-        self.log_path = os.path.join(self.work, f"game-{self.sessions}.log")
-        env_extra = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
-                     "UBSAN_OPTIONS": "print_stacktrace=1",
-                     "LSAN_OPTIONS": f"suppressions={self.args.lsan_supp}:print_suppressions=0"}
-        s.env.update(env_extra)
-        self.game = s.start([self.args.game], cwd=self.work, log_path=self.log_path)
+        s.env.update(sanitizer_env(self.args.lsan_supp))
+        self.program = Program(s, [self.args.game], self.work,
+                               os.path.join(self.work, f"game-{self.sessions}.log"), "the game")
+        self.game = self.program.process
         self.window = poll(lambda: self.expect_running() or s.windows("Form1"), 60,
                            "the game window")[0]
         x, y, self.width, _ = s.geometry(self.window)
@@ -147,25 +97,11 @@ class WindowSoak:
         self.load(s)
 
     def expect_running(self):
-        self.expect_no_report()
+        self.program.expect_no_report()
         if self.game.poll() is not None:
             if self.game.returncode == 0:
                 raise GameLeft()
             raise Finding(f"the game ended with exit code {self.game.returncode}")
-
-    def expect_no_report(self):
-        with open(self.log_path, "rb") as log:
-            text = log.read()
-        found = REPORT.search(text)
-        if found:
-            try:  # the report is whole once the game has ended
-                self.game.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                pass
-            with open(self.log_path, "rb") as log:
-                text = log.read()
-            report = text[found.start():].decode(errors="replace")
-            raise Finding(f"a sanitizer report (whole in {self.log_path}):\n{report[:8000]}")
 
     # --- X events ---------------------------------------------------------------------------
 
@@ -186,9 +122,6 @@ class WindowSoak:
             if not (el <= x - self.origin[0] < el + ew and et <= y - self.origin[1] < et + eh):
                 return x, y
 
-    def xdo(self, s, *argv):
-        s._run("xdotool", *map(str, argv), check=False)
-
     def random_action(self, s):
         rect = self.rng.choices([t for t, _ in TARGETS], [w for _, w in TARGETS])[0]
         x, y = self.at(rect)
@@ -198,11 +131,11 @@ class WindowSoak:
         if kind == "click":
             button = self.rng.choices([1, 3, 2], [60, 30, 10])[0]
             self.note(f"click {button} at {x},{y}")
-            self.xdo(s, "mousemove", x, y, "click", button)
+            xdo(s, "mousemove", x, y, "click", button)
         elif kind == "double":
             button = self.rng.choices([1, 3, 2], [80, 12, 8])[0]
             self.note(f"double click {button} at {x},{y}")
-            self.xdo(s, "mousemove", x, y, "click", "--repeat", 2, "--delay", 60, button)
+            xdo(s, "mousemove", x, y, "click", "--repeat", 2, "--delay", 60, button)
         elif kind == "drag":
             button = self.rng.choice([1, 2, 3])
             path = [self.at(self.rng.choice([MINIMAP, MAP, SIDE, rect]))
@@ -211,60 +144,32 @@ class WindowSoak:
             moves = []
             for px, py in path:
                 moves += ["mousemove", px, py, "sleep", 0.05]
-            self.xdo(s, "mousemove", x, y, "mousedown", button, *moves, "mouseup", button)
+            xdo(s, "mousemove", x, y, "mousedown", button, *moves, "mouseup", button)
         elif kind == "wheel":
             button, turns = self.rng.choice([4, 5]), self.rng.randint(1, 5)
             self.note(f"wheel {'up' if button == 4 else 'down'} x{turns} at {x},{y}")
-            self.xdo(s, "mousemove", x, y, "click", "--repeat", turns, button)
+            xdo(s, "mousemove", x, y, "click", "--repeat", turns, button)
         elif kind == "type":
             text = self.rng.choice(TEXTS)
             self.note(f"type {text!r} at {x},{y}")
-            self.xdo(s, "mousemove", x, y, "click", 1)
-            self.xdo(s, "type", "--delay", 10, text)
+            xdo(s, "mousemove", x, y, "click", 1)
+            xdo(s, "type", "--delay", 10, text)
         elif kind == "key":
             key = self.rng.choice(KEYS)
             self.note(f"key {key}")
-            self.xdo(s, "key", key)
+            xdo(s, "key", key)
         else:
             self.select_elsewhere(s)
 
     def select_elsewhere(self, s):
         """Another program selects something, or lets its selection go."""
-        if self.selection_owner:
-            self.selection_owner.terminate()
-            self.selection_owner.wait()
-            self.selection_owner = None
-        what = self.rng.choice(["nothing", "text", "huge text", "picture"])
-        self.note(f"the X selection holds {what}")
-        if what == "nothing":
-            return
-        argv = ["xclip", "-quiet", "-selection", self.rng.choice(["primary", "clipboard"])]
-        if what == "picture":
-            argv += ["-t", "image/png", "-i", self.picture]
-        self.selection_owner = subprocess.Popen(argv, env=s.env, stdin=subprocess.PIPE,
-                                                stdout=subprocess.DEVNULL,
-                                                stderr=subprocess.DEVNULL)
-        if what != "picture":
-            text = "выделение " * (200000 if what == "huge text" else 3)
-            self.selection_owner.stdin.write(text.encode())
-        self.selection_owner.stdin.close()
+        self.note(f"the X selection holds {self.selections.change(s, self.rng)}")
 
     # --- boxes and dialogs ------------------------------------------------------------------
 
     def other_windows(self, s):
         """The game's windows besides its main one: (id, title, is a popup), oldest first."""
-        found = []
-        for window in s.windows(""):
-            if window in (self.window, self.root):
-                continue
-            name = s._run("xdotool", "getwindowname", str(window), check=False)
-            try:
-                popup = bool(self.pinger.d.create_resource_object("window", window)
-                             .get_attributes().override_redirect)
-            except Exception:  # gone meanwhile
-                continue
-            found.append((window, name.decode(errors="replace").strip(), popup))
-        return found
+        return [(w.id, w.title, w.popup) for w in self.pinger.windows() if w.id != self.window]
 
     def answer_boxes(self, s, quiet_for=0.15):
         """Answers every box on the screen until none comes for quiet_for seconds; the titles
@@ -302,10 +207,10 @@ class WindowSoak:
                 if self.rng.random() < 0.4:
                     x, y = gx + self.rng.randrange(max(gw, 1)), gy + self.rng.randrange(max(gh, 1))
                     self.note(f"click 1 at {x},{y} in the popup {title!r}")
-                    self.xdo(s, "mousemove", x, y, "click", 1)
+                    xdo(s, "mousemove", x, y, "click", 1)
                 else:
                     self.note(f"Escape on the popup {title!r}")
-                    self.xdo(s, "key", "Escape")
+                    xdo(s, "key", "Escape")
             time.sleep(0.05)
             calm_since = time.monotonic()
         raise Finding(f"boxes keep coming: {self.other_windows(s)}")
@@ -320,24 +225,14 @@ class WindowSoak:
         poll(lambda: window not in s.windows(""), 10, "the map editor to end")
 
     def answer_message(self, s, window, title):
+        # Qt's boxes copy their text on Ctrl+C only on Windows: on X a box is known by its title.
+        self.boxes[title] = self.boxes.get(title, 0) + 1
+        self.note(f"box {title!r}: Return")
         s.focus(window)
-        # xclip stays behind as the clipboard's owner until the server goes: quietly.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=s.env,
-                       timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.xdo(s, "key", "ctrl+c")
-        # Qt's message box copies its title and text.
-        try:
-            copied = poll(s.clipboard, 1, "the box's text on the clipboard")
-        except Failure:
-            copied = ""
-        text = copied.strip().replace("\n", " ") or "(its text did not reach the clipboard)"
-        self.boxes[text] = self.boxes.get(text, 0) + 1
-        self.note(f"box {title!r} {text!r}: Return")
-        self.xdo(s, "key", "Return")
-        self.last_box = text
+        xdo(s, "key", "Return")
+        self.last_box = title
 
     def answer_file_dialog(self, s, window, title):
-        s.focus(window)
         if title in SAVE_TITLES:
             # Every save pair has names of its own, so no dialog asks to replace a file.
             if title == SAVE_TITLES[0]:
@@ -351,29 +246,9 @@ class WindowSoak:
             self.note(f"dialog {title!r}: cancelled")
         else:
             self.note(f"dialog {title!r}: {name}")
-            # A popup of the dialog (a combo box's list, the completer) holds the keyboard.
-            for _ in range(3):
-                if not any(popup for _, _, popup in self.other_windows(s)):
-                    break
-                self.xdo(s, "key", "Escape")
-                time.sleep(0.1)
-            # Into the file name field at the foot of Qt's dialog, whatever has the focus now.
-            try:
-                gx, gy, gw, gh = s.geometry(window)
-            except Failure:
+            if not enter_file_name(s, self.pinger, window, name):
                 return  # closed meanwhile
-            self.xdo(s, "mousemove", gx + gw // 2, gy + gh - 54, "click", 1)
-            self.xdo(s, "key", "ctrl+a")
-            self.xdo(s, "type", "--delay", 5, name)
-        # Return takes the completer's proposal while its popup is up, then accepts the dialog.
-        for _ in range(4):
-            self.xdo(s, "key", "Escape" if cancel else "Return")
-            try:
-                poll(lambda: window not in s.windows(""), 2, f"the dialog {title!r} to close")
-                return
-            except Failure:
-                self.expect_running()
-        raise Finding(f"the dialog {title!r} does not close; windows: {self.other_windows(s)}")
+        close_dialog(s, window, "Escape" if cancel else "Return", title, self.expect_running)
 
     # --- saving and reloading ---------------------------------------------------------------
 
@@ -381,7 +256,7 @@ class WindowSoak:
         rect = self.placed(rect)
         x, y = self.origin[0] + rect[0] + rect[2] // 2, self.origin[1] + rect[1] + rect[3] // 2
         self.note(f"click 1 at {x},{y} ({what})")
-        self.xdo(s, "mousemove", x, y, "click", 1)
+        xdo(s, "mousemove", x, y, "click", 1)
 
     def load(self, s):
         self.click(s, LOAD_BUTTON, "Загрузить карту")
@@ -431,8 +306,7 @@ class WindowSoak:
 
     def run(self, seconds):
         with XSession() as s:
-            pinger = self.pinger = Pinger(s.display)
-            self.root = pinger.root.id
+            self.pinger = Pinger(s.display)
             try:
                 self.play(s, seconds)
             except Finding:
@@ -440,10 +314,8 @@ class WindowSoak:
                     s.save_shot(os.path.join(self.args.out, "window-soak-finding.png"))
                 raise
             finally:
-                self.pinger.d.close()
-                if self.selection_owner:
-                    self.selection_owner.terminate()
-                    self.selection_owner.wait()
+                self.pinger.close()
+                self.selections.release()
 
     def play(self, s, seconds):
         self.start_game(s)

@@ -20,9 +20,13 @@ foreach(path
         share/applications/brakkenfold.desktop
         share/metainfo/io.github.brakkenfold.metainfo.xml
         share/icons/hicolor/128x128/apps/brakkenfold.png
+        share/icons/hicolor/48x48/apps/brakkenfold.png
+        share/icons/hicolor/scalable/apps/brakkenfold.svg
         share/applications/brakkenfold-editor.desktop
         share/metainfo/io.github.brakkenfold.editor.metainfo.xml
-        share/icons/hicolor/128x128/apps/brakkenfold-editor.png)
+        share/icons/hicolor/128x128/apps/brakkenfold-editor.png
+        share/icons/hicolor/48x48/apps/brakkenfold-editor.png
+        share/icons/hicolor/scalable/apps/brakkenfold-editor.svg)
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

@@ -6,7 +6,10 @@
 #include "Paint.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainterPath>
+#include <QSvgGenerator>
+#include <stdexcept>
 
 namespace datagen {
 
@@ -59,33 +62,62 @@ void drawEditorIcon(QPainter& p) {
     p.restore();
 }
 
+void drawGameIcon(QPainter& p) {
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(1, 1, 28, 28), 5, 5);
+    p.setPen(QPen(QColor(120, 40, 30), 1));
+    p.setBrush(QColor(170, 70, 46));
+    p.drawPath(frame);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(104, 150, 64));
+    p.drawRoundedRect(QRectF(3.5, 3.5, 23, 23), 3.5, 3.5);
+    p.setBrush(QColor(150, 90, 40));
+    p.drawEllipse(QPointF(22, 24), 3, 1.5);
+    drawFigure(p, kinds().front().look, View::Front, 0);
+}
+
+struct Icon {
+    const char* name;
+    const char* title;
+    void (*draw)(QPainter&);
+};
+
+const Icon kIcons[] = {{"brakkenfold", "Brakkenfold", drawGameIcon},
+                       {"brakkenfold-editor", "Brakkenfold Map Editor", drawEditorIcon}};
+
+// The theme's scalable icon: the same drawing as vector paths, in the 30-unit square.
+void saveSvg(const Icon& icon, const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setTitle(icon.title);
+    svg.setDescription(QString("Icon of %1, drawn by brakkenfold-datagen").arg(icon.title));
+    svg.setSize(QSize(128, 128));
+    svg.setViewBox(QRect(0, 0, kTile, kTile));
+    QPainter p(&svg);
+    icon.draw(p);
+    if (!p.end() || !QFile::exists(path)) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
 } // namespace
 
 void writeIcons(const QString& distDir) {
-    for (int size : {64, 128}) {
-        QImage icon = transparentCanvas(size);
-        QPainter p;
-        beginUnits(p, icon, double(size) / kTile);
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(1, 1, 28, 28), 5, 5);
-        p.setPen(QPen(QColor(120, 40, 30), 1));
-        p.setBrush(QColor(170, 70, 46));
-        p.drawPath(frame);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(104, 150, 64));
-        p.drawRoundedRect(QRectF(3.5, 3.5, 23, 23), 3.5, 3.5);
-        p.setBrush(QColor(150, 90, 40));
-        p.drawEllipse(QPointF(22, 24), 3, 1.5);
-        drawFigure(p, kinds().front().look, View::Front, 0);
-        p.end();
-        const QString dir = distDir + QString("/icons/%1x%1").arg(size);
+    for (const Icon& icon : kIcons) {
+        // 48 is the icon theme's smallest size that every desktop looks for.
+        for (int size : {48, 64, 128}) {
+            QImage canvas = transparentCanvas(size);
+            QPainter p;
+            beginUnits(p, canvas, double(size) / kTile);
+            icon.draw(p);
+            p.end();
+            const QString dir = distDir + QString("/icons/%1x%1").arg(size);
+            QDir().mkpath(dir);
+            savePng(canvas, dir + "/" + icon.name + ".png");
+        }
+        const QString dir = distDir + "/icons/scalable";
         QDir().mkpath(dir);
-        savePng(icon, dir + "/brakkenfold.png");
-        QImage editor = transparentCanvas(size);
-        beginUnits(p, editor, double(size) / kTile);
-        drawEditorIcon(p);
-        p.end();
-        savePng(editor, dir + "/brakkenfold-editor.png");
+        saveSvg(icon, dir + "/" + icon.name + ".svg");
     }
 }
 
