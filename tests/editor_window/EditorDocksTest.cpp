@@ -225,7 +225,11 @@ TEST_F(EditorDocks, ClosedCountsCatchUpWhenTheyComeBack) {
     window.counts()->close();
     push(new RectangleCommand(document(), {Layer::Terrain, Wall}, {0, 0, 10, 10}));
     push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{20, 20}}, 1));
+    // Back in its tab beside the history, and in front.
     window.counts()->show();
+    window.counts()->raise();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.counts()->isVisible());
     EXPECT_EQ(window.counts()->lines(),
               (QStringList{QStringLiteral("Местность: 10000"), QStringLiteral("  Земля: 9900"),
                            QStringLiteral("  Стена: 100"), QStringLiteral("Персонажи: 1"),
