@@ -15,7 +15,7 @@
 #include "support/FixtureFile.h"
 #include "support/Seams.h"
 
-#include "MouseEvents.h"
+#include "EditorWindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,34 +36,10 @@ using namespace bf;
 using namespace bf::editor;
 using namespace bf::test;
 
-namespace {
+namespace {} // namespace
 
-QPoint centreOf(QPoint cell) {
-    return {cell.x() * 30 + 15, cell.y() * 30 + 15};
-}
-
-} // namespace
-
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public EditorWindowFixture {
 protected:
-    void SetUp() override {
-        settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
-                                               QSettings::IniFormat);
-        window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->view()->setFocus();
-    }
-    void TearDown() override {
-        dialogs.saveAnswers = {SaveChoice::Discard};
-        window.reset();
-    }
-
-    const World& world() { return window->document().world(); }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->view(), Qt::Key(key), modifiers);
-    }
     void drag(const std::vector<QPoint>& cells, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* port = window->view()->viewport();
         sendMouse(port, QEvent::MouseButtonPress, centreOf(cells.front()), button, button);
@@ -84,12 +60,6 @@ protected:
         typed(end);
     }
     QString shown(int box) const { return window->inspector()->box(box)->text(); }
-
-    FixtureDataDir data;
-    QTemporaryDir scratch;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(EditorWindowTest, ADragPaintsEveryCellUnderItAsOneStep) {
