@@ -41,13 +41,13 @@ void EditorWindow::buildClipboardActions(QMenu* edit) {
     for (const auto& c : copies)
         for (const bool both : {false, true})
             action(QString::fromUtf8(both ? c.textBoth : c.text),
-                   QKeySequence(Qt::CTRL | (both ? Qt::SHIFT : Qt::NoModifier) | c.key),
+                   QKeySequence(both ? Qt::CTRL | Qt::SHIFT | c.key : Qt::CTRL | c.key),
                    [this, both, cut = c.cut] {
                        clipboardDone(copySelection(document_, tools_, both, cut));
                    });
     for (const bool both : {false, true})
         action(both ? QStringLiteral("Вставить оба слоя") : QStringLiteral("Вставить"),
-               QKeySequence(Qt::CTRL | (both ? Qt::SHIFT : Qt::NoModifier) | Qt::Key_V),
+               QKeySequence(both ? Qt::CTRL | Qt::SHIFT | Qt::Key_V : Qt::CTRL | Qt::Key_V),
                [this, both] {
                    clipboardDone(pasteStamp(tools_, QGuiApplication::clipboard()->text(), both));
                });

@@ -195,9 +195,10 @@ TEST_F(Tools, ACharacterACellCannotTakeIsRefusedWithAWord) {
         box.chooseKey(c.key);
         drag({c.from, c.to});
         ASSERT_EQ(refused.size(), c.refused ? 1 : 0);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(refused[0][0].toString().startsWith(
                 QStringLiteral("Персонаж ставится только на землю: клетка x ")));
+        }
         doc.undoStack().setIndex(0);
     }
     EXPECT_EQ(hero(20, 20), NoHero);

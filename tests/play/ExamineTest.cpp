@@ -22,8 +22,9 @@ TEST(Inspection, OnlyTheObjectsAndTheWallHaveATerrainPanel) {
     for (const auto& c : cases) {
         const TerrainKindInfo* kind = inspectedTerrain(c.kind);
         ASSERT_EQ(kind != nullptr, c.picture != nullptr) << c.kind;
-        if (kind)
+        if (kind) {
             EXPECT_EQ(kind->picture, c.picture) << c.kind;
+        }
     }
 }
 
