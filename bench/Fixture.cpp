@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bf::bench {
@@ -70,9 +71,15 @@ std::vector<char> readBare(const char* path) {
     const int fd = ::open(path, O_RDONLY);
     if (fd < 0)
         return bytes;
-    char chunk[1 << 16];
-    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + n);
+    // The file's size first, so the bytes go straight into one buffer of that size.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.resize(std::size_t(info.st_size));
+    std::size_t got = 0;
+    for (ssize_t n;
+         got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0;)
+        got += std::size_t(n);
+    bytes.resize(got);
     ::close(fd);
     return bytes;
 }

@@ -54,6 +54,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     connectView();
     restoreLook();
     worldReplaced();
+    updateFindings();
     if (!art_.failures.isEmpty())
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
@@ -83,6 +84,10 @@ void EditorWindow::buildDocks() {
     auto* history = new QUndoView(&document_.undoStack(), historyDock);
     history->setEmptyLabel(QStringLiteral("<начало>"));
     historyDock->setWidget(history);
+    // Out of sight the history follows no stack: each brush step would rebuild its list.
+    connect(historyDock, &QDockWidget::visibilityChanged, history, [this, history](bool visible) {
+        history->setStack(visible ? &document_.undoStack() : nullptr);
+    });
     addDockWidget(Qt::LeftDockWidgetArea, historyDock);
     tabifyDockWidget(counts_, historyDock);
     counts_->raise();
@@ -247,10 +252,9 @@ void EditorWindow::connectView() {
 void EditorWindow::worldReplaced() {
     view_->setWorld(document_.world());
     miniMap_->setWorld(document_.world());
-    counts_->showCounts(countWorld(document_.world()));
+    counts_->showWorld(document_.world());
     selectCell(std::nullopt);
     updateCellLabel();
-    updateFindings();
     updateTitle();
     setWindowModified(!document_.isClean());
 }
@@ -268,10 +272,10 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
         startCell = startCell || c == QPoint(0, 0);
     }
     view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
-    miniMap_->refresh();
-    counts_->showCounts(countWorld(document_.world()));
+    miniMap_->refreshCells(cells);
+    counts_->cellsChanged(document_.world(), cells);
     if (startCell)
-        updateFindings();
+        findings_->showWarning(startWarning(document_.world()));
     if (hovered_ && cells.contains(*hovered_))
         updateCellLabel();
     if (const auto selected = inspector_->cell(); selected && cells.contains(*selected))

@@ -1,19 +1,26 @@
-// Findings listed one a line, each item carrying its cell.
+// Findings listed one a line, each row of the same height and cut short to the dock's width
+// (the tooltip has it whole), so the list lays out and scrolls in the time of the rows in sight.
 #include "editor/FindingsDock.h"
 
-#include <QFileInfo>
-#include <QListWidget>
+#include "editor/FindingsModel.h"
+
+#include <QListView>
 #include <QStyle>
 
 namespace bf::editor {
 
 FindingsDock::FindingsDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Замечания"), parent), list_(new QListWidget(this)) {
+    : QDockWidget(QStringLiteral("Замечания"), parent),
+      model_(new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
+      list_(new QListView(this)) {
     setObjectName(QStringLiteral("findingsDock"));
-    list_->setWordWrap(true);
+    list_->setUniformItemSizes(true);
+    list_->setWordWrap(false);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setModel(model_);
     setWidget(list_);
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const QVariant cell = item->data(Qt::UserRole);
+    connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+        const QVariant cell = index.data(FindingsModel::CellRole);
         if (cell.isValid())
             Q_EMIT cellActivated(cell.toPoint());
     });
@@ -21,23 +28,18 @@ FindingsDock::FindingsDock(QWidget* parent)
 
 void FindingsDock::showFindings(const QList<Finding>& findings,
                                 const std::optional<QString>& warning) {
-    list_->clear();
-    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    if (warning) {
-        auto* item = new QListWidgetItem(warningIcon, *warning, list_);
-        item->setData(Qt::UserRole, QPoint(0, 0));
-    }
-    for (const Finding& finding : findings) {
-        // The file's own name is enough in a narrow dock; the tooltip has the whole path.
-        Finding shown = finding;
-        shown.file = QFileInfo(finding.file).fileName();
-        auto* item = new QListWidgetItem(shown.formatted(), list_);
-        item->setToolTip(finding.formatted());
-        if (finding.hasCell())
-            item->setData(Qt::UserRole, QPoint(finding.x, finding.y));
-    }
-    setWindowTitle(list_->count() ? QStringLiteral("Замечания (%1)").arg(list_->count())
-                                  : QStringLiteral("Замечания"));
+    model_->setFindings(findings, warning);
+    updateTitle();
+}
+
+void FindingsDock::showWarning(const std::optional<QString>& warning) {
+    model_->setWarning(warning);
+    updateTitle();
+}
+
+void FindingsDock::updateTitle() {
+    const int rows = model_->rowCount();
+    setWindowTitle(rows ? QStringLiteral("Замечания (%1)").arg(rows) : QStringLiteral("Замечания"));
 }
 
 } // namespace bf::editor

@@ -6,10 +6,13 @@
 
 #include <QDockWidget>
 #include <QPoint>
+#include <optional>
 
-class QListWidget;
+class QListView;
 
 namespace bf::editor {
+
+class FindingsModel;
 
 class FindingsDock : public QDockWidget {
     Q_OBJECT
@@ -17,13 +20,19 @@ public:
     explicit FindingsDock(QWidget* parent = nullptr);
     // The warning (if any) comes first, about cell (0, 0).
     void showFindings(const QList<Finding>& findings, const std::optional<QString>& warning);
-    QListWidget* list() const { return list_; }
+    // The same findings with this warning: only the warning's row is touched.
+    void showWarning(const std::optional<QString>& warning);
+    QListView* list() const { return list_; }
+    FindingsModel* model() const { return model_; }
 
 Q_SIGNALS:
     void cellActivated(QPoint cell);
 
 private:
-    QListWidget* list_;
+    void updateTitle();
+
+    FindingsModel* model_;
+    QListView* list_;
 };
 
 } // namespace bf::editor

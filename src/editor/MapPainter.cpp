@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace bf {
 
@@ -94,21 +95,36 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
             paintUnknownTerrain(painter, left, top);
     });
     drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The painter's state is saved only where there is more to draw: most repaints are a
+    // cell or two of tiles.
+    bool saved = false;
+    const auto save = [&] {
+        if (!std::exchange(saved, true))
+            painter.save();
+    };
     forEach([&](int x, int y, int left, int top) {
         const std::int32_t kind = world.Heroes[x][y].Kind;
+        if (kind != Wanderer && (isEmptyHero(kind) || heroKind(kind)))
+            return; // nothing the game does not draw itself
+        save();
+        painter.setRenderHint(QPainter::Antialiasing);
         if (kind == Wanderer)
             paintWanderer(painter, left, top);
-        else if (!isEmptyHero(kind) && !heroKind(kind))
+        else
             paintUnknownHero(painter, left, top);
     });
-    if (look.startMark && cells.left == 0 && cells.top == 0)
+    if (look.startMark && cells.left == 0 && cells.top == 0) {
+        save();
+        painter.setRenderHint(QPainter::Antialiasing);
         paintStartMark(painter);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (look.grid)
+    }
+    if (look.grid) {
+        save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         paintGrid(painter, cells);
-    painter.restore();
+    }
+    if (saved)
+        painter.restore();
 }
 
 } // namespace bf

@@ -125,10 +125,11 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
 
 namespace {
 
-// Where a preview or a selection comes or goes; nothing for an empty one.
+// Where a preview or a selection comes or goes; nothing for an empty one. Its outline straddles
+// the cells' edges, so the ring of cells round it is painted too.
 void refreshRect(MapView& view, const QRect& r) {
     if (!r.isEmpty())
-        view.refreshCells({r.left(), r.top(), r.width(), r.height()});
+        view.refreshCells({r.left() - 1, r.top() - 1, r.width() + 2, r.height() + 2});
 }
 
 } // namespace
@@ -157,7 +158,8 @@ QRect MapView::viewportRectOf(CellRect cells) const {
         int(std::ceil((cells.left + cells.width) * c)) - horizontalScrollBar()->value();
     const int bottom =
         int(std::ceil((cells.top + cells.height) * c)) - verticalScrollBar()->value();
-    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1);
+    // Exactly the pixels the cells cover: an edit repaints no neighbour.
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 void MapView::refreshCells(CellRect cells) {
@@ -184,10 +186,12 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
     // Only what lies beyond the map's edge is filled; the cells cover the rest.
     const int side = int(std::lround(MapWidth * cellPixels()));
-    for (const QRect& outside : QRegion(dirty) - QRegion(-scrollX, -scrollY, side, side))
-        painter.fillRect(outside, OutsideMap);
+    if (const QRect map(-scrollX, -scrollY, side, side); !map.contains(dirty))
+        for (const QRect& outside : QRegion(dirty) - QRegion(map))
+            painter.fillRect(outside, OutsideMap);
     painter.translate(-scrollX, -scrollY);
-    painter.scale(zoom_, zoom_);
+    if (zoom_ != 1.0)
+        painter.scale(zoom_, zoom_);
     // The cells that the dirty rectangle touches, and no others.
     const double c = cellPixels();
     const int left = int(std::floor((dirty.left() + scrollX) / c));

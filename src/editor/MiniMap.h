@@ -6,6 +6,8 @@
 #include "editor/TileArt.h"
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QRectF>
 #include <QWidget>
 #include <array>
@@ -19,9 +21,12 @@ public:
 
     // Another world to show; it must outlive the minimap or the next call.
     void setWorld(const World& world);
-    // The world changed: the overview is drawn anew (a mark spans two cells each way, and the
-    // whole image is only 100 x 100 pixels).
+    // The overview drawn anew from the whole world.
     void refresh();
+    // These cells changed: only their pixels, and those their marks cover, are drawn again.
+    void refreshCells(const QList<QPoint>& cells);
+    // The overview's pixels, a pixel a cell.
+    const QImage& overview() const { return overview_; }
     // The part of the map in sight, in cells.
     void setVisibleArea(QRectF area);
 
@@ -39,6 +44,8 @@ protected:
 private:
     QRectF mapRect() const;
     void point(QPointF pos);
+    QRgb terrainColour(std::int32_t terrain) const;
+    QRgb pixelColour(int x, int y) const;
 
     const World* world_;
     std::array<QRgb, 6> terrainColours_;

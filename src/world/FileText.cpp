@@ -33,15 +33,29 @@ FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std:
     failed_ = in.failed();
 }
 
-qint64 FileText::offsetOf(qsizetype index) const {
+namespace {
+
+// std::upper_bound of value in sorted, tried first where the last call ended (hint) and just
+// after it; hint becomes the answer.
+std::size_t upperBound(const std::vector<qsizetype>& sorted, qsizetype value, std::size_t& hint) {
+    const std::size_t size = sorted.size();
+    for (std::size_t at = std::min(hint, size); at <= std::min(hint + 1, size); ++at)
+        if ((at == 0 || sorted[at - 1] <= value) && (at == size || value < sorted[at]))
+            return hint = at;
+    return hint =
+               std::size_t(std::upper_bound(sorted.begin(), sorted.end(), value) - sorted.begin());
+}
+
+} // namespace
+
+qint64 FileText::offsetOf(qsizetype index, std::size_t& hint) const {
     // Every byte before it but the CR bytes dropped before it became a character.
-    return index +
-           (std::upper_bound(droppedCrs_.begin(), droppedCrs_.end(), index) - droppedCrs_.begin());
+    return index + qint64(upperBound(droppedCrs_, index, hint));
 }
 
 qint64 FileText::lineOffset(qsizetype line) const {
     const qsizetype start = lineStarts_[line];
-    return start == 0 ? 0 : offsetOf(start - 1) + 1;
+    return start == 0 ? 0 : offsetOf(start - 1, lineCrHint_) + 1;
 }
 
 void FileText::scanRest(TextInput& in) {
@@ -83,9 +97,8 @@ Finding FileText::at(qsizetype index, QString text, int x, int y) const {
     qint64 line = 0;
     qint64 column = 0;
     if (index < text_.size()) {
-        const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);
-        line = next - lineStarts_.begin();
-        column = offsetOf(index) - lineOffset(line - 1) + 1;
+        line = qint64(upperBound(lineStarts_, index, lineHint_));
+        column = offsetOf(index, crHint_) - lineOffset(line - 1) + 1;
     } else {
         const Place& place = index == content_.index ? content_ : end_;
         line = place.line;

@@ -61,7 +61,8 @@ private:
         qint64 column = 0;
     };
     void scanRest(TextInput& in);
-    qint64 offsetOf(qsizetype index) const; // file offset of a held character
+    // File offset of a held character; hint as for upperBound.
+    qint64 offsetOf(qsizetype index, std::size_t& hint) const;
     qint64 lineOffset(qsizetype line) const;
 
     QString name_;
@@ -76,6 +77,11 @@ private:
     qsizetype streamEnd_ = Unknown;
     bool endsAtEndMark_ = false;
     bool failed_ = false;
+    // Where the last finding's look-ups ended: reports come in file order, so the next one
+    // nearly always ends there or one further.
+    mutable std::size_t lineHint_ = 0;
+    mutable std::size_t crHint_ = 0;
+    mutable std::size_t lineCrHint_ = 0;
 };
 
 // "0x41 'A'": a byte as a number and, when printable, as its Windows-1251 character.

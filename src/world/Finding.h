@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTypeInfo>
 
 namespace bf {
 
@@ -24,3 +25,6 @@ struct Finding {
 };
 
 } // namespace bf
+
+// Moved as bytes when a list of them grows.
+Q_DECLARE_TYPEINFO(bf::Finding, Q_RELOCATABLE_TYPE);

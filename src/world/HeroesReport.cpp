@@ -44,8 +44,11 @@ void HeroesReport::lineRead(const HeroesLine& line) {
         findings_ << at(line, HeroesLineRoom,
                         n + 1 < Elements ? texts_.lineCut.arg(HeroesLineRoom).arg(element(n + 1))
                                          : texts_.lastLineCut.arg(HeroesLineRoom));
-    if (line.ignoredAt >= 0)
-        findings_ << at(line, line.ignoredAt, texts_.tooManyValues.arg(HeroesSlots));
+    if (line.ignoredAt >= 0) {
+        if (tooManyValuesText_.isNull())
+            tooManyValuesText_ = texts_.tooManyValues.arg(HeroesSlots);
+        findings_ << at(line, line.ignoredAt, tooManyValuesText_);
+    }
     const std::int32_t kind = line.slotValues[0];
     if (isEmptyHero(kind))
         return;
@@ -57,9 +60,14 @@ void HeroesReport::lineRead(const HeroesLine& line) {
         return;
     }
     if (line.valueCount < HeroesSlots)
-        findings_ << at(
-            line, 0,
-            texts_.fewValues.arg(line.valueCount).arg(HeroesSlots).arg(line.valueCount + 1));
+        findings_ << at(line, 0, fewValuesText(line.valueCount));
+}
+
+const QString& HeroesReport::fewValuesText(int count) {
+    QString& text = fewValuesTexts_[std::size_t(count)];
+    if (text.isNull())
+        text = texts_.fewValues.arg(count).arg(HeroesSlots).arg(count + 1);
+    return text;
 }
 
 void HeroesReport::finish() {

@@ -6,6 +6,7 @@
 #include "world/ReportTexts.h"
 
 #include <QList>
+#include <array>
 
 namespace bf::mapcheck {
 
@@ -26,12 +27,17 @@ public:
 
 private:
     Finding at(const HeroesLine& line, qsizetype index, QString text) const;
+    const QString& fewValuesText(int count);
 
     const FileText& file_;
     const World& world_;
     bool reportDrops_;
     const ReportTexts& texts_;
     QList<Finding> findings_;
+    // Texts the same for every line they are about, made once: a file of ten thousand such
+    // lines shares them.
+    std::array<QString, HeroesSlots> fewValuesTexts_;
+    QString tooManyValuesText_;
     int linesRead_ = 0;
     qsizetype rawEnd_ = 0;
     qsizetype failedAt_ = 0;

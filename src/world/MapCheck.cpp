@@ -9,6 +9,18 @@
 
 namespace bf::mapcheck {
 
+namespace {
+
+// Shared rather than copied where nothing comes before: a report can hold ten thousand.
+void add(QList<Finding>& to, const QList<Finding>& from) {
+    if (to.isEmpty())
+        to = from;
+    else
+        to << from;
+}
+
+} // namespace
+
 QStringList CheckResult::report() const {
     QStringList lines;
     for (const Finding& finding : findings)
@@ -22,7 +34,7 @@ CheckResult checkMaps(World& world, const FileText* territory, const FileText* h
     if (territory) {
         TerritoryReport report(*territory, texts);
         readTerritory(world, territory->text(), {}, report);
-        result.findings << report.findings();
+        add(result.findings, report.findings());
     }
     if (heroes) {
         if (!territory)
@@ -35,7 +47,7 @@ CheckResult checkMaps(World& world, const FileText* territory, const FileText* h
             result.error = e.message();
             report.failed(e.message());
         }
-        result.findings << report.findings();
+        add(result.findings, report.findings());
     }
     return result;
 }

@@ -8,7 +8,7 @@
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
-#include "MouseEvents.h"
+#include "EditorWindowFixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -31,31 +31,9 @@ using namespace bf::test;
 
 namespace {
 
-QPoint centreOf(QPoint cell) {
-    return {cell.x() * 30 + 15, cell.y() * 30 + 15};
-}
-
-class EditorToolsWindow : public ::testing::Test {
+class EditorToolsWindow : public EditorWindowFixture {
 protected:
-    void SetUp() override {
-        settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
-                                               QSettings::IniFormat);
-        window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->view()->setFocus();
-    }
-    void TearDown() override {
-        dialogs.saveAnswers = {SaveChoice::Discard};
-        window.reset();
-    }
-
-    const World& world() { return window->document().world(); }
     std::int32_t terrain(int x, int y) { return world().Territory[x][y].Kind; }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->view(), Qt::Key(key), modifiers);
-    }
     QWidget* port() { return window->view()->viewport(); }
     void hover(QPoint cell) {
         sendMouse(port(), QEvent::MouseMove, centreOf(cell), Qt::NoButton, Qt::NoButton);
@@ -67,12 +45,6 @@ protected:
     }
     void click(QPoint cell) { drag(cell, cell); }
     QImage shot() { return port()->grab().toImage(); }
-
-    FixtureDataDir data;
-    QTemporaryDir scratch;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(EditorToolsWindow, ASelectionCopiedThroughTheClipboardIsStampedTwice) {

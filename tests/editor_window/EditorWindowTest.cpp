@@ -5,6 +5,7 @@
 #include "editor/CountsDock.h"
 #include "editor/EditorNames.h"
 #include "editor/FindingsDock.h"
+#include "editor/FindingsModel.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
 #include "editor/MiniMap.h"
@@ -14,7 +15,7 @@
 #include "support/FixtureFile.h"
 #include "support/Seams.h"
 
-#include "MouseEvents.h"
+#include "EditorWindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -35,34 +36,10 @@ using namespace bf;
 using namespace bf::editor;
 using namespace bf::test;
 
-namespace {
+namespace {} // namespace
 
-QPoint centreOf(QPoint cell) {
-    return {cell.x() * 30 + 15, cell.y() * 30 + 15};
-}
-
-} // namespace
-
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public EditorWindowFixture {
 protected:
-    void SetUp() override {
-        settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
-                                               QSettings::IniFormat);
-        window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->view()->setFocus();
-    }
-    void TearDown() override {
-        dialogs.saveAnswers = {SaveChoice::Discard};
-        window.reset();
-    }
-
-    const World& world() { return window->document().world(); }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->view(), Qt::Key(key), modifiers);
-    }
     void drag(const std::vector<QPoint>& cells, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* port = window->view()->viewport();
         sendMouse(port, QEvent::MouseButtonPress, centreOf(cells.front()), button, button);
@@ -83,12 +60,6 @@ protected:
         typed(end);
     }
     QString shown(int box) const { return window->inspector()->box(box)->text(); }
-
-    FixtureDataDir data;
-    QTemporaryDir scratch;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(EditorWindowTest, ADragPaintsEveryCellUnderItAsOneStep) {
@@ -392,14 +363,15 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
     const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("short.txt")), territory);
     const QString h = writeFixtureFile(scratch.filePath(QStringLiteral("none.txt")), {});
     ASSERT_TRUE(window->openWorld(t, h));
-    QListWidget* list = window->findings()->list();
+    QListView* list = window->findings()->list();
+    const QAbstractItemModel* rows = list->model();
     int withCell = -1;
-    for (int row = 0; row < list->count() && withCell < 0; ++row)
-        if (list->item(row)->data(Qt::UserRole).isValid())
+    for (int row = 0; row < rows->rowCount() && withCell < 0; ++row)
+        if (rows->index(row, 0).data(FindingsModel::CellRole).isValid())
             withCell = row;
     ASSERT_GE(withCell, 0) << "a finding about a cell";
-    const QPoint cell = list->item(withCell)->data(Qt::UserRole).toPoint();
-    Q_EMIT list->itemActivated(list->item(withCell));
+    const QPoint cell = rows->index(withCell, 0).data(FindingsModel::CellRole).toPoint();
+    Q_EMIT list->activated(rows->index(withCell, 0));
     EXPECT_EQ(window->view()->markedCell(), cell);
     EXPECT_EQ(window->inspector()->cell(), cell);
     const CellRect seen = window->view()->visibleCells();
@@ -523,8 +495,9 @@ TEST_F(EditorWindowTest, TheDocksKeepTheirWidthWhateverTheCellShows) {
 
 TEST_F(EditorWindowTest, AWallOnTheStartCellIsWarnedAboutUntilItGoes) {
     auto warned = [&] {
-        QListWidget* list = window->findings()->list();
-        return list->count() > 0 && list->item(0)->data(Qt::UserRole).toPoint() == QPoint(0, 0);
+        const FindingsModel* rows = window->findings()->model();
+        return rows->rowCount() > 0 &&
+               rows->index(0).data(FindingsModel::CellRole).toPoint() == QPoint(0, 0);
     };
     EXPECT_FALSE(warned());
     drag({{0, 0}});

@@ -7,7 +7,7 @@
 #include "support/Seams.h"
 #include "world/WorldNames.h"
 
-#include "MouseEvents.h"
+#include "EditorWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -51,42 +51,28 @@ QByteArray fileBytes(const QString& path) {
 
 } // namespace
 
-class EditorWorldFiles : public ::testing::Test {
+class EditorWorldFiles : public EditorWindowFixture {
 protected:
     void SetUp() override {
         old_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(empty.path())); // a working folder without maps
         data.writeFile("maps/yard-territory.txt", groundTerritory());
         data.writeFile("maps/yard-heroes.txt", emptyHeroes());
-        settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
-                                               QSettings::IniFormat);
-        window = std::make_unique<EditorWindow>(dialogs, data.dataDir(), *settings);
-        window->setPrograms(programs);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->view()->setFocus();
+        startWindow([this](EditorWindow& window) { window.setPrograms(programs); });
     }
     void TearDown() override {
-        dialogs.saveAnswers = {SaveChoice::Discard};
-        window.reset();
+        EditorWindowFixture::TearDown();
         QDir::setCurrent(old_);
     }
     QString samples() const { return data.path("maps"); }
     void paintWall() {
         QWidget* port = window->view()->viewport();
-        sendMouse(port, QEvent::MouseButtonPress, {3 * 30 + 15, 3 * 30 + 15}, Qt::LeftButton,
-                  Qt::LeftButton);
-        sendMouse(port, QEvent::MouseButtonRelease, {3 * 30 + 15, 3 * 30 + 15}, Qt::LeftButton,
-                  Qt::NoButton);
+        sendMouse(port, QEvent::MouseButtonPress, centreOf({3, 3}), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, centreOf({3, 3}), Qt::LeftButton, Qt::NoButton);
     }
 
-    FixtureDataDir data;
-    QTemporaryDir scratch, empty;
-    ScriptedDialogs dialogs;
+    QTemporaryDir empty;
     ScriptedPrograms programs;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<EditorWindow> window;
 
 private:
     QString old_;

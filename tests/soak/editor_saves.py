@@ -13,6 +13,9 @@ from xsoak import Finding
 TERRITORY, HEROES = "-territory.txt", "-heroes.txt"
 # The main window's title: "TERRITORY, HEROES[*] — ...", the mark when there are changes.
 TITLE = re.compile(r"^(?P<territory>.+?), (?P<heroes>.+?)(?P<changed>\*)?(?: — |$)")
+# A save's temporary file or its kept old file beside the target, ".NAME.save-XXXXXX": there
+# while a save (or a slow export) is under way, never once the editor has ended.
+SAVE_TEMP = re.compile(r"^\..+\.(?:save|old)-\w{6}$")
 
 
 def title_pair(title):
@@ -72,7 +75,7 @@ class Worlds:
         found = {}
         for name in os.listdir(self.work):
             path = self.path(name)
-            if os.path.isfile(path):
+            if os.path.isfile(path) and not SAVE_TEMP.match(name):
                 st = os.stat(path)
                 found[name] = (st.st_size, st.st_mtime_ns, st.st_ino)
         return found
@@ -83,6 +86,12 @@ class Worlds:
         changed = {name for name, sig in now.items() if self.seen.get(name) != sig}
         self.seen = now
         return changed
+
+    def check_no_temps(self):
+        """Called once the editor has ended: no save left a file of its own behind."""
+        left = sorted(name for name in os.listdir(self.work) if SAVE_TEMP.match(name))
+        if left:
+            raise Finding(f"a save left {', '.join(left)} behind")
 
     def check_written(self, changed, candidates):
         """Checks each pair a save wrote. candidates: the (territory, heroes) names the

@@ -343,6 +343,7 @@ class EditorSoak:
                 self.step(s)
             except EditorLeft:
                 self.check_saves()  # what its question before quitting saved
+                self.worlds.check_no_temps()
                 self.start_editor(s)
         self.quit(s)
 
@@ -358,6 +359,7 @@ class EditorSoak:
             self.expect_running()
         except EditorLeft:
             pass
+        self.worlds.check_no_temps()
 
     def run(self, seconds):
         with XSession() as s:

@@ -1,0 +1,226 @@
+// The map editor's window as a user meets it: a one-cell brush step through the document, the
+// command, the docks and the view's repaint, against a bare QUndoStack push and a bare widget
+// repainting one cell; opening a pair with 10 100 findings against opening the same pair with
+// none.
+#include "Fixture.h"
+#include "Paired.h"
+
+#include "editor/EditCommands.h"
+#include "editor/EditorWindow.h"
+#include "editor/MapView.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QPainter>
+#include <QSettings>
+#include <QUndoStack>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
+namespace bf::bench {
+
+namespace {
+
+// Everything an event left to do: posted events, zero timers (an item view's delayed layout) and
+// the repaint, so that none of it falls into the other side's time. The passes end with the
+// first that finds nothing to do (the cap is for a window that never goes idle).
+void settle() {
+    QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 20 && events->processEvents(QEventLoop::AllEvents); ++pass) {
+    }
+}
+
+void showAndWait(QWidget& widget) {
+    widget.show();
+    while (!widget.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+}
+
+// An editor window on the real data folder, its settings in the scratch folder.
+struct Editor {
+    Editor()
+        : settings(scratch().filePath(QStringLiteral("editor.ini")), QSettings::IniFormat),
+          window(dialogs, dataDir(), settings) {
+        showAndWait(window);
+    }
+    SilentDialogs dialogs;
+    QSettings settings;
+    editor::EditorWindow window;
+};
+
+// What a brush step changes, painted bare where it was asked to: the cell's tile and, for the
+// row with the docks, the two counts it changes and the minimap's 2 x 2 pixels, scaled up.
+class BareCanvas : public QWidget {
+public:
+    static constexpr QRect Counts[2] = {{0, 700, 80, 20}, {0, 720, 80, 20}};
+    static constexpr QRect Overview{600, 600, 200, 200};
+
+    BareCanvas()
+        : tile_(QPixmap(dataDir() + QStringLiteral("texture2.bmp"))),
+          overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        overview_.fill(Qt::darkGreen);
+    }
+
+    // The counts and the pixels of a step at cell: the wall count is 1 or 2.
+    void showStep(QPoint cell, bool wall) {
+        counts_[0] = MapWidth * MapHeight - (wall ? 2 : 1);
+        counts_[1] = wall ? 2 : 1;
+        update(Counts[0]);
+        update(Counts[1]);
+        for (int x = cell.x(); x < cell.x() + 2; ++x)
+            for (int y = cell.y(); y < cell.y() + 2; ++y)
+                overview_.setPixel(x, y, wall ? qRgb(255, 0, 0) : qRgb(0, 100, 0));
+        const int scale = Overview.width() / MapWidth;
+        update(QRect(Overview.topLeft() + cell * scale, QSize(2, 2) * scale));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect dirty = event->rect();
+        if (!dirty.intersects(Overview) && !dirty.intersects(Counts[0]) &&
+            !dirty.intersects(Counts[1]))
+            painter.drawPixmap(dirty.topLeft(), tile_);
+        for (int i = 0; i < 2; ++i)
+            if (dirty.intersects(Counts[i])) {
+                painter.fillRect(Counts[i], Qt::white);
+                painter.drawText(Counts[i], Qt::AlignRight, QString::number(counts_[i]));
+            }
+        if (dirty.intersects(Overview))
+            painter.drawImage(Overview, overview_);
+    }
+
+private:
+    QPixmap tile_;
+    QImage overview_;
+    int counts_[2] = {};
+};
+
+// A step set by a function; the steps of one stroke merge.
+class BareStepCommand : public QUndoCommand {
+public:
+    using Set = std::function<void(bool wall)>;
+    BareStepCommand(const Set& set, bool wall) : set_(set), to_(wall) {}
+    void redo() override { set_(to_); }
+    void undo() override { set_(!to_); }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        to_ = static_cast<const BareStepCommand*>(other)->to_;
+        return true;
+    }
+
+private:
+    const Set& set_;
+    bool to_;
+};
+
+void brushStepRow(benchmark::State& state, bool docks, double target) {
+    Editor editor;
+    if (!docks)
+        for (QDockWidget* dock : editor.window.findChildren<QDockWidget*>())
+            dock->close();
+    QCoreApplication::processEvents();
+    editor::MapDocument& document = editor.window.document();
+    // A wall elsewhere, so that the step changes the counts of two rows and adds or drops none.
+    document.undoStack().push(
+        new editor::PaintStrokeCommand(document, {editor::Layer::Terrain, Wall}, {{10, 10}}, 0));
+    settle();
+    const QPoint cell(3, 3); // in sight
+    BareCanvas canvas;
+    canvas.resize(editor.window.view()->viewport()->size().expandedTo({800, 800}));
+    showAndWait(canvas);
+    QUndoStack bareStack;
+    World bare;
+    const BareStepCommand::Set set = [&](bool wall) {
+        bare.Territory[cell.x()][cell.y()].Kind = wall ? Wall : Ground;
+        canvas.update(QRect(cell * CellSize, QSize(CellSize, CellSize)));
+        if (docks)
+            canvas.showStep(cell, wall);
+    };
+    Paired pair(state, target);
+    bool wall = true;
+    for (auto _ : state) {
+        const std::int32_t to = wall ? std::int32_t{Wall} : std::int32_t{Ground};
+        pair.run(
+            [&] {
+                // One step of a stroke under way, as the brush tool pushes it.
+                document.undoStack().push(new editor::PaintStrokeCommand(
+                    document, {editor::Layer::Terrain, to}, {cell}, 1));
+                settle();
+            },
+            [&] {
+                bareStack.push(new BareStepCommand(set, wall));
+                settle();
+            });
+        wall = !wall;
+    }
+}
+
+void BrushStep_oneCell(benchmark::State& state) {
+    brushStepRow(state, false, 1.3);
+}
+void BrushStep_oneCell_docks(benchmark::State& state) {
+    brushStepRow(state, true, 1.5);
+}
+
+// A territory of Ground; heroes lines of 16 values each (no findings), or of 15 (a finding on
+// each line that is stored, and one on each of row 100, where nothing is: 10 100 in all).
+const QString& groundTerritory() {
+    static const QString path = [] {
+        QByteArray bytes;
+        for (int x = 0; x < MapWidth; ++x)
+            bytes += QByteArray(MapHeight, char(Ground)) + "\r\n";
+        return writeScratch(QStringLiteral("findings-territory.txt"), bytes);
+    }();
+    return path;
+}
+
+QString heroesOf(const QByteArray& line, const QByteArray& lastLine, const QString& name) {
+    QByteArray bytes;
+    for (int x = 0; x < MapWidth; ++x) {
+        for (int y = 0; y < MapHeight; ++y)
+            bytes += line;
+        bytes += lastLine;
+    }
+    return writeScratch(name, bytes);
+}
+
+void OpenFindings_10100(benchmark::State& state) {
+    const QByteArray whole = "55,-12345,12345,-1234,1234,-12,12,-12,12,55,-1,2,-3,4,-5,6\r\n";
+    const QByteArray short15 = "55,-12345,12345,-1234,1234,-12,12,-12,12,55,-1,2,-3,4,-5\r\n";
+    const QString none =
+        heroesOf(whole, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n", QStringLiteral("findings-none.txt"));
+    const QString many = heroesOf(short15, short15, QStringLiteral("findings-many.txt"));
+    Editor editor;
+    // Through the window's document, so that the window follows as it does on "Открыть…";
+    // the list of recent worlds that "Открыть…" also writes to the disk is left out.
+    editor::MapDocument& document = editor.window.document();
+    document.open(groundTerritory(), many);
+    state.counters["findings"] = double(document.findings().size());
+    document.open(groundTerritory(), none);
+    state.counters["without"] = double(document.findings().size());
+    settle();
+    Paired pair(state, 1.2);
+    for (auto _ : state)
+        pair.run(
+            [&] {
+                document.open(groundTerritory(), many);
+                settle();
+            },
+            [&] {
+                document.open(groundTerritory(), none);
+                settle();
+            });
+}
+
+} // namespace
+
+BENCHMARK(BrushStep_oneCell)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BrushStep_oneCell_docks)->UseManualTime()->MinTime(1.0);
+BENCHMARK(OpenFindings_10100)->UseManualTime()->MinTime(1.0);
+
+} // namespace bf::bench

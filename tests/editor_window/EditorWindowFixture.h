@@ -1,0 +1,59 @@
+// The editor's real window offscreen for the window tests: scripted dialogs, settings of its own
+// in a scratch folder, shown and active with the keys on the map; unsaved changes are discarded
+// at the end.
+#pragma once
+
+#include "editor/EditorWindow.h"
+#include "editor/MapView.h"
+#include "support/FixtureData.h"
+#include "support/Seams.h"
+
+#include "MouseEvents.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bf::test {
+
+// The middle of a cell in the view's viewport at 100 % (30 pixels a cell).
+inline QPoint centreOf(QPoint cell) {
+    return {cell.x() * 30 + 15, cell.y() * 30 + 15};
+}
+
+class EditorWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override { startWindow(); }
+    void TearDown() override {
+        dialogs.saveAnswers = {SaveChoice::Discard};
+        window.reset();
+    }
+    // `beforeShow` wires what the window must have before it is shown (its programs ...).
+    void startWindow(const std::function<void(editor::EditorWindow&)>& beforeShow = {}) {
+        settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
+                                               QSettings::IniFormat);
+        window = std::make_unique<editor::EditorWindow>(dialogs, data.dataDir(), *settings);
+        if (beforeShow)
+            beforeShow(*window);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->view()->setFocus();
+    }
+
+    const World& world() { return window->document().world(); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->view(), Qt::Key(key), modifiers);
+    }
+
+    FixtureDataDir data;
+    QTemporaryDir scratch;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<editor::EditorWindow> window;
+};
+
+} // namespace bf::test
