@@ -235,8 +235,17 @@ class EditorSoak:
 
     # --- saves ----------------------------------------------------------------------------
 
+    def settle(self):
+        """Waits for the editor to handle events again: a save or an export runs on once its
+        dialog has closed, and its files are whole only after that."""
+        if not self.pinger.answers(self.window, HANG_SECONDS):
+            self.expect_running()
+            raise Finding(f"the window has not answered for {HANG_SECONDS} s")
+
     def check_saves(self):
         """Checks whatever the step wrote, with the names the document had or was given."""
+        if not self.program.ended():
+            self.settle()
         changed = self.worlds.changed()
         after = self.document_pair()
         candidates = [p[:2] for p in (self.before, after) if p] + self.typed_pairs
@@ -265,6 +274,7 @@ class EditorSoak:
         xdo(s, "key", "ctrl+shift+s")
         self.answer_windows(s, quiet_for=1.0)
         self.plan = {}
+        self.settle()
         changed = self.worlds.changed()
         if set(copy) <= changed:
             self.worlds.check_written(changed, [copy])
@@ -300,9 +310,7 @@ class EditorSoak:
 
     def step(self, s):
         self.answer_windows(s, quiet_for=0)
-        if not self.pinger.answers(self.window, HANG_SECONDS):
-            self.expect_running()
-            raise Finding(f"the window has not answered for {HANG_SECONDS} s")
+        self.settle()
         if self.layout is None or self.rng.randrange(LAYOUT_EVERY) == 0:
             self.look(s)
         self.before = self.document_pair()
@@ -395,6 +403,7 @@ def main():
         for event in soak.events:
             print(f"  {event}")
         with open(os.path.join(work, "events.txt"), "w") as f:
+            f.write(f"finding (seed {seed}): {finding}\n")
             f.writelines(f"{event}\n" for event in soak.all_events)
         print(f"the editor's logs, the saves, a screenshot and the events of every session "
               f"(events.txt) are kept in {work}")
