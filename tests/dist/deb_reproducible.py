@@ -49,14 +49,14 @@ def run(argv, cwd=None, env=None, umask=None, log=None):
     return result.stdout
 
 
-def build(source, tmp, spec, jobs):
-    tree = os.path.join(tmp, spec["folder"])
+def build(source, tmp, setup, jobs):
+    tree = os.path.join(tmp, setup["folder"])
     run([os.path.join(source, "scripts", "copy-tree"), "--with-git", tree])
     env = {k: v for k, v in os.environ.items() if k not in ("SOURCE_DATE_EPOCH", "MAKEFLAGS",
                                                             "MAKELEVEL", "MFLAGS")}
-    env["TZ"] = spec["tz"]
+    env["TZ"] = setup["tz"]
     # -o deps: a test installs nothing; a missing package made it skip before this.
-    run(["make", "-o", "deps", "deb", f"JOBS={jobs}"], cwd=tree, env=env, umask=spec["umask"],
+    run(["make", "-o", "deps", "deb", f"JOBS={jobs}"], cwd=tree, env=env, umask=setup["umask"],
         log=os.path.join(tmp, os.path.basename(tree) + ".log"))
     out = os.path.join(tree, "build-deb")
     debs = [f for f in os.listdir(out) if f.endswith(".deb")]
@@ -152,7 +152,7 @@ def main():
 
     tmp = tempfile.mkdtemp(prefix="bf-reproducible-")
     try:
-        made = [build(args.source, tmp, spec, args.jobs) for spec in BUILDS]
+        made = [build(args.source, tmp, setup, args.jobs) for setup in BUILDS]
         (first, first_tree), (second, _) = made
         print(f"built {first} and {second}", flush=True)
         if open(first, "rb").read() != open(second, "rb").read():
