@@ -1,7 +1,7 @@
 // Writing and reading the clipboard's stamp text.
 #include "editor/ClipboardText.h"
 
-#include "editor/Brush.h"
+#include "world/HeroesFile.h"
 
 #include <QStringList>
 #include <array>
@@ -16,20 +16,13 @@ const QString TerritoryHeader = QStringLiteral("territory");
 const QString HeroesHeader = QStringLiteral("heroes");
 const QString EmptyLine = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 const QChar Hole = QLatin1Char('.');
-constexpr int HeroValues = 16;
 // A stamp of the whole map with a character of the longest values on every cell, with room to
 // spare; a longer text is no stamp and is not split into lines.
 constexpr qsizetype LongestText = 4 * 1024 * 1024;
 
 QString heroLine(const StampCharacter& character) {
-    const CharacterValues& v = character.values;
-    // Columns 6 and 8 repeat the prices as the game writes them; column 10 names the kind on the
-    // next line of a whole file, which a stamp does not have.
-    const std::array<std::int32_t, HeroValues> values{
-        character.kind, v.Money,        v.Health,       v.Power,        v.Prices[0],
-        v.Prices[1],    v.Prices[1],    v.Prices[2],    v.Prices[2],    0,
-        v.Authority[0], v.Authority[1], v.Authority[2], v.Authority[3], v.Authority[4],
-        v.Authority[5]};
+    // Column 10 names the kind on the next line of a whole file, which a stamp does not have.
+    const auto values = heroLineValues(placedCharacter(character.kind, 0, 0, character.values), 0);
     QStringList parts;
     for (const std::int32_t value : values)
         parts << QString::number(value);
@@ -165,26 +158,18 @@ private:
 
     bool readCharacter(const QString& line, qsizetype index, StampCell& cell) {
         const QStringList parts = line.split(QLatin1Char(','));
-        if (parts.size() != HeroValues)
-            return error(index, QStringLiteral("ожидалось %1 чисел через запятую").arg(HeroValues));
-        std::array<std::int32_t, HeroValues> v{};
-        for (int i = 0; i < HeroValues; ++i)
+        if (parts.size() != HeroesSlots)
+            return error(index,
+                         QStringLiteral("ожидалось %1 чисел через запятую").arg(HeroesSlots));
+        std::array<std::int32_t, HeroesSlots> v{};
+        for (int i = 0; i < HeroesSlots; ++i)
             if (!readInt(parts[i], v[std::size_t(i)]))
                 return error(index, QStringLiteral("«%1» не число").arg(parts[i]));
         if (!heroKind(v[0]))
             return error(index, QStringLiteral("%1 не вид персонажа").arg(v[0]));
-        // Stored as the game's reader stores a line: columns 6, 8 and 10 are read and dropped.
-        StampCharacter character{v[0], {}};
-        CharacterValues& values = character.values;
-        values.Money = v[1];
-        values.Health = v[2];
-        values.Power = v[3];
-        values.Prices[0] = v[4];
-        values.Prices[1] = v[6];
-        values.Prices[2] = v[8];
-        for (int i = 0; i < StoredStandings; ++i)
-            values.Authority[i] = v[std::size_t(10 + i)];
-        cell.character = character;
+        Hero hero{};
+        storeHeroLine(hero, v);
+        cell.character = StampCharacter{hero.Kind, valuesOf(hero)};
         return true;
     }
 

@@ -100,23 +100,6 @@ void clearElement(Hero& h) {
     h.Power = 0;
 }
 
-void storeElement(Hero& h, const Slots& s) {
-    h.Kind = s[0];
-    h.Money = s[1];
-    h.Health = s[2];
-    h.Power = s[3];
-    h.Prices[0] = s[4];
-    h.Prices[1] = s[6];
-    h.Prices[2] = s[8];
-    for (int i = 0; i < 6; ++i)
-        h.Authority[i] = s[10 + i];
-    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0) {
-        for (int i = 0; i < 5; ++i)
-            h.Authority[i] = 0;
-        h.Authority[kind->presetGroup] = 100;
-    }
-}
-
 void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                   HeroesObserver* observer) {
     TextReader in(raw);
@@ -159,7 +142,7 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
             std::copy_n(tokens.values, tokens.count, current.begin());
             Hero& h = world.Heroes[x][y];
             if (ground)
-                storeElement(h, current);
+                storeHeroLine(h, current);
             else
                 clearElement(h);
             h.X = x;
@@ -181,6 +164,23 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
     readElements(world, raw, step, &observer);
 }
 
+void storeHeroLine(Hero& h, const Slots& s) {
+    h.Kind = s[0];
+    h.Money = s[1];
+    h.Health = s[2];
+    h.Power = s[3];
+    h.Prices[0] = s[4];
+    h.Prices[1] = s[6];
+    h.Prices[2] = s[8];
+    for (int i = 0; i < 6; ++i)
+        h.Authority[i] = s[10 + i];
+    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0) {
+        for (int i = 0; i < 5; ++i)
+            h.Authority[i] = 0;
+        h.Authority[kind->presetGroup] = 100;
+    }
+}
+
 QByteArray writeHeroes(const World& world, const ProgressStep& step) {
     return writeHeroes(world, [&] {
         if (step)
@@ -189,7 +189,7 @@ QByteArray writeHeroes(const World& world, const ProgressStep& step) {
 }
 
 bool heroLineFits(const Hero& hero) {
-    auto values = detail::heroLineValues(hero, 0);
+    auto values = heroLineValues(hero, 0);
     detail::zeroSkippedColumns(values);
     char line[HeroesSlots * 12];
     return detail::putValues(line, values) - line <= HeroesLineLimit;

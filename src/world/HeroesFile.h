@@ -50,6 +50,19 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step);
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
                 HeroesObserver& observer);
 
+// The values of a character's line: column 10 is the Kind of the element on the next line of
+// the file.
+inline std::array<std::int32_t, HeroesSlots> heroLineValues(const Hero& h, std::int32_t nextKind) {
+    return {h.Kind,         h.Money,        h.Health,       h.Power,
+            h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
+            h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
+            h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
+}
+
+// What the reader makes of a line's values for a character on Ground: columns 6, 8 and 10 are
+// dropped, and a kind with a preset group gets its standings whatever the line says.
+void storeHeroLine(Hero& hero, const std::array<std::int32_t, HeroesSlots>& values);
+
 namespace detail {
 
 // The empty element's line as the file holds it, CR LF included.
@@ -65,15 +78,6 @@ inline char* putValues(char* p, const std::array<std::int32_t, HeroesSlots>& val
         *p++ = ',';
     }
     return p - 1;
-}
-
-// The values of a character's line: column 10 is the Kind of the element on the next line of
-// the file.
-inline std::array<std::int32_t, HeroesSlots> heroLineValues(const Hero& h, std::int32_t nextKind) {
-    return {h.Kind,         h.Money,        h.Health,       h.Power,
-            h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
-            h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
-            h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
 }
 
 // A line too long for the reader gets 0 in the columns the reader skips (6, 8 and 10), which
