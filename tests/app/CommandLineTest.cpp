@@ -3,6 +3,7 @@
 // anything else is a usage error with exit status 2.
 #include "app/CommandLine.h"
 #include "support/FormFixture.h"
+#include "support/MapFileBytes.h"
 #include "world/PlayerFile.h"
 
 #include <QProcess>
@@ -78,18 +79,8 @@ TEST(GameCommandLine, HelpSaysWhatTheCommandLineDoesAndExitsWith0) {
 
 namespace {
 
-QByteArray territoryWithWallColumn(int column) {
-    QByteArray bytes;
-    for (int x = 0; x < 100; ++x)
-        bytes += QByteArray(100, x == column ? '1' : '0') + "\r\n";
-    return bytes;
-}
-
 QByteArray heroesWithDealer(const QByteArray& line) {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n)
-        bytes += (n == 2 * 101 + 3 ? line : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
-    return bytes;
+    return bf::test::heroesBytes({{bf::test::heroLine(2, 3), line}});
 }
 
 const QByteArray DealerLine = "55,40,90,3,10,20,20,30,30,0,1,2,3,4,5,6";
@@ -118,7 +109,7 @@ protected:
 };
 
 TEST_P(LoadAtStart, APairWithItsSideFileLoadsAndRestoresThePlayer) {
-    data.writeFile("t.txt", territoryWithWallColumn(1));
+    data.writeFile("t.txt", bf::test::territoryBytes(1));
     data.writeFile("h.txt", heroesWithDealer(DealerLine));
     SavedPlayer saved{};
     saved.X = 7;
@@ -144,7 +135,7 @@ TEST_P(LoadAtStart, APairWithItsSideFileLoadsAndRestoresThePlayer) {
 }
 
 TEST_P(LoadAtStart, AFileThatCannotBeOpenedIsToldAndTheOtherStillLoads) {
-    data.writeFile("t.txt", territoryWithWallColumn(1));
+    data.writeFile("t.txt", bf::test::territoryBytes(1));
     load(data.path("t.txt"), data.path("missing.txt"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(
@@ -155,7 +146,7 @@ TEST_P(LoadAtStart, AFileThatCannotBeOpenedIsToldAndTheOtherStillLoads) {
 }
 
 TEST_P(LoadAtStart, ABadNumberStopsTheLoadWithTheMenuUp) {
-    data.writeFile("t.txt", territoryWithWallColumn(1));
+    data.writeFile("t.txt", bf::test::territoryBytes(1));
     data.writeFile("h.txt", heroesWithDealer("55,40,abc"));
     load(data.path("t.txt"), data.path("h.txt"));
     EXPECT_EQ(dialogs.exceptions, QStringList{"'abc' is not a valid integer value"});

@@ -3,6 +3,7 @@
 // holds maps; else the sample worlds), the heroes beside the territory under the matching name,
 // the saves where the world came from with its names; every dialog offers the map filters.
 #include "support/FormFixture.h"
+#include "support/MapFileBytes.h"
 #include "world/WorldNames.h"
 
 #include <QDir>
@@ -13,20 +14,6 @@ using namespace bf;
 using bf::test::FormTest;
 
 namespace {
-
-QByteArray groundTerritory() {
-    QByteArray bytes;
-    for (int x = 0; x < 100; ++x)
-        bytes += QByteArray(100, '0') + "\r\n";
-    return bytes;
-}
-
-QByteArray emptyHeroes() {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n)
-        bytes += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-    return bytes;
-}
 
 FileRequest at(const QString& folder, const QString& name = {}) {
     return {QDir::cleanPath(folder), name, mapFileFilters()};
@@ -49,11 +36,11 @@ private:
 class DialogPlaces : public FormTest {
 protected:
     void prepareData() override {
-        data.writeFile("maps/yard-territory.txt", groundTerritory());
-        data.writeFile("maps/yard-heroes.txt", emptyHeroes());
-        data.writeFile("maps/lone-territory.txt", groundTerritory());
-        data.writeFile("worlds/a.txt", groundTerritory());
-        data.writeFile("worlds/b.txt", emptyHeroes());
+        data.writeFile("maps/yard-territory.txt", bf::test::territoryBytes());
+        data.writeFile("maps/yard-heroes.txt", bf::test::heroesBytes());
+        data.writeFile("maps/lone-territory.txt", bf::test::territoryBytes());
+        data.writeFile("worlds/a.txt", bf::test::territoryBytes());
+        data.writeFile("worlds/b.txt", bf::test::heroesBytes());
     }
     QString samples() const { return data.path("maps"); }
     QString worlds() const { return data.path("worlds"); }
@@ -72,7 +59,7 @@ TEST_F(DialogPlaces, TheFirstOpenDialogStartsWithTheSampleWorldsWhenNothingElseH
 TEST_F(DialogPlaces, AWorkingFolderWithMapsComesBeforeTheSamples) {
     const WorkingFolder working(worlds());
     EXPECT_FALSE(holdsMapFiles(worlds())) << "a.txt and b.txt are not named as maps";
-    data.writeFile("worlds/c-territory.txt", groundTerritory());
+    data.writeFile("worlds/c-territory.txt", bf::test::territoryBytes());
     form->Button1Click();
     EXPECT_EQ(dialogs.requests[0], at(worlds()));
 }

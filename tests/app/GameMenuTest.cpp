@@ -2,6 +2,7 @@
 // how unopenable files, failed saves and bad numbers are reported.
 #include "support/FixtureFile.h"
 #include "support/FormFixture.h"
+#include "support/MapFileBytes.h"
 #include "support/SaveFaults.h"
 
 #include <QDir>
@@ -23,18 +24,11 @@ namespace {
 
 // A territory of Ground with a wall in column 1 and a heroes file with one Dealer at (2, 3).
 QByteArray territoryFile() {
-    QByteArray bytes;
-    for (int x = 0; x < 100; ++x)
-        bytes += QByteArray(100, x == 1 ? '1' : '0') + "\r\n";
-    return bytes;
+    return bf::test::territoryBytes(1);
 }
 
 QByteArray heroesFile(const QByteArray& dealerLine = "55,40,90,3,10,20,20,30,30,0,1,2,3,4,5,6") {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n)
-        bytes +=
-            (n == 2 * 101 + 3 ? dealerLine : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
-    return bytes;
+    return bf::test::heroesBytes({{bf::test::heroLine(2, 3), dealerLine}});
 }
 
 } // namespace
@@ -221,36 +215,22 @@ TEST_F(GameMenu, ACharacterWhoseLineCannotFitIsNamedAfterTheSave) {
 // other is not touched either. In a child where root obeys permission bits.
 TEST_F(GameMenu, APairThatCannotBeSavedWholeLeavesBothFiles) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const struct {
-        const char* name;
-        bool heroesWritable;
-        bool fullDisk;
-        const char* reason;
-    } cases[] = {
-        {"HeroesReadOnly", false, false, "Permission denied"},
-        {"FullDisk", true, true, "File too large"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : bf::test::LockedPairCases) {
         SCOPED_TRACE(c.name);
-        bf::test::LockedFolder folder(QDir::cleanPath(data.dataDir()), c.name);
-        const QString territory = folder.add("t.txt", "old territory\r\n", true);
-        const QString heroes = folder.add("h.txt", "old heroes\r\n", c.heroesWritable);
-        folder.lock();
+        const bf::test::LockedPair pair(QDir::cleanPath(data.dataDir()), c);
         EXPECT_EXIT(
             {
-                bf::test::obeyPermissions();
-                if (c.fullDisk)
-                    bf::test::fillDisk();
-                answer({territory, heroes});
+                pair.enter();
+                answer({pair.territory(), pair.heroes()});
                 form->Button7Click();
                 for (const QString& m : dialogs.messages)
                     std::fprintf(stderr, "%s\n", qPrintable(m));
                 // Each file that cannot be written is named; on the full disk both are.
                 QStringList expected;
-                for (const QString& file :
-                     c.fullDisk ? QStringList{territory, heroes} : QStringList{heroes})
+                for (const QString& file : c.fullDisk ? QStringList{pair.territory(), pair.heroes()}
+                                                      : QStringList{pair.heroes()})
                     expected << "Не удалось сохранить файл " + file + ": " + c.reason;
-                std::_Exit(dialogs.messages == expected && folder.unchanged() ? 0 : 1);
+                std::_Exit(dialogs.messages == expected && pair.unchanged() ? 0 : 1);
             },
             testing::ExitedWithCode(0), "Не удалось сохранить файл");
     }

@@ -2,6 +2,7 @@
 // the editor on the pair the game last loaded or saved, and a failed start is told in a box while
 // the game stays on its menu.
 #include "support/FormFixture.h"
+#include "support/MapFileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@ using Start = bf::test::ScriptedPrograms::Start;
 namespace {
 
 const QString EditorPath = QStringLiteral("/opt/bf/bin/brakkenfold-editor");
-
-QByteArray groundTerritory() {
-    QByteArray bytes;
-    for (int x = 0; x < 100; ++x)
-        bytes += QByteArray(100, '0') + "\r\n";
-    return bytes;
-}
-
-QByteArray emptyHeroes() {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n)
-        bytes += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-    return bytes;
-}
 
 } // namespace
 
@@ -43,8 +30,8 @@ class MapEditor : public FormTest {
 protected:
     void prepareData() override {
         programs.installed[QStringLiteral("brakkenfold-editor")] = EditorPath;
-        data.writeFile("yard-territory.txt", groundTerritory());
-        data.writeFile("yard-heroes.txt", emptyHeroes());
+        data.writeFile("yard-territory.txt", bf::test::territoryBytes());
+        data.writeFile("yard-heroes.txt", bf::test::heroesBytes());
     }
     void expectMenuUp() {
         EXPECT_FALSE(form->Panel1->isHidden());

@@ -4,6 +4,7 @@
 #include "play/SidePanel.h"
 #include "support/FixtureFile.h"
 #include "support/FormFixture.h"
+#include "support/MapFileBytes.h"
 #include "support/SaveFaults.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
@@ -34,19 +35,12 @@ constexpr int WallColumn = 41;
 
 // Ground with a wall down column 41, and one Dealer at (2, 3).
 QByteArray territoryFile() {
-    QByteArray bytes;
-    for (int x = 0; x < 100; ++x)
-        bytes += QByteArray(100, x == WallColumn ? '1' : '0') + "\r\n";
-    return bytes;
+    return bf::test::territoryBytes(WallColumn);
 }
 
 QByteArray heroesFile() {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n)
-        bytes += (n == 2 * 101 + 3 ? QByteArray("55,40,90,3,10,20,20,30,30,0,1,2,3,4,5,6")
-                                   : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) +
-                 "\r\n";
-    return bytes;
+    return bf::test::heroesBytes(
+        {{bf::test::heroLine(2, 3), "55,40,90,3,10,20,20,30,30,0,1,2,3,4,5,6"}});
 }
 
 // A player far from the start values, standing on the wall, the view scrolled away from (0, 0).

@@ -3,6 +3,7 @@
 #include "app/PlayFixture.h"
 
 #include "support/FixtureFile.h"
+#include "support/MapFileBytes.h"
 #include "world/HeroesFile.h"
 
 #include <QFile>
@@ -78,23 +79,13 @@ TEST_F(ScriptedGame, LoadWalkOntoADealerAndLetTheClockRun) {
 
 // A world of Ground with a weak nerd at (5, 2) and a dealer at (8, 2).
 QByteArray roundHeroes() {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n) {
-        if (n == 5 * 101 + 2)
-            bytes += "50,40,30,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-        else if (n == 8 * 101 + 2)
-            bytes += "55,0,90,0,10,0,20,0,30,0,0,0,0,0,0,0\r\n";
-        else
-            bytes += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-    }
-    return bytes;
+    return bf::test::heroesBytes(
+        {{bf::test::heroLine(5, 2), "50,40,30,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+         {bf::test::heroLine(8, 2), "55,0,90,0,10,0,20,0,30,0,0,0,0,0,0,0"}});
 }
 
 TEST_F(ScriptedGame, AWholeRoundFromLoadToSaveAndTheSavedWorldLoadsBack) {
-    QByteArray ground;
-    for (int x = 0; x < 100; ++x)
-        ground += QByteArray(100, '0') + "\r\n";
-    data.writeFile("round-t.txt", ground);
+    data.writeFile("round-t.txt", bf::test::territoryBytes());
     data.writeFile("round-h.txt", roundHeroes());
     writeMenu("menu2.txt", "Зашмонать\r\nИспиздить до смерти\r\n");
     writeMenu("menu7.txt", "Купить\r\nЗашмонать\r\n");

@@ -4,6 +4,7 @@
 
 #include "editor/EditCommands.h"
 #include "editor/WorldSummary.h"
+#include "support/MapFileBytes.h"
 #include "support/SaveFaults.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace bf::editor::test {
 namespace {
 
 // 100 lines of 100 Ground codes, as the game saves a world of Ground.
-const QByteArray GroundLines = QByteArray(QByteArray(100, '0') + "\r\n").repeated(100);
+const QByteArray GroundLines = ::bf::test::territoryBytes();
 
 QString sample(const char* name) {
     return QStringLiteral(BF_SOURCE_DIR "/maps/") + name;
@@ -233,15 +234,6 @@ TEST(Standings, KindsOneToFiveShowThePresetsTheGameSetsAtLoad) {
     EXPECT_TRUE(standingEditable(99, 0)) << "a kind the game does not know keeps its values";
 }
 
-// The heroes file with the given lines by element number, the empty-cell line elsewhere.
-QByteArray heroesLines(const std::map<int, QByteArray>& lines) {
-    QByteArray text;
-    for (int n = 0; n < MapWidth * GridHeight; ++n)
-        text +=
-            (lines.count(n) ? lines.at(n) : QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")) + "\r\n";
-    return text;
-}
-
 bool namesCell(const QList<Finding>& findings, const QString& file, qint64 line, int x, int y,
                const QString& start) {
     return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
@@ -275,7 +267,8 @@ TEST_F(Document, ASaveTheGameWouldReadOtherwiseChangesNeitherFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray heroes = heroesLines({{dealer, c.dealerLine}, {gopnik, gopnikLine}});
+        const QByteArray heroes =
+            ::bf::test::heroesBytes({{dealer, c.dealerLine}, {gopnik, gopnikLine}});
         openBytes(GroundLines, heroes);
         ASSERT_EQ(hero(3, 4), Dealer);
         CharacterValues v = valuesOf(world().Heroes[3][4]);
@@ -328,9 +321,9 @@ TEST_F(Document, AStoppedSaveGoesOnOnceTheValuesFit) {
 // saved as it was read.
 TEST_F(Document, ADealerTheGameReadsWholeIsSavedAsItWasRead) {
     const QByteArray line = "55,999999,999,9,999999,0,999999,0,999999,0,0,0,0,0,0,0";
-    openBytes(GroundLines, heroesLines({{7, line}}));
+    openBytes(GroundLines, ::bf::test::heroesBytes({{7, line}}));
     ASSERT_FALSE(doc.saveAs(path("t2.txt"), path("h2.txt")));
-    EXPECT_EQ(readBytes(path("h2.txt")), heroesLines({{7, line}}));
+    EXPECT_EQ(readBytes(path("h2.txt")), ::bf::test::heroesBytes({{7, line}}));
 }
 
 struct UncleanCase {
@@ -374,7 +367,7 @@ QByteArray replaced(QByteArray bytes, qsizetype at, QByteArrayView with) {
     return bytes.replace(at, with.size(), with.toByteArray());
 }
 
-const QByteArray EmptyHeroes = heroesLines({});
+const QByteArray EmptyHeroes = ::bf::test::heroesBytes({});
 const QByteArray Picture =
     QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(4000, '\x7f');
 
@@ -394,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         UncleanCase{"AnEndMarkAtTheEnd", GroundLines + "\x1a" + Picture, EmptyHeroes, 101, 1,
                     "байт 0x1A игра не записывает"},
         UncleanCase{"APlusSign", GroundLines,
-                    heroesLines({{2, "55,+10,10,0,0,0,0,0,0,0,0,0,0,0,0,0"}}), 3, 4,
+                    ::bf::test::heroesBytes({{2, "55,+10,10,0,0,0,0,0,0,0,0,0,0,0,0,0"}}), 3, 4,
                     "байт 0x2B '+' игра не записывает"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -422,33 +415,19 @@ TEST_F(Document, TwoNamesOfOneNewFileAreRefused) {
 // them cannot be, neither is touched. In a child process where root obeys permission bits.
 TEST_F(Document, APairInALockedFolderIsSavedWholeOrNotAtAll) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const struct {
-        const char* name;
-        bool heroesWritable;
-        bool fullDisk;
-        const char* reason;
-    } cases[] = {
-        {"HeroesReadOnly", false, false, "Доступ запрещён"},
-        {"FullDisk", true, true, "Файл слишком велик"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : bf::test::LockedPairCases) {
         SCOPED_TRACE(c.name);
         openWorld({{1, 1, Wall}}, {{2, 2, Nerd}});
         doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Poop}, {{9, 9}}, 1));
-        bf::test::LockedFolder folder(QDir::cleanPath(dir.path()), c.name);
-        const QString territory = folder.add("t.txt", "old territory\r\n", true);
-        const QString heroes = folder.add("h.txt", "old heroes\r\n", c.heroesWritable);
-        folder.lock();
+        const bf::test::LockedPair pair(QDir::cleanPath(dir.path()), c);
         EXPECT_EXIT(
             {
-                bf::test::obeyPermissions();
-                if (c.fullDisk)
-                    bf::test::fillDisk();
-                const auto error = doc.saveAs(territory, heroes);
+                pair.enter();
+                const auto error = doc.saveAs(pair.territory(), pair.heroes());
                 if (error)
                     std::fprintf(stderr, "%s\n", qPrintable(error->message));
                 std::_Exit(
-                    error && error->reason == c.reason && folder.unchanged() && !doc.isClean() ? 0
+                    error && error->reason == c.reasonRu && pair.unchanged() && !doc.isClean() ? 0
                                                                                                : 1);
             },
             testing::ExitedWithCode(0), "Не удалось сохранить файл");

@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/MapView.h"
 #include "support/FixtureData.h"
+#include "support/MapFileBytes.h"
 #include "support/Seams.h"
 #include "world/WorldNames.h"
 
@@ -26,20 +27,6 @@ using Start = ScriptedPrograms::Start;
 
 namespace {
 
-QByteArray groundTerritory() {
-    QByteArray bytes;
-    for (int x = 0; x < 100; ++x)
-        bytes += QByteArray(100, '0') + "\r\n";
-    return bytes;
-}
-
-QByteArray emptyHeroes() {
-    QByteArray bytes;
-    for (int n = 0; n < 10100; ++n)
-        bytes += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-    return bytes;
-}
-
 FileRequest at(const QString& folder, const QString& name = {}) {
     return {QDir::cleanPath(folder), name, mapFileFilters()};
 }
@@ -56,8 +43,8 @@ protected:
     void SetUp() override {
         old_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(empty.path())); // a working folder without maps
-        data.writeFile("maps/yard-territory.txt", groundTerritory());
-        data.writeFile("maps/yard-heroes.txt", emptyHeroes());
+        data.writeFile("maps/yard-territory.txt", bf::test::territoryBytes());
+        data.writeFile("maps/yard-heroes.txt", bf::test::heroesBytes());
         startWindow([this](EditorWindow& window) { window.setPrograms(programs); });
     }
     void TearDown() override {

@@ -120,6 +120,50 @@ private:
     QList<QByteArray> olds_;
 };
 
+// A world's pair in a LockedFolder, old files both, which cannot be saved whole: the heroes
+// file is read-only, or the disk takes neither file.
+struct LockedPairCase {
+    const char* name;
+    bool heroesWritable;
+    bool fullDisk;
+    const char* reason;   // the system's words for the heroes file's failure
+    const char* reasonRu; // the same in Russian, as the editor gives it
+};
+
+inline void PrintTo(const LockedPairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline const LockedPairCase LockedPairCases[] = {
+    {"HeroesReadOnly", false, false, "Permission denied", "Доступ запрещён"},
+    {"FullDisk", true, true, "File too large", "Файл слишком велик"},
+};
+
+class LockedPair {
+public:
+    LockedPair(const QString& parent, const LockedPairCase& c)
+        : folder_(parent, c.name), fullDisk_(c.fullDisk) {
+        territory_ = folder_.add("t.txt", "old territory\r\n", true);
+        heroes_ = folder_.add("h.txt", "old heroes\r\n", c.heroesWritable);
+        folder_.lock();
+    }
+    const QString& territory() const { return territory_; }
+    const QString& heroes() const { return heroes_; }
+    // Run in the process that saves, just before the save.
+    void enter() const {
+        obeyPermissions();
+        if (fullDisk_)
+            fillDisk();
+    }
+    bool unchanged() const { return folder_.unchanged(); }
+
+private:
+    LockedFolder folder_;
+    bool fullDisk_;
+    QString territory_;
+    QString heroes_;
+};
+
 // What a save target held before the save, and how to tell that it still does.
 class SaveTarget {
 public:
