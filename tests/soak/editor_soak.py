@@ -22,7 +22,8 @@ from editor_layout import Rect, find_layout  # noqa: E402
 from editor_saves import Worlds, title_pair  # noqa: E402
 from editor_user import EditorUser  # noqa: E402
 from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
-                   close_dialog, enter_file_name, poll, sanitizer_env, xdo)  # noqa: E402
+                   close_dialog, enter_file_name, poll, sanitizer_env, tell_boxes, tell_finding,
+                   tell_replay, xdo)  # noqa: E402
 from xgame import SCREEN_HEIGHT, SCREEN_WIDTH  # noqa: E402 (xsoak finds it)
 
 OPEN_TITLES = ("Открыть карту территории", "Открыть карту героев")
@@ -397,24 +398,19 @@ def main():
     try:
         soak.run(args.seconds)
     except (Finding, Failure) as finding:
-        print(f"EDITOR SOAK FINDING (seed {seed}): {finding}")
-        print(f"after {soak.actions} actions in {soak.sessions} sessions; the events of this "
-              f"session, in order:")
-        for event in soak.events:
-            print(f"  {event}")
+        tell_finding("EDITOR SOAK", seed, finding, soak)
         with open(os.path.join(work, "events.txt"), "w") as f:
             f.write(f"finding (seed {seed}): {finding}\n")
             f.writelines(f"{event}\n" for event in soak.all_events)
         print(f"the editor's logs, the saves, a screenshot and the events of every session "
               f"(events.txt) are kept in {work}")
-        print(f"replay: the same seed: --seed {seed} (timing may differ)")
+        tell_replay(seed)
         return 1
     w = soak.worlds
     print(f"editor soak: seed {seed}, {time.monotonic() - started:.0f} s, {soak.actions} "
           f"actions, {soak.sessions} sessions, {w.saves_checked} saves checked, "
           f"{w.reloads_equal} reopened and saved equal, no finding")
-    for text, count in sorted(soak.boxes.items()):
-        print(f"  box {count}x: {text!r}")
+    tell_boxes(soak.boxes)
     shutil.rmtree(work, ignore_errors=True)
     return 0
 

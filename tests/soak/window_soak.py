@@ -15,7 +15,8 @@ import sys
 import time
 
 from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
-                   close_dialog, enter_file_name, poll, sanitizer_env, xdo)
+                   close_dialog, enter_file_name, poll, sanitizer_env, tell_boxes, tell_finding,
+                   tell_replay, xdo)
 
 # The window's controls, from its top-left corner: (left, top, width, height). The side panel
 # keeps to the window's right edge: its controls' left is counted from there (negative).
@@ -364,18 +365,13 @@ def main():
     try:
         soak.run(args.seconds)
     except (Finding, Failure) as finding:
-        print(f"WINDOW SOAK FINDING (seed {seed}): {finding}")
-        print(f"after {soak.actions} actions in {soak.sessions} sessions; the events of this "
-              f"session, in order:")
-        for event in soak.events:
-            print(f"  {event}")
-        print(f"replay: the same seed: --seed {seed} (timing may differ)")
+        tell_finding("WINDOW SOAK", seed, finding, soak)
+        tell_replay(seed)
         return 1
     print(f"window soak: seed {seed}, {time.monotonic() - started:.0f} s, {soak.actions} actions, "
           f"{soak.sessions} sessions, {soak.saves} saves checked, {soak.reloads} reloaded, "
           f"no finding")
-    for text, count in sorted(soak.boxes.items()):
-        print(f"  box {count}x: {text!r}")
+    tell_boxes(soak.boxes)
     return 0
 
 

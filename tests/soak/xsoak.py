@@ -27,6 +27,25 @@ class Finding(Exception):
     pass
 
 
+def tell_finding(name, seed, finding, soak):
+    """Prints a finding with the events of the session that led there."""
+    print(f"{name} FINDING (seed {seed}): {finding}")
+    print(f"after {soak.actions} actions in {soak.sessions} sessions; the events of this "
+          f"session, in order:")
+    for event in soak.events:
+        print(f"  {event}")
+
+
+def tell_replay(seed):
+    print(f"replay: the same seed: --seed {seed} (timing may differ)")
+
+
+def tell_boxes(boxes):
+    """Prints each box text the run met, with how often."""
+    for text, count in sorted(boxes.items()):
+        print(f"  box {count}x: {text!r}")
+
+
 def sanitizer_env(lsan_supp):
     """The sanitizers' options for a program under a soak: reports into its log, leaks too."""
     return {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
