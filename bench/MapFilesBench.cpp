@@ -149,19 +149,26 @@ void saveRow(benchmark::State& state, const MapCase& files, bool worst, double t
         return;
     Paired pair(state, target);
     for (auto _ : state)
-        pair.run([&] { (w.form.get()->*save)(path); },
+        pair.run([&] { save(*w.form, path); },
                  [&] { writeAtomicBare(barePath, out.data(), format(*w.world, out.data())); });
 }
 
+void saveTerritory(TForm1& form, const QString& file) {
+    form.SaveMap(file, std::nullopt);
+}
+void saveHeroes(TForm1& form, const QString& file) {
+    form.SaveMap(std::nullopt, file);
+}
+
 void SaveTerritory_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, 1.3, &TForm1::SaveTerritory, territoryBare, TerritoryRoom,
+    saveRow(state, townCase(), false, 1.3, saveTerritory, territoryBare, TerritoryRoom,
             writeTerritory);
 }
 void SaveHeroes_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, 1.2, &TForm1::SaveHeroes, heroesBare, HeroesRoom, gameHeroes);
+    saveRow(state, townCase(), false, 1.2, saveHeroes, heroesBare, HeroesRoom, gameHeroes);
 }
 void SaveHeroes_worst(benchmark::State& state) {
-    saveRow(state, worstCase(), true, 1.2, &TForm1::SaveHeroes, heroesBare, HeroesRoom, gameHeroes);
+    saveRow(state, worstCase(), true, 1.2, saveHeroes, heroesBare, HeroesRoom, gameHeroes);
 }
 
 } // namespace

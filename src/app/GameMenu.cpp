@@ -59,7 +59,11 @@ std::optional<QString> TForm1::savePair() {
     const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
     // Where the heroes go follows the territory's new name, not the one it had.
     const auto heroes = dialogs_.saveFile(SaveDialog2Title, places_.saveHeroes(territory));
-    // The pair goes together: neither file is replaced unless both can be.
+    return SaveMap(territory, heroes) ? heroes : std::nullopt;
+}
+
+bool TForm1::SaveMap(const std::optional<QString>& territory,
+                     const std::optional<QString>& heroes) {
     QList<FileSave> files;
     if (territory)
         files << FileSave{*territory, writeTerritory(world)};
@@ -70,12 +74,12 @@ std::optional<QString> TForm1::savePair() {
     for (const SaveFailure& failure : failures)
         dialogs_.showMessage(MapFileTexts::cannotSave(failure.file, failure.reason));
     if (!failures.isEmpty())
-        return std::nullopt;
+        return false;
     if (territory)
         places_.territoryUsed(*territory);
     if (heroes)
         places_.heroesUsed(*heroes);
-    return heroes;
+    return true;
 }
 
 void TForm1::Button2Click() {
@@ -137,19 +141,6 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
     if (!text)
         dialogs_.showMessage(MapFileTexts::cannotOpen(fileName, error));
     return text;
-}
-
-void TForm1::SaveTerritory(const QString& fileName) {
-    if (saveFile(fileName, writeTerritory(world)))
-        places_.territoryUsed(fileName);
-}
-
-bool TForm1::SaveHeroes(const QString& fileName) {
-    const bool saved = saveFile(fileName, heroesBytes());
-    PacedProgress::setLater(*ProgressBar1, 0);
-    if (saved)
-        places_.heroesUsed(fileName);
-    return saved;
 }
 
 QByteArray TForm1::heroesBytes() {

@@ -74,11 +74,12 @@ public:
     // view: the pair named on the command line.
     void LoadMap(const QString& territory, const QString& heroes);
 
-    // Loads and saves say whether the file was read or saved; what failed has been reported.
+    // Loads say whether the file was read; what failed has been reported.
     bool LoadTerritory(const QString& fileName);
-    void SaveTerritory(const QString& fileName);
     bool LoadHeroes(const QString& fileName);
-    bool SaveHeroes(const QString& fileName);
+    // Saves what is named of the pair, both or neither: no file is replaced unless every one
+    // can be. Says whether they were saved; what failed has been reported.
+    bool SaveMap(const std::optional<QString>& territory, const std::optional<QString>& heroes);
     // Restores the player and the view from a side file, if there is one; a bad one is reported
     // and restores nothing.
     void LoadPlayer(const QString& fileName);

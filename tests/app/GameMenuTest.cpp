@@ -250,8 +250,8 @@ TEST_P(SaveFaults, FailedSaveIsReportedWithTheSystemsReasonAndKeepsTheOldFile) {
     EXPECT_EXIT(
         {
             target.enter();
-            form->SaveTerritory(target.path());
-            form->SaveHeroes(target.path());
+            form->SaveMap(target.path(), std::nullopt);
+            form->SaveMap(std::nullopt, target.path());
             bool ok = dialogs.messages.size() == 2 && target.unchanged() &&
                       form->ProgressBar1->value() == 0;
             for (const QString& m : dialogs.messages) {

@@ -37,12 +37,15 @@ QList<int> range(int from, int to) {
 }
 
 // The menu's three operations that move the bar, each on a file of the fixture.
+using MapOperation = bool (*)(TForm1&, const QString&);
 const struct Operation {
-    bool (TForm1::*run)(const QString&);
+    MapOperation run;
     const char* file;
-} Operations[] = {{&TForm1::LoadTerritory, "t.txt"},
-                  {&TForm1::LoadHeroes, "h.txt"},
-                  {&TForm1::SaveHeroes, "saved.txt"}};
+} Operations[] = {
+    {[](TForm1& form, const QString& file) { return form.LoadTerritory(file); }, "t.txt"},
+    {[](TForm1& form, const QString& file) { return form.LoadHeroes(file); }, "h.txt"},
+    {[](TForm1& form, const QString& file) { return form.SaveMap(std::nullopt, file); },
+     "saved.txt"}};
 
 } // namespace
 
@@ -61,12 +64,11 @@ protected:
 
     // Runs one of the menu's map operations with the clock passing `msPerReading` on every
     // reading; returns the positions the bar showed.
-    QList<int> run(bool (TForm1::*operation)(const QString&), const QString& file,
-                   std::int64_t msPerReading) {
+    QList<int> run(MapOperation operation, const QString& file, std::int64_t msPerReading) {
         clock.perRead = msPerReading;
         shown.clear();
         counter.paints = 0;
-        (form.get()->*operation)(data.path(file));
+        operation(*form, data.path(file));
         return shown;
     }
 
@@ -94,7 +96,7 @@ TEST_F(Progress, WithinOneFrameTheBarIsPaintedOnlyOnceTheEventLoopRuns) {
 
 TEST_F(Progress, PositionIsShownEveryFrameNotEveryStep) {
     // Two readings per step (stepping, then showing): a frame passes every fourth step.
-    const QList<int> shownPositions = run(&TForm1::LoadTerritory, "t.txt", 4);
+    const QList<int> shownPositions = run(Operations[0].run, "t.txt", 4);
     ASSERT_GE(shownPositions.size(), 2);
     EXPECT_LT(shownPositions.size(), 40);
     EXPECT_EQ(shownPositions.mid(shownPositions.size() - 2), (QList<int>{100, 0}));
@@ -103,10 +105,10 @@ TEST_F(Progress, PositionIsShownEveryFrameNotEveryStep) {
 TEST_F(Progress, FailedLoadShowsThePositionItReachedAndTheNextLoadGoesOnFromThere) {
     data.writeFile("bad.txt", heroesFile(5 * 101 + 7));
     form->LoadTerritory(data.path("t.txt"));
-    form->guarded([&] { run(&TForm1::LoadHeroes, "bad.txt", 0); });
+    form->guarded([&] { run(Operations[1].run, "bad.txt", 0); });
     EXPECT_EQ(shown, QList<int>{6}); // line 505 is in column 5
     EXPECT_EQ(form->ProgressBar1->value(), 6);
     EXPECT_EQ(dialogs.exceptions, QStringList{"'abc' is not a valid integer value"});
 
-    EXPECT_EQ(run(&TForm1::LoadTerritory, "t.txt", PacedProgress::FrameMs), range(7, 100) << 0);
+    EXPECT_EQ(run(Operations[0].run, "t.txt", PacedProgress::FrameMs), range(7, 100) << 0);
 }
