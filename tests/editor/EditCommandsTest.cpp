@@ -9,19 +9,9 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <functional>
-#include <set>
 
 namespace bf::editor::test {
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
-
-Cells cellsOf(const QList<QPoint>& points) {
-    Cells cells;
-    for (const QPoint& p : points)
-        cells.insert({p.x(), p.y()});
-    return cells;
-}
 
 class EditCommands : public EditorTest {
 protected:

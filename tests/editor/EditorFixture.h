@@ -7,12 +7,16 @@
 #include "world/TerritoryFile.h"
 
 #include <QFile>
+#include <QList>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace bf::editor::test {
 
@@ -37,6 +41,16 @@ inline std::unique_ptr<World> copyOf(const World& world) {
     std::memcpy(copy->Heroes, world.Heroes, sizeof world.Heroes);
     copy->Player = world.Player;
     return copy;
+}
+
+// Cells in an order that makes lists of them comparable.
+using Cells = std::set<std::pair<int, int>>;
+
+inline Cells cellsOf(const QList<QPoint>& points) {
+    Cells cells;
+    for (const QPoint& p : points)
+        cells.insert({p.x(), p.y()});
+    return cells;
 }
 
 struct Laid {

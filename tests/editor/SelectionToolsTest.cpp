@@ -1,16 +1,15 @@
 // The selection, clipboard, stamp, line and outline tools as the view drives them, and what each
 // tool shows before a click: the tiles it would put down and the cells it would change.
-#include "EditorFixture.h"
+#include "ToolBoxFixture.h"
 
 #include "editor/ClipboardEdits.h"
-#include "editor/Tools.h"
 
 #include <QSignalSpy>
 
 namespace bf::editor::test {
 namespace {
 
-class SelectionTools : public EditorTest {
+class SelectionTools : public ToolBoxTest {
 protected:
     void SetUp() override {
         // A 3 x 2 block: a wall, a shop, cannabis, a gopnik with money 7, a dealer, one empty
@@ -19,17 +18,6 @@ protected:
                   {{10, 11, Gopnik, 7}, {11, 11, Dealer, 70}, {41, 41, Junkie}, {51, 50, Teacher}});
     }
 
-    void drag(std::initializer_list<QPoint> cells, Qt::KeyboardModifiers mods = Qt::NoModifier,
-              Qt::MouseButton button = Qt::LeftButton) {
-        auto it = cells.begin();
-        box.press({*it, button, mods});
-        for (++it; it != cells.end(); ++it)
-            box.move({*it, button, mods});
-        box.release({*(cells.end() - 1), button, mods});
-    }
-    void hover(QPoint cell, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        box.move({cell, Qt::NoButton, mods});
-    }
     void selectBlock() {
         box.chooseKey(Qt::Key_R);
         drag({{10, 10}, {12, 11}});
@@ -50,8 +38,6 @@ protected:
                 EXPECT_EQ(hero(at.x() + x, at.y() + y), heroes[x][y]) << x << ", " << y;
             }
     }
-
-    ToolBox box{doc};
 };
 
 TEST_F(SelectionTools, RSelectsADraggedRectangleShiftAddsCtrlTakesAway) {

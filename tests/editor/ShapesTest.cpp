@@ -3,19 +3,8 @@
 
 #include "editor/Shapes.h"
 
-#include <set>
-
 namespace bf::editor::test {
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
-
-Cells cellsOf(const QList<QPoint>& points) {
-    Cells cells;
-    for (const QPoint& p : points)
-        cells.insert({p.x(), p.y()});
-    return cells;
-}
 
 TEST(OutlineTest, IsTheBorderEachCellOnce) {
     struct Case {

@@ -1,26 +1,15 @@
 // The tools as the view drives them: mouse events on cells, keys, picking.
-#include "EditorFixture.h"
-
-#include "editor/Tools.h"
+#include "ToolBoxFixture.h"
 
 #include <QSignalSpy>
 
 namespace bf::editor::test {
 namespace {
 
-class Tools : public EditorTest {
+class Tools : public ToolBoxTest {
 protected:
     void SetUp() override {
         openWorld({{20, 20, Wall}, {21, 20, Cannabis}}, {{30, 30, Dealer, 555}, {31, 30, Nerd}});
-    }
-
-    void drag(std::initializer_list<QPoint> cells, Qt::KeyboardModifiers mods = Qt::NoModifier,
-              Qt::MouseButton button = Qt::LeftButton) {
-        auto it = cells.begin();
-        box.press({*it, button, mods});
-        for (++it; it != cells.end(); ++it)
-            box.move({*it, button, mods});
-        box.release({*(cells.end() - 1), button, mods});
     }
 
     int count(std::int32_t kind) const {
@@ -30,8 +19,6 @@ protected:
                 n += terrain(x, y) == kind;
         return n;
     }
-
-    ToolBox box{doc};
 };
 
 TEST_F(Tools, KeysChooseTheirTools) {
