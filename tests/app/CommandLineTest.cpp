@@ -87,6 +87,10 @@ const QByteArray DealerLine = "55,40,90,3,10,20,20,30,30,0,1,2,3,4,5,6";
 
 enum class Way { Menu, CommandLine };
 
+void PrintTo(Way way, std::ostream* os) {
+    *os << (way == Way::Menu ? "FromTheMenu" : "FromTheCommandLine");
+}
+
 } // namespace
 
 class LoadAtStart : public FormTest, public testing::WithParamInterface<Way> {
@@ -155,6 +159,4 @@ TEST_P(LoadAtStart, ABadNumberStopsTheLoadWithTheMenuUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, LoadAtStart, testing::Values(Way::Menu, Way::CommandLine),
-                         [](const auto& info) {
-                             return info.param == Way::Menu ? "FromTheMenu" : "FromTheCommandLine";
-                         });
+                         testing::PrintToStringParamName());

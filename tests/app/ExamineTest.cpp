@@ -184,6 +184,11 @@ struct KindCase {
     bool voiceFile;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class InspectedKinds : public Inspection, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(InspectedKinds, NamePortraitAndVoiceOfTheKind) {
@@ -231,6 +236,11 @@ struct ObjectCase {
     const char* title;
     const char* picture;
 };
+
+// Names the case in test names, the same from run to run.
+void PrintTo(const ObjectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InspectedObjects : public Inspection, public ::testing::WithParamInterface<ObjectCase> {};
 

@@ -118,6 +118,11 @@ struct ArrivalCase {
     bool heroMenu, terrainMenu, shop;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Arrivals : public PlayTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(Arrivals, TheCellArrivedOnOffersWhatItHolds) {
@@ -214,6 +219,11 @@ struct ScrollCase {
     // that moved the view, and the closing one.
     int frames;
 };
+
+// Names the case in test names, the same from run to run.
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AutoScroll : public PlayTest, public ::testing::WithParamInterface<ScrollCase> {};
 

@@ -57,6 +57,11 @@ struct PacedWalk {
     std::size_t steps;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const PacedWalk& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PacedWalks : public Screen, public ::testing::WithParamInterface<PacedWalk> {};
 
 TEST_P(PacedWalks, EveryStepStaysOnTheScreenForAtLeastOneRefresh) {

@@ -19,6 +19,11 @@ struct AlertCase {
     int expectedFrames; // of the alert at 44.1 kHz
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const AlertCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Alert : public ::testing::TestWithParam<AlertCase> {
 protected:
     void SetUp() override {

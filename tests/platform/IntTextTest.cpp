@@ -11,6 +11,11 @@ struct Accepted {
     std::int32_t value;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << testing::PrintToString(c.text);
+}
+
 class StrToIntAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(StrToIntAccepts, GivesTheValue) {

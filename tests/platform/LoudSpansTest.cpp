@@ -2,6 +2,7 @@
 #include "support/PulseRecorder.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -13,6 +14,10 @@ struct SpanCase {
     std::vector<qint16> samples;
     std::vector<LoudSpan> spans; // threshold 10, gaps of 3 samples split
 };
+
+void PrintTo(const SpanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Spans : public ::testing::TestWithParam<SpanCase> {};
 

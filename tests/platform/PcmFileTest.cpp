@@ -66,6 +66,11 @@ struct DecodeCase {
     std::vector<qint16> samples;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Decode : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Decode, GivesSixteenBitSamplesAtTheFilesRateAndChannels) {

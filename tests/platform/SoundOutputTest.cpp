@@ -194,6 +194,11 @@ struct AlertCase {
     milliseconds heard;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const AlertCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Alert : public SoundOutput, public ::testing::WithParamInterface<AlertCase> {
 protected:
     void SetUp() override {

@@ -15,6 +15,11 @@ struct MenuCase {
     QStringList entries;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MenuFileCases : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuFileCases, SplitsIntoEntries) {

@@ -27,6 +27,11 @@ struct WalkCase {
     std::vector<WalkStep> steps; // from (4, 6)
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WalkCases : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(WalkCases, StepsAndPictures) {

@@ -79,6 +79,11 @@ struct BoundCase {
     std::int32_t facing;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WanderBounds : public Wander, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(WanderBounds, NoStepEndsOutsideOrInRowOrColumnZero) {

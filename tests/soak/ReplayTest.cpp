@@ -11,6 +11,11 @@ struct Case {
     const char* replay;
 };
 
+// Names the case in test names, the same from run to run.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Case Replays[] = {
     // A walk onto characters of the town, a robbery, a save reloaded, a fight walked away from.
     {"town_walk_rob_save_fight",
