@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <optional>
 
 namespace bf::layers {
 
@@ -59,6 +60,35 @@ std::string includedLayer(const fs::path& srcRoot, const fs::path& includingDir,
     return isLayer(first) ? first : std::string();
 }
 
+struct Include {
+    std::string name;
+    bool quoted;
+};
+
+// The file an #include line names, blanks allowed around '#' and after "include".
+std::optional<Include> includeOf(std::string_view line) {
+    const auto skipBlanks = [&] {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+            line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '"' && line.front() != '<'))
+        return std::nullopt;
+    const bool quoted = line.front() == '"';
+    const std::size_t end = line.find_first_of("\">", 1);
+    if (end == std::string_view::npos || end == 1)
+        return std::nullopt;
+    return Include{std::string(line.substr(1, end - 1)), quoted};
+}
+
 } // namespace
 
 bool mayInclude(std::string_view from, std::string_view to) {
@@ -77,7 +107,6 @@ std::vector<Breach> findBreaches(const fs::path& srcRoot) {
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     std::vector<Breach> breaches;
     for (const fs::path& file : files) {
         const fs::path relative = file.lexically_relative(root);
@@ -87,14 +116,14 @@ std::vector<Breach> findBreaches(const fs::path& srcRoot) {
         std::ifstream in(file);
         std::string text;
         for (int line = 1; std::getline(in, text); ++line) {
-            std::smatch match;
-            if (!std::regex_search(text, match, includeLine))
+            const auto include = includeOf(text);
+            if (!include)
                 continue;
-            const std::string name = match[2];
             const std::string toLayer =
-                includedLayer(root, file.parent_path(), name, match[1] == "\"");
+                includedLayer(root, file.parent_path(), include->name, include->quoted);
             if (!toLayer.empty() && !mayInclude(fromLayer, toLayer))
-                breaches.push_back({relative.generic_string(), line, name, fromLayer, toLayer});
+                breaches.push_back(
+                    {relative.generic_string(), line, include->name, fromLayer, toLayer});
         }
     }
     return breaches;
