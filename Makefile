@@ -41,7 +41,7 @@ sanitize:
 	ASAN_OPTIONS=detect_leaks=1:log_path=$(REPORTS)/report \
 	UBSAN_OPTIONS=print_stacktrace=1:log_path=$(REPORTS)/report \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
-	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF"; \
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF -DBRAKKENFOLD_DATAGEN=OFF"; \
 	status=$$?; \
 	if ls $(REPORTS)/report* >/dev/null 2>&1; then cat $(REPORTS)/report*; status=1; fi; \
 	exit $$status
@@ -57,7 +57,7 @@ fuzz: deps
 SECONDS ?= 60
 SOAK_SEED ?=
 soak: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBRAKKENFOLD_SANITIZE=ON -DBRAKKENFOLD_BENCH=OFF -DBRAKKENFOLD_DATAGEN=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target brakkenfold brakkenfold-soak \
 		brakkenfold-editor brakkenfold-mapcheck
 	./scripts/soak --build $(SANITIZE_BUILD) --seconds $(SECONDS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
