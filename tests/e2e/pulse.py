@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-from xgame import Failure, poll, skip
+from xgame import Failure, poll, skip, stop_all
 
 RATE = 44100
 # Of 32767; the sink's silence is exactly 0.
@@ -74,14 +74,7 @@ class PulseSink:
         return self.loud_between(start, self.mark())
 
     def close(self):
-        for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_all(self._processes)
         shutil.rmtree(self._dir, ignore_errors=True)
 
     def __enter__(self):

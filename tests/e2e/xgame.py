@@ -101,6 +101,20 @@ def poll(check, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+def stop_all(processes):
+    """Ends the processes, the last started first; one that ignores SIGTERM for 5 s is killed.
+    The list is emptied."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+    processes.clear()
+
+
 class XSession:
     """An Xvfb of its own with a fixed 1024x768x24 screen and the processes started on it."""
 
@@ -150,15 +164,7 @@ class XSession:
         return process
 
     def close(self):
-        for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self._processes.clear()
+        stop_all(self._processes)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def __enter__(self):
