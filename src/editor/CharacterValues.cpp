@@ -32,9 +32,7 @@ void storeValues(Hero& hero, const CharacterValues& values) {
     hero.Power = values.Power;
     std::copy_n(values.Prices, 3, hero.Prices);
     std::copy_n(values.Authority, StoredStandings, hero.Authority);
-    if (const HeroKindInfo* info = heroKind(hero.Kind); info && info->presetGroup >= 0)
-        for (int group = 0; group < 5; ++group)
-            hero.Authority[group] = group == info->presetGroup ? 100 : 0;
+    applyPresetStandings(hero);
 }
 
 CharacterValues defaultValues(std::int32_t kind) {

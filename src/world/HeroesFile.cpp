@@ -174,11 +174,13 @@ void storeHeroLine(Hero& h, const Slots& s) {
     h.Prices[2] = s[8];
     for (int i = 0; i < 6; ++i)
         h.Authority[i] = s[10 + i];
-    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0) {
-        for (int i = 0; i < 5; ++i)
-            h.Authority[i] = 0;
-        h.Authority[kind->presetGroup] = 100;
-    }
+    applyPresetStandings(h);
+}
+
+void applyPresetStandings(Hero& h) {
+    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0)
+        for (int group = 0; group < 5; ++group)
+            h.Authority[group] = group == kind->presetGroup ? 100 : 0;
 }
 
 QByteArray writeHeroes(const World& world, const ProgressStep& step) {

@@ -62,6 +62,9 @@ inline std::array<std::int32_t, HeroesSlots> heroLineValues(const Hero& h, std::
 // What the reader makes of a line's values for a character on Ground: columns 6, 8 and 10 are
 // dropped, and a kind with a preset group gets its standings whatever the line says.
 void storeHeroLine(Hero& hero, const std::array<std::int32_t, HeroesSlots>& values);
+// The standings every load gives a kind with a preset group: Authority[group] 100, the other
+// four of [0..4] 0. Other kinds keep theirs.
+void applyPresetStandings(Hero& hero);
 
 namespace detail {
 
