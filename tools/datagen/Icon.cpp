@@ -15,12 +15,17 @@ namespace datagen {
 
 namespace {
 
-void drawEditorIcon(QPainter& p) {
+// The brick-red rounded square both icons stand on.
+void drawFrame(QPainter& p) {
     QPainterPath frame;
     frame.addRoundedRect(QRectF(1, 1, 28, 28), 5, 5);
     p.setPen(QPen(QColor(120, 40, 30), 1));
     p.setBrush(QColor(170, 70, 46));
     p.drawPath(frame);
+}
+
+void drawEditorIcon(QPainter& p) {
+    drawFrame(p);
     // Three by three cells of yard, wall and shop, ruled like the editor's grid.
     const QColor cells[3][3] = {{QColor(104, 150, 64), QColor(104, 150, 64), QColor(150, 150, 150)},
                                 {QColor(104, 150, 64), QColor(150, 150, 150), QColor(104, 150, 64)},
@@ -63,11 +68,7 @@ void drawEditorIcon(QPainter& p) {
 }
 
 void drawGameIcon(QPainter& p) {
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(1, 1, 28, 28), 5, 5);
-    p.setPen(QPen(QColor(120, 40, 30), 1));
-    p.setBrush(QColor(170, 70, 46));
-    p.drawPath(frame);
+    drawFrame(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(104, 150, 64));
     p.drawRoundedRect(QRectF(3.5, 3.5, 23, 23), 3.5, 3.5);
