@@ -69,16 +69,6 @@ void FillWholeMap(benchmark::State& state) {
 
 // Ground under every heroes line, each a character at the reader's longest whole line: every
 // line is read, stored and looked at by the report.
-const QString& worstPairTerritory() {
-    static const QString path = [] {
-        QByteArray bytes;
-        for (int x = 0; x < MapWidth; ++x)
-            bytes += QByteArray(MapHeight, char(Ground)) + "\r\n";
-        return writeScratch(QStringLiteral("editor-worst-territory.txt"), bytes);
-    }();
-    return path;
-}
-
 const QString& worstPairHeroes() {
     static const QString path =
         writeScratch(QStringLiteral("editor-worst-heroes.txt"), worstHeroes());
@@ -88,11 +78,11 @@ const QString& worstPairHeroes() {
 void OpenWorstPair(benchmark::State& state) {
     editor::MapDocument document;
     World bare;
-    const std::string territory = worstPairTerritory().toStdString();
+    const std::string territory = groundTerritoryFile().toStdString();
     const std::string heroes = worstPairHeroes().toStdString();
     Paired pair(state, 1.2);
     for (auto _ : state)
-        pair.run([&] { document.open(worstPairTerritory(), worstPairHeroes()); },
+        pair.run([&] { document.open(groundTerritoryFile(), worstPairHeroes()); },
                  [&] {
                      bareTerritory(bare, readBare(territory.c_str()));
                      bareHeroes(bare, readBare(heroes.c_str()));

@@ -167,18 +167,9 @@ void BrushStep_oneCell_docks(benchmark::State& state) {
     brushStepRow(state, true, 1.5);
 }
 
-// A territory of Ground; heroes lines of 16 values each (no findings), or of 15 (a finding on
-// each line that is stored, and one on each of row 100, where nothing is: 10 100 in all).
-const QString& groundTerritory() {
-    static const QString path = [] {
-        QByteArray bytes;
-        for (int x = 0; x < MapWidth; ++x)
-            bytes += QByteArray(MapHeight, char(Ground)) + "\r\n";
-        return writeScratch(QStringLiteral("findings-territory.txt"), bytes);
-    }();
-    return path;
-}
-
+// Heroes lines of 16 values each (no findings), or of 15 (a finding on each line that is
+// stored, and one on each of row 100, where nothing is: 10 100 in all), over a territory of
+// Ground.
 QString heroesOf(const QByteArray& line, const QByteArray& lastLine, const QString& name) {
     QByteArray bytes;
     for (int x = 0; x < MapWidth; ++x) {
@@ -199,20 +190,20 @@ void OpenFindings_10100(benchmark::State& state) {
     // Through the window's document, so that the window follows as it does on "Открыть…";
     // the list of recent worlds that "Открыть…" also writes to the disk is left out.
     editor::MapDocument& document = editor.window.document();
-    document.open(groundTerritory(), many);
+    document.open(groundTerritoryFile(), many);
     state.counters["findings"] = double(document.findings().size());
-    document.open(groundTerritory(), none);
+    document.open(groundTerritoryFile(), none);
     state.counters["without"] = double(document.findings().size());
     settle();
     Paired pair(state, 1.2);
     for (auto _ : state)
         pair.run(
             [&] {
-                document.open(groundTerritory(), many);
+                document.open(groundTerritoryFile(), many);
                 settle();
             },
             [&] {
-                document.open(groundTerritory(), none);
+                document.open(groundTerritoryFile(), none);
                 settle();
             });
 }

@@ -2,6 +2,7 @@
 #include "Fixture.h"
 
 #include "world/HeroesFile.h"
+#include "world/TerritoryFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +64,12 @@ QString writeScratch(const QString& name, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+const QString& groundTerritoryFile() {
+    static const QString path =
+        writeScratch(QStringLiteral("ground-territory.txt"), groundTerritory());
     return path;
 }
 

@@ -60,6 +60,9 @@ const QTemporaryDir& scratch();
 QByteArray worstTerritory();
 QByteArray worstHeroes();
 QString writeScratch(const QString& name, const QByteArray& bytes);
+// A territory file of Ground everywhere, as the game saves one, written to the scratch folder
+// once.
+const QString& groundTerritoryFile();
 
 // Bare file access for the baselines: the whole file through POSIX read.
 std::vector<char> readBare(const char* path);
