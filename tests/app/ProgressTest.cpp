@@ -37,15 +37,21 @@ QList<int> range(int from, int to) {
 }
 
 // The menu's three operations that move the bar, each on a file of the fixture.
+bool loadTerritory(TForm1& form, const QString& file) {
+    return form.LoadTerritory(file);
+}
+bool loadHeroes(TForm1& form, const QString& file) {
+    return form.LoadHeroes(file);
+}
+bool saveHeroes(TForm1& form, const QString& file) {
+    return form.SaveMap(std::nullopt, file);
+}
+
 using MapOperation = bool (*)(TForm1&, const QString&);
 const struct Operation {
     MapOperation run;
     const char* file;
-} Operations[] = {
-    {[](TForm1& form, const QString& file) { return form.LoadTerritory(file); }, "t.txt"},
-    {[](TForm1& form, const QString& file) { return form.LoadHeroes(file); }, "h.txt"},
-    {[](TForm1& form, const QString& file) { return form.SaveMap(std::nullopt, file); },
-     "saved.txt"}};
+} Operations[] = {{loadTerritory, "t.txt"}, {loadHeroes, "h.txt"}, {saveHeroes, "saved.txt"}};
 
 } // namespace
 
@@ -96,7 +102,7 @@ TEST_F(Progress, WithinOneFrameTheBarIsPaintedOnlyOnceTheEventLoopRuns) {
 
 TEST_F(Progress, PositionIsShownEveryFrameNotEveryStep) {
     // Two readings per step (stepping, then showing): a frame passes every fourth step.
-    const QList<int> shownPositions = run(Operations[0].run, "t.txt", 4);
+    const QList<int> shownPositions = run(loadTerritory, "t.txt", 4);
     ASSERT_GE(shownPositions.size(), 2);
     EXPECT_LT(shownPositions.size(), 40);
     EXPECT_EQ(shownPositions.mid(shownPositions.size() - 2), (QList<int>{100, 0}));
@@ -105,10 +111,10 @@ TEST_F(Progress, PositionIsShownEveryFrameNotEveryStep) {
 TEST_F(Progress, FailedLoadShowsThePositionItReachedAndTheNextLoadGoesOnFromThere) {
     data.writeFile("bad.txt", heroesFile(5 * 101 + 7));
     form->LoadTerritory(data.path("t.txt"));
-    form->guarded([&] { run(Operations[1].run, "bad.txt", 0); });
+    form->guarded([&] { run(loadHeroes, "bad.txt", 0); });
     EXPECT_EQ(shown, QList<int>{6}); // line 505 is in column 5
     EXPECT_EQ(form->ProgressBar1->value(), 6);
     EXPECT_EQ(dialogs.exceptions, QStringList{"'abc' is not a valid integer value"});
 
-    EXPECT_EQ(run(Operations[0].run, "t.txt", PacedProgress::FrameMs), range(7, 100) << 0);
+    EXPECT_EQ(run(loadTerritory, "t.txt", PacedProgress::FrameMs), range(7, 100) << 0);
 }
