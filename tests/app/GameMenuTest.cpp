@@ -229,7 +229,7 @@ TEST_F(GameMenu, APairThatCannotBeSavedWholeLeavesBothFiles) {
                 QStringList expected;
                 for (const QString& file : c.fullDisk ? QStringList{pair.territory(), pair.heroes()}
                                                       : QStringList{pair.heroes()})
-                    expected << "Не удалось сохранить файл " + file + ": " + c.reason;
+                    expected << "Не удалось сохранить файл " + file + ": " + c.reason();
                 std::_Exit(dialogs.messages == expected && pair.unchanged() ? 0 : 1);
             },
             testing::ExitedWithCode(0), "Не удалось сохранить файл");
@@ -256,7 +256,7 @@ TEST_P(SaveFaults, FailedSaveIsReportedWithTheSystemsReasonAndKeepsTheOldFile) {
                       form->ProgressBar1->value() == 0;
             for (const QString& m : dialogs.messages) {
                 ok = ok && m.startsWith(expected) &&
-                     (m.contains(GetParam().reason) || m.contains(GetParam().reasonRu));
+                     (m.contains(GetParam().reason()) || m.contains(GetParam().reasonRu));
                 std::fprintf(stderr, "%s\n", m.toUtf8().constData());
             }
             std::_Exit(ok ? 0 : 1);
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(GameMenu, SaveFaults, testing::ValuesIn(test::SaveFault
 struct OddMapCase {
     const char* name;
     QString (*make)(const QString& folder);
-    const char* reason;
+    QString reason;
 };
 
 void PrintTo(const OddMapCase& c, std::ostream* os) {
@@ -287,7 +287,7 @@ const OddMapCase OddMapCases[] = {
      "Not a regular file"},
     {"EndlessDevice", [](const QString&) { return QStringLiteral("/dev/zero"); },
      "Not a regular file"},
-    {"Folder", [](const QString& folder) { return folder; }, "Is a directory"},
+    {"Folder", [](const QString& folder) { return folder; }, test::systemWords(EISDIR)},
 };
 
 class OddMaps : public GameMenu, public testing::WithParamInterface<OddMapCase> {};

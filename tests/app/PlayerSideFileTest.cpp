@@ -260,7 +260,8 @@ std::vector<BadSideFile> badSideFiles() {
     cases.push_back(
         {"Fifo", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0666); },
          "Not a regular file"});
-    cases.push_back({"Folder", [](const QString& path) { QDir().mkdir(path); }, "Is a directory"});
+    cases.push_back(
+        {"Folder", [](const QString& path) { QDir().mkdir(path); }, test::systemWords(EISDIR)});
     cases.push_back({"Huge",
                      [](const QString& path) {
                          // 64 GiB, most of it a hole, good JSON at its start.
@@ -328,7 +329,7 @@ TEST_P(SideFileSaveFaults, FailedSideFileSaveIsReportedAndTheSavedMapsAreKept) {
                       (heroesFail || readFixtureFile(heroes) == writeHeroes(*world, {}));
             for (const QString& m : dialogs.messages) {
                 ok = ok && m.startsWith(expected + ": ") &&
-                     (m.contains(GetParam().reason) || m.contains(GetParam().reasonRu));
+                     (m.contains(GetParam().reason()) || m.contains(GetParam().reasonRu));
                 std::fprintf(stderr, "%s\n", m.toUtf8().constData());
             }
             std::_Exit(ok ? 0 : 1);
