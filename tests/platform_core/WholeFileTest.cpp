@@ -78,8 +78,8 @@ TEST_F(WholeFile, OnlyRegularFilesAreOpened) {
     const std::pair<QString, QString> cases[] = {
         {fifo, "Not a regular file"},
         {"/dev/zero", "Not a regular file"},
-        {dir_.path(), test::systemWords(EISDIR)},
-        {dir_.filePath("none"), test::systemWords(ENOENT)}};
+        {dir_.path(), test::systemWordsHere(EISDIR)},
+        {dir_.filePath("none"), test::systemWordsHere(ENOENT)}};
     for (const auto& [path, reason] : cases) {
         QString error;
         EXPECT_FALSE(readText(path, 10, error)) << path.toStdString();
@@ -94,12 +94,12 @@ TEST_F(WholeFile, AReadThatFailsPartWayGivesNothing) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
     QString error;
     EXPECT_FALSE(readText(path, 10, error));
-    EXPECT_EQ(error, test::systemWords(EIO));
+    EXPECT_EQ(error, test::systemWordsHere(EIO));
     QFile file;
     ASSERT_TRUE(openForReading(file, path, error)) << error.toStdString();
     error.clear();
     EXPECT_FALSE(readAllOf(file, error));
-    EXPECT_EQ(error, test::systemWords(EIO));
+    EXPECT_EQ(error, test::systemWordsHere(EIO));
 }
 
 TEST_F(WholeFile, ReadAllOfGivesTheRestOfTheFile) {
@@ -175,7 +175,8 @@ TEST_P(InPlace, APairThatCannotBeWrittenWholeKeepsEveryOldByte) {
                 saveFiles({{first, QByteArray(100, 't')}, {second, c.second}});
             for (const SaveFailure& f : failures)
                 std::fprintf(stderr, "%s: %s\n", qPrintable(f.file), qPrintable(f.reason));
-            std::_Exit(failures.size() == 1 && failures[0].reason == test::systemWords(c.error) &&
+            std::_Exit(failures.size() == 1 &&
+                               failures[0].reason == test::systemWordsHere(c.error) &&
                                folder.unchanged()
                            ? 0
                            : 1);
@@ -242,7 +243,7 @@ TEST_F(WholeFile, ACommittedFileIsPutBackWhenItsPartnerFails) {
                      d.write("new partner");
                 // A folder took the partner's name meanwhile: its rename fails.
                 ok = ok && QDir().mkdir(partner) && a.commit() && b.commit() && c.commit() &&
-                     !d.commit() && d.error() == test::systemWords(EISDIR) && a.rollBack() &&
+                     !d.commit() && d.error() == test::systemWordsHere(EISDIR) && a.rollBack() &&
                      b.rollBack() && c.rollBack();
             }
             QFile fb(renamed);
