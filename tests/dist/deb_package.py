@@ -55,10 +55,16 @@ def make_package(args, tmp):
 
 
 def packages_of(changes):
-    """The game's package and its -dbgsym package, as the .changes file lists them."""
+    """The game's package and its -dbgsym package, as the .changes file lists them beside the
+    whole source package (so that lintian checks the source as well)."""
     folder = os.path.dirname(os.path.abspath(changes))
-    files = re.findall(r"^ \S+ \d+ \S+ \S+ (\S+\.deb)$", open(changes, encoding="utf-8").read(),
-                       re.MULTILINE)
+    listed = re.findall(r"^ \S+ \d+ \S+ \S+ (\S+)$", open(changes, encoding="utf-8").read(),
+                        re.MULTILINE)
+    source = [f for f in listed if re.search(r"\.(dsc|orig\.tar\.gz|debian\.tar\.xz)$", f)]
+    if len(source) != 3:
+        raise Failure(f"{changes} lists {listed}, not the .dsc, the upstream tarball and the "
+                      "Debian tarball")
+    files = [f for f in listed if f.endswith(".deb")]
     game = [f for f in files if f.startswith("brakkenfold_")]
     symbols = [f for f in files if f.startswith("brakkenfold-dbgsym_")]
     if len(game) != 1 or len(symbols) != 1:
