@@ -23,8 +23,14 @@ from xgame import SKIP, Failure, XSession  # noqa: E402
 from yard import Game  # noqa: E402
 
 
+# The tools' own words are what is read here (readelf's "Type:", dpkg-deb's fields): in English
+# whatever the locale of the run, which would translate them.
+TOOLS_ENV = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
+
+
 def run(*argv, cwd=None):
-    result = subprocess.run(argv, cwd=cwd, capture_output=True, text=True, timeout=300)
+    result = subprocess.run(argv, cwd=cwd, capture_output=True, text=True, timeout=300,
+                            env=TOOLS_ENV)
     if result.returncode != 0:
         raise Failure(f"{' '.join(argv)} exited with {result.returncode}:\n"
                       f"{result.stdout}{result.stderr}")
@@ -76,7 +82,7 @@ def packages_of(changes):
 
 def lintian_is_silent(deb):
     result = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
-                            capture_output=True, text=True, timeout=300)
+                            capture_output=True, text=True, timeout=300, env=TOOLS_ENV)
     said = [line for line in result.stdout.splitlines() if re.match(r"[EW]: ", line)]
     if result.returncode != 0 or said:
         raise Failure("lintian:\n" + (result.stdout + result.stderr).strip())
