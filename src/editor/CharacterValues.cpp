@@ -3,9 +3,50 @@
 
 #include "world/HeroesFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace bf::editor {
+
+std::int32_t& valueField(CharacterValues& values, int index) {
+    switch (index) {
+    case 0:
+        return values.Money;
+    case 1:
+        return values.Health;
+    case 2:
+        return values.Power;
+    case 3:
+    case 4:
+    case 5:
+        return values.Prices[index - 3];
+    default:
+        return values.Authority[index - 6];
+    }
+}
+
+std::int32_t valueField(const CharacterValues& values, int index) {
+    CharacterValues copy = values;
+    return valueField(copy, index);
+}
+
+QString valueTitle(int index) {
+    static const char* const Titles[ValueCount] = {
+        QT_TRANSLATE_NOOP("CharacterValues", "Деньги"),
+        QT_TRANSLATE_NOOP("CharacterValues", "Здоровье"),
+        QT_TRANSLATE_NOOP("CharacterValues", "Сила"),
+        QT_TRANSLATE_NOOP("CharacterValues", "Цена 1"),
+        QT_TRANSLATE_NOOP("CharacterValues", "Цена 2"),
+        QT_TRANSLATE_NOOP("CharacterValues", "Цена 3"),
+        QT_TRANSLATE_NOOP("CharacterValues", "У ботаников"),
+        QT_TRANSLATE_NOOP("CharacterValues", "У гопников"),
+        QT_TRANSLATE_NOOP("CharacterValues", "У неформалов"),
+        QT_TRANSLATE_NOOP("CharacterValues", "У рэперов"),
+        QT_TRANSLATE_NOOP("CharacterValues", "У учителей"),
+        QT_TRANSLATE_NOOP("CharacterValues", "Прочее уважение"),
+    };
+    return QCoreApplication::translate("CharacterValues", Titles[index]);
+}
 
 bool standingsFixed(std::int32_t kind) {
     const HeroKindInfo* info = heroKind(kind);

@@ -1,4 +1,5 @@
-// Brush, eraser, rectangle and fill: mouse events on cells turned into commands.
+// Brush, eraser, rectangle and fill: mouse events on cells turned into commands, pushed through
+// the tool box so that a hidden or locked layer takes none.
 #include "editor/ToolClasses.h"
 
 #include "editor/EditCommands.h"
@@ -83,11 +84,17 @@ QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
 }
 
 void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
-    const Brush brush = box_.brush();
-    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+    if (const auto refused = refusedCharacter(document_.world(), box_.brush(), cells))
         box_.refuse(*refused);
-    document_.undoStack().push(new PaintStrokeCommand(document_, brush, cells, stroke));
-    box_.setLastPainted(cells.back());
+    if (!box_.push(new PaintStrokeCommand(document_, box_.paint(), cells, stroke)))
+        box_.setLastPainted(cells.back());
+}
+
+void BrushTool::release(const CellEvent& event) {
+    const bool stroked = stroking();
+    StrokeTool::release(event);
+    if (stroked)
+        box_.randomEditDone();
 }
 
 ToolPreview BrushTool::preview() const {
@@ -98,8 +105,8 @@ ToolPreview BrushTool::preview() const {
     CellEvent click = *pointer;
     click.button = Qt::LeftButton;
     const QList<QPoint> cells = stroking() ? QList<QPoint>{pointer->cell} : pressedCells(click);
-    const PaintStrokeCommand paint(document_, box_.brush(), cells, 0);
-    return brushPreview(document_, box_.brush(), cells, paint);
+    const PaintStrokeCommand paint(document_, box_.paint(), cells, 0);
+    return brushPreview(document_, box_.paint(), cells, paint);
 }
 
 ToolPreview EraserTool::preview() const {
@@ -116,7 +123,7 @@ ToolPreview EraserTool::preview() const {
 }
 
 void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
-    document_.undoStack().push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
+    box_.push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
 }
 
 void RectangleTool::press(const CellEvent& event) {
@@ -149,7 +156,7 @@ void RectangleTool::release(const CellEvent& event) {
     } else if (const auto refused = refusedCharacter(document_.world(), brush, rect)) {
         box_.refuse(*refused);
     }
-    document_.undoStack().push(rectangleCommand(document_, brush, dragged, box_.outline()));
+    box_.push(rectangleCommand(document_, brush, dragged, box_.outline()));
 }
 
 void RectangleTool::cancel() {
@@ -186,17 +193,21 @@ ToolPreview RectangleTool::preview() const {
 void FillTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton || !onMap(event.cell))
         return;
-    const Brush brush = box_.brush();
-    if (const auto refused = refusedCharacter(document_.world(), brush, QList<QPoint>{event.cell}))
+    if (const auto refused =
+            refusedCharacter(document_.world(), box_.brush(), QList<QPoint>{event.cell}))
         box_.refuse(*refused);
-    document_.undoStack().push(new FillCommand(document_, brush, event.cell));
+    const Paint paint = box_.paint();
+    auto* fill = new FillCommand(document_, paint, event.cell);
+    const bool changes = !fill->isObsolete();
+    if (!box_.push(fill) && changes)
+        box_.randomEditDone();
 }
 
 ToolPreview FillTool::preview() const {
     const auto& pointer = box_.pointer();
     if (!pointer)
         return {};
-    return fillPreview(document_, box_.brush(), pointer->cell);
+    return fillPreview(document_, box_.paint(), pointer->cell);
 }
 
 } // namespace bf::editor

@@ -37,11 +37,13 @@ private:
 };
 
 // B: paints; Shift+click paints a line from the last painted cell. A character the cell cannot
-// take (not on Ground) is refused with a word.
+// take (not on Ground) is refused with a word. In random mode each cell gets one of the picked
+// codes, and the seed moves on when the stroke ends.
 class BrushTool : public StrokeTool {
 public:
     using StrokeTool::StrokeTool;
 
+    void release(const CellEvent& event) override;
     ToolPreview preview() const override;
 
 protected:
@@ -78,7 +80,7 @@ private:
     QPoint corner_;
 };
 
-// F: fills on press.
+// F: fills on press, in random mode with the picked codes cell by cell.
 class FillTool : public Tool {
 public:
     using Tool::Tool;

@@ -4,9 +4,14 @@
 #include "editor/EditCommands.h"
 #include "editor/LineTool.h"
 #include "editor/MapDocument.h"
+#include "editor/SelectSameTool.h"
 #include "editor/SelectTool.h"
 #include "editor/StampTool.h"
 #include "editor/ToolClasses.h"
+#include "editor/WandTool.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace bf::editor {
 
@@ -31,6 +36,10 @@ int toolKey(ToolKind tool) {
         return Qt::Key_E;
     case ToolKind::Select:
         return Qt::Key_R;
+    case ToolKind::Wand:
+        return Qt::Key_W;
+    case ToolKind::SelectSame:
+        return Qt::Key_S;
     }
     return 0;
 }
@@ -49,8 +58,16 @@ QString toolName(ToolKind tool) {
         return QStringLiteral("Ластик");
     case ToolKind::Select:
         return QStringLiteral("Выделение");
+    case ToolKind::Wand:
+        return ToolBox::tr("Волшебная палочка");
+    case ToolKind::SelectSame:
+        return ToolBox::tr("Выделение одинаковых");
     }
     return {};
+}
+
+bool selectsOnly(ToolKind tool) {
+    return tool == ToolKind::Select || tool == ToolKind::Wand || tool == ToolKind::SelectSame;
 }
 
 QString toolTip(ToolKind tool) {
@@ -64,6 +81,9 @@ ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), docu
     tools_[int(ToolKind::Eraser)] = std::make_unique<EraserTool>(document, *this);
     tools_[int(ToolKind::Line)] = std::make_unique<LineTool>(document, *this);
     tools_[int(ToolKind::Select)] = std::make_unique<SelectTool>(document, *this);
+    tools_[int(ToolKind::Wand)] = std::make_unique<WandTool>(document, *this);
+    tools_[int(ToolKind::SelectSame)] = std::make_unique<SelectSameTool>(document, *this);
+    seed_ = QRandomGenerator::global()->generate();
     stampTool_ = std::make_unique<StampTool>(document, *this);
     // A new world or another file: the last painted cell and the selection belong to the old one.
     connect(&document, &MapDocument::worldReplaced, this, [this] {
@@ -137,6 +157,95 @@ void ToolBox::flipStamp(Qt::Orientation orientation) {
     updatePreview();
 }
 
+void ToolBox::rotateStamp(bool clockwise) {
+    if (!stamp_)
+        return;
+    stamp_ = stamp_->rotated(clockwise);
+    updatePreview();
+}
+
+void ToolBox::invertSelection() {
+    Selection inverted;
+    inverted.selectAll();
+    inverted.applyRegion(SelectionMode::Subtract, selection_.region());
+    setSelection(inverted);
+}
+
+void ToolBox::setLayerShown(Layer layer, bool shown) {
+    if (shown_[int(layer)] == shown)
+        return;
+    shown_[int(layer)] = shown;
+    updatePreview();
+    Q_EMIT layerStateChanged(layer);
+}
+
+void ToolBox::setLayerLocked(Layer layer, bool locked) {
+    if (locked_[int(layer)] == locked)
+        return;
+    locked_[int(layer)] = locked;
+    updatePreview();
+    Q_EMIT layerStateChanged(layer);
+}
+
+std::optional<QString> ToolBox::layerRefusal(Layer layer) const {
+    if (locked_[int(layer)])
+        return tr("Слой «%1» заперт: правка не сделана").arg(layerName(layer));
+    if (!shown_[int(layer)])
+        return tr("Слой «%1» скрыт: правка не сделана").arg(layerName(layer));
+    return std::nullopt;
+}
+
+std::optional<QString> ToolBox::push(CellsCommand* command) {
+    std::unique_ptr<CellsCommand> held(command);
+    const CellEdits& edits = held->edits();
+    std::optional<QString> refusal;
+    if (edits.changesTerrain())
+        refusal = layerRefusal(Layer::Terrain);
+    if (!refusal && !edits.heroes().empty())
+        refusal = layerRefusal(Layer::Characters);
+    if (refusal) {
+        Q_EMIT refused(*refusal);
+        return refusal;
+    }
+    document_.undoStack().push(held.release());
+    return std::nullopt;
+}
+
+void ToolBox::setRandomMode(bool on) {
+    if (on == random_)
+        return;
+    random_ = on;
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+void ToolBox::setPickedCodes(Layer layer, std::vector<std::int32_t> codes) {
+    if (picked_[int(layer)] == codes)
+        return;
+    picked_[int(layer)] = std::move(codes);
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+void ToolBox::setSeed(std::uint32_t seed) {
+    if (seed == seed_)
+        return;
+    seed_ = seed;
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+Paint ToolBox::paint() const {
+    if (random_ && picked_[int(layer_)].size() > 1)
+        return Paint(layer_, picked_[int(layer_)], seed_);
+    return brush();
+}
+
+void ToolBox::randomEditDone() {
+    if (paint().isRandom())
+        setSeed(nextSeed(seed_));
+}
+
 Brush ToolBox::brushOf(Layer layer) const {
     return {layer, layer == Layer::Terrain ? terrainBrush_ : characterBrush_};
 }
@@ -145,6 +254,10 @@ void ToolBox::setBrush(const Brush& brush) {
     if (brushOf(brush.layer) == brush)
         return;
     (brush.layer == Layer::Terrain ? terrainBrush_ : characterBrush_) = brush.code;
+    // A brush of its own, not among those picked: the pick becomes that brush alone.
+    std::vector<std::int32_t>& picked = picked_[int(brush.layer)];
+    if (std::find(picked.begin(), picked.end(), brush.code) == picked.end())
+        picked = {brush.code};
     if (brush.layer == layer_) {
         updatePreview();
         Q_EMIT brushChanged(brush);
@@ -230,7 +343,12 @@ void ToolBox::cancel() {
 }
 
 void ToolBox::updatePreview() {
-    ToolPreview now = active().preview();
+    // A click that would be refused changes nothing, and the preview says so by showing nothing.
+    const bool refusedLayer =
+        stamp_ ? (stamp_->layers().terrain && layerRefusal(Layer::Terrain)) ||
+                     (stamp_->layers().characters && layerRefusal(Layer::Characters))
+               : !selectsOnly(tool_) && layerRefusal(layer_);
+    ToolPreview now = refusedLayer ? ToolPreview{} : active().preview();
     if (now == preview_)
         return;
     preview_ = std::move(now);
