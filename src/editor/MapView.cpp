@@ -58,7 +58,8 @@ void MapView::setZoom(double zoom, std::optional<QPoint> anchor) {
 }
 
 void MapView::zoomToFit() {
-    const QSize size = viewport()->size();
+    // The scroll bars go once the map fits: the room they leave counts.
+    const QSize size = maximumViewportSize();
     setZoom(std::min(size.width(), size.height()) / double(MapWidth * CellSize));
     centreOn(QPointF(MapWidth / 2.0, MapHeight / 2.0));
 }
@@ -187,7 +188,11 @@ void MapView::setWorld(const World& world) {
 
 void MapView::updateScrollRanges() {
     const int content = cellEdge(MapWidth, zoom_);
-    const QSize size = viewport()->size();
+    // A map that fits once the scroll bars are gone needs none: else they would keep
+    // themselves, taking the room the map needs.
+    const QSize room = maximumViewportSize();
+    const QSize size =
+        content <= room.width() && content <= room.height() ? room : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, content - size.width()));
     verticalScrollBar()->setRange(0, std::max(0, content - size.height()));
     horizontalScrollBar()->setPageStep(size.width());
