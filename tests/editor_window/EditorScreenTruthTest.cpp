@@ -2,9 +2,9 @@
 // preview and the count follow a wheel step, a zoom and a modifier key; the layers' eyes, locks
 // and highlight, the zoom box, zoom to fit, random mode and the findings dock, as a user
 // drives them.
-#include "editor/FindingsDock.h"
-#include "editor/LayerDock.h"
-#include "editor/PaletteDock.h"
+#include "editor_window/FindingsDock.h"
+#include "editor_window/LayerDock.h"
+#include "editor_window/PaletteDock.h"
 
 #include "EditorWindowFixture.h"
 
@@ -19,6 +19,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 class EditorScreenTruth : public EditorWindowFixture {

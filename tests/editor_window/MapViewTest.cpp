@@ -1,10 +1,10 @@
 // The editor's map view on fixture tiles: where it opens, what each cell shows (also what the
 // game never draws), zooming about a point, panning, that an edit repaints only its cells, and
 // that every mouse event reaches the tools with its own cell and modifiers.
-#include "editor/MapView.h"
-#include "editor/MapDocument.h"
-#include "editor/MapExport.h"
-#include "editor/ZoomedCells.h"
+#include "editor_window/MapView.h"
+#include "editor_core/MapDocument.h"
+#include "editor_window/MapExport.h"
+#include "editor_window/ZoomedCells.h"
 #include "support/FixtureData.h"
 
 #include "MouseEvents.h"
@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace bf;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(MapViewTest, EveryZoomDrawsTheCellsAsTheExportDoesWithoutSeams) {
         view->verticalScrollBar()->setValue(cellEdge(2, zoom) + 3);
         const QImage shot = view->viewport()->grab().toImage();
         const int percent = qRound(zoom * 100);
-        const QImage picture = editor::mapImage(*world, art, QRegion(0, 0, 40, 40), percent);
+        const QImage picture = mapImage(*world, art, QRegion(0, 0, 40, 40), percent);
         ASSERT_FALSE(picture.isNull()) << percent;
         const QPoint from(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
         int differ = 0;
