@@ -165,6 +165,7 @@ void MapView::setSelection(const QRegion& cells) {
         return;
     refreshRect(*this, selection_.boundingRect());
     selection_ = cells;
+    selectionOutline_ = cellsOutline(cells);
     refreshRect(*this, selection_.boundingRect());
 }
 
@@ -224,7 +225,7 @@ void MapView::paintEvent(QPaintEvent* event) {
             paintZoomedGrid(painter, cells, zoom_);
         painter.scale(zoom_, zoom_);
     }
-    paintSelection(painter, selection_);
+    paintSelection(painter, selectionOutline_);
     paintPreview(painter, preview_, cells, art_);
     if (marked_) {
         QPen pen(MarkInk, 2);

@@ -10,6 +10,7 @@
 #include "editor_window/ZoomedCells.h"
 
 #include <QAbstractScrollArea>
+#include <QPainterPath>
 #include <QPoint>
 #include <optional>
 
@@ -109,6 +110,7 @@ private:
     editor::ToolBox* tools_ = nullptr;
     editor::ToolPreview preview_;
     QRegion selection_;
+    QPainterPath selectionOutline_;
     ZoomedCells zoomed_;
     std::optional<QPoint> lastHover_;
     // Where the pointer last was over the viewport, with the buttons and keys it gave; none

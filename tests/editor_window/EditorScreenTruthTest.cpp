@@ -5,6 +5,7 @@
 #include "editor_window/FindingsDock.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/PaletteDock.h"
+#include "editor_window/PropertiesDock.h"
 
 #include "EditorWindowFixture.h"
 
@@ -123,6 +124,34 @@ TEST_F(EditorScreenTruth, EyesLocksAndTheHighlightAreShownKeptAndObeyed) {
     EXPECT_TRUE(window->toolBox().layerShown(Layer::Characters));
     EXPECT_TRUE(window->highlightAction()->isChecked());
     EXPECT_LT(window->view()->look().charactersOpacity, 1.0);
+}
+
+TEST_F(EditorScreenTruth, ALockedCharactersLayerTakesNoValueFromTheInspector) {
+    window->toolBox().setLayer(Layer::Characters);
+    click({6, 6}); // a gopnik, now the cell Свойства shows
+    ASSERT_EQ(world().Heroes[6][6].Kind, Gopnik);
+    const std::int32_t money = world().Heroes[6][6].Money;
+    window->layers()->lock(Layer::Characters)->click();
+    QLineEdit* field = window->inspector()->box(0);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("500"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(world().Heroes[6][6].Money, money);
+    EXPECT_EQ(field->text(), QString::number(money)) << "the box shows the value kept";
+    EXPECT_EQ(window->document().undoStack().count(), 1) << "only the placing";
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Слой «Персонажи» заперт: правка не сделана"));
+}
+
+TEST_F(EditorScreenTruth, AClickOnALayersNameMakesItActive) {
+    QListWidget* list = window->layers()->findChild<QListWidget*>();
+    ASSERT_TRUE(list);
+    const QRect top = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(top.right() - 10, top.center().y()));
+    EXPECT_EQ(window->toolBox().layer(), Layer::Characters);
+    EXPECT_TRUE(window->toolBox().layerShown(Layer::Characters)) << "the eye is not touched";
 }
 
 TEST_F(EditorScreenTruth, TheZoomBoxTakesATypedZoomAndCtrlSlashFitsTheMap) {
