@@ -21,8 +21,9 @@ int rowOf(Layer layer) {
     return layer == Layer::Characters ? 0 : 1;
 }
 
-// The two small pictures, drawn in the text's colour: an eye, and a padlock.
-QIcon drawnIcon(const QColor& ink, bool eye) {
+// The two small pictures, drawn in the text's colour: an eye, and a padlock; faint while the
+// button is off, so a hidden or an open layer is told at a glance.
+QPixmap drawnPicture(QColor ink, bool eye) {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -41,7 +42,16 @@ QIcon drawnIcon(const QColor& ink, bool eye) {
         painter.setBrush(ink);
         painter.drawRect(QRectF(3, 8, 10, 7));
     }
-    return QIcon(picture);
+    return picture;
+}
+
+QIcon drawnIcon(const QColor& ink, bool eye) {
+    QColor faint = ink;
+    faint.setAlphaF(0.25);
+    QIcon icon;
+    icon.addPixmap(drawnPicture(ink, eye), QIcon::Normal, QIcon::On);
+    icon.addPixmap(drawnPicture(faint, eye), QIcon::Normal, QIcon::Off);
+    return icon;
 }
 
 QToolButton* toggle(const QIcon& icon, const QString& tip, QWidget* parent) {
