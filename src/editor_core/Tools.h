@@ -54,7 +54,6 @@ struct CellEvent {
 
 class ToolBox;
 class CellsCommand;
-class CellEdits;
 
 class Tool {
 public:
