@@ -3,8 +3,6 @@
 
 #include "world/HeroesFile.h"
 
-#include <algorithm>
-
 namespace bf::editor {
 
 bool standingsFixed(std::int32_t kind) {
@@ -18,20 +16,16 @@ bool standingEditable(std::int32_t kind, int index) {
 
 CharacterValues valuesOf(const Hero& hero) {
     CharacterValues v;
-    v.Money = hero.Money;
-    v.Health = hero.Health;
-    v.Power = hero.Power;
-    std::copy_n(hero.Prices, 3, v.Prices);
-    std::copy_n(hero.Authority, StoredStandings, v.Authority);
+#define BF_COPY(field, column, copy) v.field = hero.field;
+    BF_HERO_VALUE_FIELDS(BF_COPY)
+#undef BF_COPY
     return v;
 }
 
 void storeValues(Hero& hero, const CharacterValues& values) {
-    hero.Money = values.Money;
-    hero.Health = values.Health;
-    hero.Power = values.Power;
-    std::copy_n(values.Prices, 3, hero.Prices);
-    std::copy_n(values.Authority, StoredStandings, hero.Authority);
+#define BF_COPY(field, column, copy) hero.field = values.field;
+    BF_HERO_VALUE_FIELDS(BF_COPY)
+#undef BF_COPY
     applyPresetStandings(hero);
 }
 

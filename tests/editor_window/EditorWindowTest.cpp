@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -132,6 +133,25 @@ TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
         EXPECT_EQ(window->toolAction(tool)->toolTip(),
                   QStringLiteral("%1 (%2)").arg(tool.name(), QChar(pressed)));
         EXPECT_EQ(window->toolAction(tool)->shortcut(), QKeySequence(pressed));
+    }
+}
+
+// The inspector's rows, in the order of the file's fields; the standings named as the game's
+// own panels name their groups.
+TEST_F(EditorWindowTest, TheInspectorNamesEachValueAsTheGameNamesIt) {
+    const char16_t* const Titles[] = {u"Деньги:",      u"Здоровье:",   u"Сила:",
+                                      u"Цена 1:",      u"Цена 2:",     u"Цена 3:",
+                                      u"У ботаников:", u"У гопников:", u"У нефоров:",
+                                      u"У реперов:",   u"У учителей:", u"Прочее уважение:"};
+    for (int i = 0; i < PropertiesDock::BoxCount; ++i) {
+        QLineEdit* box = window->inspector()->box(i);
+        QWidget* title = nullptr;
+        for (const QFormLayout* form : window->inspector()->findChildren<QFormLayout*>())
+            if (!title)
+                title = form->labelForField(box);
+        const auto* label = qobject_cast<QLabel*>(title);
+        ASSERT_TRUE(label) << i;
+        EXPECT_EQ(label->text(), QString::fromUtf16(Titles[i])) << i;
     }
 }
 
