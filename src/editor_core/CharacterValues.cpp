@@ -2,6 +2,7 @@
 #include "editor_core/CharacterValues.h"
 
 #include "world/HeroesFile.h"
+#include "world/PlayerStart.h"
 
 namespace bf::editor {
 
@@ -30,12 +31,11 @@ void storeValues(Hero& hero, const CharacterValues& values) {
 }
 
 CharacterValues defaultValues(std::int32_t kind) {
-    // A character a fresh player can meet on even terms: the player starts with 10 money,
-    // 100 health and power 1.
+    // A character a fresh player can meet on even terms: the player's own start.
     CharacterValues v;
-    v.Money = 10;
-    v.Health = 100;
-    v.Power = 1;
+    v.Money = StartMoney;
+    v.Health = StartHealth;
+    v.Power = StartPower;
     if (kind == Dealer) {
         v.Prices[0] = 10;
         v.Prices[1] = 20;

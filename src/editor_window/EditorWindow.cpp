@@ -13,6 +13,7 @@
 #include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
+#include "world/PlayerStart.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -272,7 +273,7 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
         top = std::min(top, c.y());
         right = std::max(right, c.x());
         bottom = std::max(bottom, c.y());
-        startCell = startCell || c == QPoint(0, 0);
+        startCell = startCell || c == QPoint(StartX, StartY);
     }
     view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
     miniMap_->refreshCells(cells);

@@ -137,7 +137,7 @@ QList<Finding> readBackDifferences(const World& world, const PairNames& names,
             if (const QString changed = changes(world.Heroes[x][y], back->Heroes[x][y]);
                 !changed.isEmpty())
                 cells << Finding{names.heroes,
-                                 qint64(x) * GridHeight + y + 1,
+                                 qint64(cellIndex(x, y)) + 1,
                                  1,
                                  texts.characterReadBack.arg(cell(x, y), changed),
                                  x,
