@@ -1,8 +1,9 @@
 // Bounded reads through the text-mode stream, saves read back through the game's readers and
-// compared cell by cell, and the files of a save written together.
+// compared cell by cell, and the files of a save committed together.
 #include "world/MapPair.h"
 
 #include "platform/Exception.h"
+#include "world/FileCommit.h"
 #include "world/HeroesFile.h"
 #include "world/MapCheck.h"
 #include "world/TerritoryFile.h"
@@ -83,6 +84,7 @@ QList<Finding> reportsOn(const World& world, const PairNames& names, const QByte
 } // namespace
 
 std::optional<FileText> readMapFile(const QString& name, qsizetype keep, ReadFailure& failure) {
+    settleBeside(name);
     QFile file;
     if (!openForReading(file, name, failure.reason)) {
         failure.opening = true;
@@ -160,7 +162,8 @@ QList<Finding> readBackDifferences(const World& world, const PairNames& names,
     return reportsOn(world, names, territory, heroes, texts) + cells;
 }
 
-PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts) {
+PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts,
+                  const UnsafeSave& unsafe) {
     std::optional<QByteArray> territory;
     std::optional<QByteArray> heroes;
     if (!names.territory.isEmpty())
@@ -177,7 +180,7 @@ PairSave savePair(const World& world, const PairNames& names, const ReportTexts&
         files << FileSave{names.territory, *territory};
     if (heroes)
         files << FileSave{names.heroes, *heroes};
-    save.failures = saveFiles(files);
+    save.failures = commitFiles(files, unsafe);
     return save;
 }
 

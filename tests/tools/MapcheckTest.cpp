@@ -473,7 +473,10 @@ TEST_F(Mapcheck, OutputsInALockedFolderAreWrittenBothOrNeither) {
     folder.lock();
     const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
                            territoryOut, "--write-heroes", heroesOut},
-                          [] { test::obeyPermissions(); });
+                          [state = dir_.filePath("state")] {
+                              test::keepRecoveryIn(state);
+                              test::obeyPermissions();
+                          });
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, heroesOut + ": cannot write: Permission denied\n");
     EXPECT_TRUE(folder.unchanged());

@@ -146,7 +146,11 @@ void report(const Request& request, const World& world, const CheckResult& check
 bool writeOutputs(const PairNames& outputs, const World& world) {
     if (outputs.territory.isEmpty() && outputs.heroes.isEmpty())
         return true;
-    const PairSave save = savePair(world, outputs, englishReportTexts());
+    const PairSave save = savePair(world, outputs, englishReportTexts(), [](const QString& file) {
+        print(stderr, QStringLiteral("%1: written in place with no copy of its old bytes: a crash "
+                                     "while it is written would leave it damaged\n")
+                          .arg(file));
+    });
     for (const Finding& difference : save.differences)
         print(stderr, difference.formatted() + '\n');
     if (!save.differences.isEmpty())
