@@ -113,9 +113,8 @@ std::optional<FileError> MapDocument::save() {
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
         return saveError(heroes, QStringLiteral("это файл территории"));
-    const mapcheck::PairSave result =
-        mapcheck::savePair(*world_, {territory, heroes}, mapcheck::russianReportTexts(),
-                           unsafeSave_);
+    const mapcheck::PairSave result = mapcheck::savePair(
+        *world_, {territory, heroes}, mapcheck::russianReportTexts(), unsafeSave_);
     showSaveFindings(result.differences);
     if (!result.differences.isEmpty())
         return saveError(result.differences.first().file,

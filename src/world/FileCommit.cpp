@@ -96,7 +96,8 @@ std::optional<QByteArray> readWhole(const QByteArray& path, qint64 max) {
         QByteArray read(qsizetype(st.st_size), Qt::Uninitialized);
         qsizetype done = 0;
         while (done < read.size()) {
-            const ssize_t n = ::pread(fd, read.data() + done, std::size_t(read.size() - done), done);
+            const ssize_t n =
+                ::pread(fd, read.data() + done, std::size_t(read.size() - done), done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -233,11 +234,11 @@ private:
 
 // One file of a commit, as its journal names it.
 struct Entry {
-    QString name;       // as the caller gave it, for the messages
-    QByteArray target;  // links followed
+    QString name;      // as the caller gave it, for the messages
+    QByteArray target; // links followed
     bool inPlace = false;
-    QByteArray fresh;   // the new bytes: a temporary beside the target or a copy in recovery
-    QByteArray old;     // the old bytes: a second name beside it or a copy in recovery; or none
+    QByteArray fresh; // the new bytes: a temporary beside the target or a copy in recovery
+    QByteArray old;   // the old bytes: a second name beside it or a copy in recovery; or none
     bool existed = false;
     QByteArray newHash;
     QByteArray oldHash; // of the target before, where it existed
@@ -272,7 +273,8 @@ QByteArray journalBytes(const Journal& journal) {
     for (const QByteArray& copy : journal.copies)
         copies.append(text(copy));
     const QByteArray body =
-        QJsonDocument(QJsonObject{{"brakkenfold-journal", 1}, {"files", entries}, {"copies", copies}})
+        QJsonDocument(
+            QJsonObject{{"brakkenfold-journal", 1}, {"files", entries}, {"copies", copies}})
             .toJson(QJsonDocument::Compact);
     return body + '\n' + hashOf(body) + '\n';
 }
@@ -336,11 +338,11 @@ enum class Settle { AsFound, Back };
 // old ones; then nothing of the commit is left but the targets. The entries that could not be
 // settled.
 QList<SaveFailure> settle(const Journal& journal, Settle how) {
-    const bool forward = how == Settle::AsFound && std::all_of(journal.entries.begin(), journal.entries.end(),
-                                     [](const Entry& e) {
-                                         return holds(e.target, e.newHash) ||
-                                                holds(e.fresh, e.newHash);
-                                     });
+    const bool forward =
+        how == Settle::AsFound &&
+        std::all_of(journal.entries.begin(), journal.entries.end(), [](const Entry& e) {
+            return holds(e.target, e.newHash) || holds(e.fresh, e.newHash);
+        });
     QList<SaveFailure> failures;
     for (const Entry& e : journal.entries) {
         bool settled = true;
@@ -442,11 +444,11 @@ void settleFolder(const QByteArray& folder, bool recovery) {
             settle(*journal, Settle::AsFound);
     }
     for (const QByteArray& name : namesIn(folder)) {
-        const bool stale =
-            recovery ? (name.startsWith(RedoPrefix) || name.startsWith(UndoPrefix)) &&
-                           name.size() == qsizetype(RedoPrefix.size()) + RandomPart
-                     : isTemporary(name, NewPart) || isTemporary(name, OldPart) ||
-                           isStaleLegacy(folder, name);
+        const bool stale = recovery
+                               ? (name.startsWith(RedoPrefix) || name.startsWith(UndoPrefix)) &&
+                                     name.size() == qsizetype(RedoPrefix.size()) + RandomPart
+                               : isTemporary(name, NewPart) || isTemporary(name, OldPart) ||
+                                     isStaleLegacy(folder, name);
         if (stale)
             ::unlink((folder + '/' + name).constData());
     }
@@ -675,9 +677,8 @@ private:
             folders << recovery_;
         for (const QByteArray& folder : folders) {
             QByteArray path;
-            const int fd = makeUnique(path, folder,
-                                      folder == recovery_ ? RecoveryJournalPrefix : JournalPrefix,
-                                      0600);
+            const int fd = makeUnique(
+                path, folder, folder == recovery_ ? RecoveryJournalPrefix : JournalPrefix, 0600);
             if (fd < 0)
                 return fail(entries_.first(), errno);
             ::close(fd);
@@ -686,8 +687,8 @@ private:
         const QByteArray bytes = journalBytes(journal());
         for (const QByteArray& path : journals_) {
             const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-            const bool written = fd >= 0 && writeAll(fd, bytes.constData(), bytes.size(), 0) &&
-                                 ::fsync(fd) == 0;
+            const bool written =
+                fd >= 0 && writeAll(fd, bytes.constData(), bytes.size(), 0) && ::fsync(fd) == 0;
             const int error = errno;
             if (fd >= 0)
                 ::close(fd);
@@ -754,7 +755,7 @@ private:
             ::unlink(journal.constData());
         if (!failures_.isEmpty())
             for (const auto& [target, size] : reserved_)
-                if (struct stat st {}; ::stat(target.constData(), &st) == 0 && st.st_size <= size)
+                if (struct stat st{}; ::stat(target.constData(), &st) == 0 && st.st_size <= size)
                     ::truncate(target.constData(), off_t(size));
     }
 

@@ -332,8 +332,8 @@ TEST_P(SideFileSaveFaults, ASideFileThatCannotBeSavedStopsTheWholeSave) {
             form->Button7Click();
             bool ok = dialogs.messages.size() == failing.size() && target.unchanged();
             for (qsizetype i = 0; ok && i < failing.size(); ++i)
-                ok = dialogs.messages[i] == "Не удалось сохранить файл " + failing[i] + ": " +
-                                                GetParam().reasonRu;
+                ok = dialogs.messages[i] ==
+                     "Не удалось сохранить файл " + failing[i] + ": " + GetParam().reasonRu;
             for (const QString& m : dialogs.messages)
                 std::fprintf(stderr, "%s\n", m.toUtf8().constData());
             std::_Exit(ok ? 0 : 1);

@@ -150,8 +150,7 @@ inline const LockedPairCase LockedPairCases[] = {
 class LockedPair {
 public:
     LockedPair(const QString& parent, const LockedPairCase& c)
-        : folder_(parent, c.name), fullDisk_(c.fullDisk),
-          state_(parent + "/" + c.name + "-state") {
+        : folder_(parent, c.name), fullDisk_(c.fullDisk), state_(parent + "/" + c.name + "-state") {
         territory_ = folder_.add("t.txt", "old territory\r\n", true);
         heroes_ = folder_.add("h.txt", "old heroes\r\n", c.heroesWritable);
         folder_.lock();
