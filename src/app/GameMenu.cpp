@@ -2,8 +2,8 @@
 // resuming and leaving. The dialogs start where the world's files are.
 #include "app/Unit1.h"
 
-#include "platform/SystemReasons.h"
-#include "platform/WholeFile.h"
+#include "platform_core/SystemReasons.h"
+#include "platform_core/WholeFile.h"
 #include "play/GameFiles.h"
 #include "play/Messages.h"
 #include "world/FileCommit.h"

@@ -1,7 +1,7 @@
 // Settings keys and their checks: a damaged file is read as no file at all.
 #include "app/GameOptions.h"
 
-#include "platform/SettingsFile.h"
+#include "platform_core/SettingsFile.h"
 
 #include <QAudio>
 

@@ -2,7 +2,7 @@
 // the renames or writes in place, and the roll forward or back of a commit a kill left behind.
 #include "world/FileCommit.h"
 
-#include "platform/SystemReasons.h"
+#include "platform_core/SystemReasons.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,7 +3,7 @@
 // removed. Whoever opens or saves a file next finishes or undoes a commit that a kill interrupted.
 #pragma once
 
-#include "platform/WholeFile.h"
+#include "platform_core/WholeFile.h"
 
 #include <QByteArray>
 #include <QList>

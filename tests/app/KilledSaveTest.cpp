@@ -3,7 +3,7 @@
 // as the game, the editor or the checker opens a world, the folder holds the old files or the
 // new ones, each whole, and nothing beside them, nor in the recovery folder. Root's permission
 // override is dropped first, so the folders' permissions hold for the saver and the openers.
-#include "editor/MapDocument.h"
+#include "editor_core/MapDocument.h"
 #include "support/ChildProcess.h"
 #include "support/FormFixture.h"
 #include "support/KilledSaveWorlds.h"
