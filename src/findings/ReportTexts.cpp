@@ -32,6 +32,7 @@ const ReportTexts& englishReportTexts() {
         QStringLiteral("cell %1 is saved as Kind %2 but reads back as %3"),
         QStringLiteral("the character at %1 reads back otherwise: %2"),
         QStringLiteral("byte %1 is never written by the game"),
+        QStringLiteral("byte 0x1A ends the file here: the bytes after it are never read"),
     };
     return texts;
 }
@@ -67,6 +68,7 @@ const ReportTexts& russianReportTexts() {
         QStringLiteral("персонаж на клетке %1 читается обратно иначе: %2"),
         QStringLiteral("байт %1 игра не записывает; поэтому первое сохранение спросит имена "
                        "файлов"),
+        QStringLiteral("байт 0x1A завершает файл здесь: байты после него не читаются"),
     };
     return texts;
 }

@@ -126,6 +126,43 @@ TEST_F(Mapcheck, EndMarkAndDroppedCharacterAreReported) {
                                 "terrain is Kind 49 '1', not Ground"}));
 }
 
+// A file the reader takes whole, then a byte 0x1A with more bytes after it: the bytes are never
+// read, and the checker says where the mark stops the file. A mark that ends the file is none.
+TEST_F(Mapcheck, AnEndMarkWithBytesAfterItIsReported) {
+    const struct {
+        const char* what;
+        QByteArray territory;
+        QByteArray heroes;
+        QStringList lines; // %1 the territory, %2 the heroes
+    } cases[] = {
+        {"territory",
+         territory() + "\x1a"
+                       "0000\r\n",
+         heroes({}),
+         {"%1:101:1: byte 0x1A ends the "
+          "file here: the bytes after it "
+          "are never read"}},
+        {"heroes",
+         territory(),
+         heroes({}) + "\x1a"
+                      "1,2\r\n",
+         {"%2:10101:1: byte 0x1A ends the "
+          "file here: the bytes after it are "
+          "never read"}},
+        {"mark at the very end", territory() + "\x1a", heroes({}) + "\x1a", {}},
+    };
+    for (const auto& c : cases) {
+        const QString tp = file("t.txt", c.territory);
+        const QString hp = file("h.txt", c.heroes);
+        const Outcome r = run({"--territory", tp, "--heroes", hp});
+        EXPECT_EQ(r.exitCode, 0) << c.what;
+        QStringList expected;
+        for (const QString& line : c.lines)
+            expected << QString(line).replace("%1", tp).replace("%2", hp);
+        EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts), expected) << c.what;
+    }
+}
+
 struct UsageCase {
     QStringList arguments;
     int exitCode;
