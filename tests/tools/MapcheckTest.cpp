@@ -37,11 +37,15 @@ protected:
     }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    // inChild runs in the checker's process just before it starts.
-    static Outcome run(const QStringList& arguments, std::function<void()> inChild = {}) {
+    // inChild runs in the checker's process just before it starts; its standard output goes to
+    // `outputFile` where one is given.
+    static Outcome run(const QStringList& arguments, std::function<void()> inChild = {},
+                       const QString& outputFile = {}) {
         QProcess process;
         if (inChild)
             process.setChildProcessModifier(inChild);
+        if (!outputFile.isEmpty())
+            process.setStandardOutputFile(outputFile);
         process.start(QStringLiteral(BF_MAPCHECK), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -160,6 +164,46 @@ TEST_F(Mapcheck, AnEndMarkWithBytesAfterItIsReported) {
         for (const QString& line : c.lines)
             expected << QString(line).replace("%1", tp).replace("%2", hp);
         EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts), expected) << c.what;
+    }
+}
+
+// A dump or a report that does not all reach the standard output (a full disk, a full device)
+// is a failure, told with the system's reason.
+TEST_F(Mapcheck, AnOutputCutShortByAFullDiskFails) {
+    const QString tp = file("t.txt", territory());
+    const QString hp = file("h.txt", heroes({}));
+    const struct {
+        const char* what;
+        QString output;
+        bool fullDisk;
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {"dump into a full device",
+         "/dev/full",
+         false,
+         {"--territory", tp, "--heroes", hp, "--dump"},
+         "No space left on device"},
+        {"dump onto a full disk",
+         path("world.json"),
+         true,
+         {"--territory", tp, "--heroes", hp, "--dump"},
+         "File too large"},
+        {"help into a full device", "/dev/full", false, {"--help"}, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(
+            c.arguments,
+            [&] {
+                if (c.fullDisk)
+                    test::fillDisk();
+            },
+            c.output);
+        EXPECT_EQ(r.exitCode, 2) << c.what;
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("brakkenfold-mapcheck: cannot write the standard "
+                                                  "output: %1\n")
+                                       .arg(c.reason)))
+            << c.what << ": " << r.err.toStdString();
     }
 }
 
