@@ -79,8 +79,16 @@ bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
     return true;
 }
 
-// A regular file's bytes, read without blocking; nothing (errno set) for anything else.
+// A regular file's bytes, read without blocking; nothing (errno set) for anything else, which
+// is looked at before it is opened: opening some devices already does something.
 std::optional<QByteArray> readWhole(const QByteArray& path, qint64 max) {
+    struct stat before {};
+    if (::stat(path.constData(), &before) != 0)
+        return std::nullopt;
+    if (!S_ISREG(before.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;

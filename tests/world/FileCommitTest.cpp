@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace bf;
@@ -81,12 +82,17 @@ TEST_F(FileCommit, StaleTemporariesAreRemovedAndARunningSavesAreNot) {
     write("t.txt", "territory");
     const QStringList stale{".t.txt.brakkenfold-new-aB3dE9", ".t.txt.brakkenfold-old-Zz0011",
                             ".t.txt.save-Qw12Er", ".t.txt.old-Qw12Er"};
-    const QStringList kept{".t.txt.save-Fresh1", ".x.txt.save-Aaaaaa", "notes.brakkenfold-new-1"};
+    QStringList kept{".t.txt.save-Fresh1", ".x.txt.save-Aaaaaa", "notes.brakkenfold-new-1"};
     for (const QString& name : stale + kept)
         write(name, "left");
     const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
     for (const QString& name : stale + QStringList{".x.txt.save-Aaaaaa"})
         ::utime(QFile::encodeName(path(name)).constData(), &hourAgo);
+
+    // Journals that are no ordinary files are neither read nor removed, and never block.
+    const QString fifo = path(".brakkenfold-journal-Fifo01");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    kept << ".brakkenfold-journal-Fifo01";
 
     // A save running in another process holds the folder.
     const int held = ::open(QFile::encodeName(root_).constData(), O_RDONLY | O_DIRECTORY);
@@ -95,7 +101,9 @@ TEST_F(FileCommit, StaleTemporariesAreRemovedAndARunningSavesAreNot) {
     EXPECT_EQ(names(root_).size(), 1 + stale.size() + kept.size() + 1);
     ::close(held);
 
+    ::alarm(20); // a settlement that blocks ends the test instead of hanging it
     settleBeside(path("t.txt"));
+    ::alarm(0);
     QStringList left = kept + QStringList{"state", "t.txt"};
     left.sort();
     QStringList now = names(root_);
