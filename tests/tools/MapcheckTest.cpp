@@ -362,7 +362,7 @@ TEST_P(SaveFaults, FailedWriteExitsTwoWithTheReasonAndKeepsBothOldFiles) {
                           [&] { target.enter(); });
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.startsWith(target.path() + ": cannot write: ")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(GetParam().reason)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(GetParam().reason())) << r.err.toStdString();
     EXPECT_TRUE(target.unchanged());
     EXPECT_EQ(contents("h2.txt"), "old h\n");
 }
@@ -466,7 +466,7 @@ TEST_F(Mapcheck, InputThatFailsPartWayExitsTwoWithTheReason) {
     for (const QStringList& arguments : runs) {
         const Outcome r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(r.err, failing + ": cannot read: Input/output error\n");
+        EXPECT_EQ(r.err, failing + ": cannot read: " + test::systemWords(EIO) + "\n");
         EXPECT_FALSE(QFile::exists(path("o.txt")));
     }
 }
@@ -559,7 +559,7 @@ TEST_F(Mapcheck, OutputsInALockedFolderAreWrittenBothOrNeither) {
                               test::obeyPermissions();
                           });
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, heroesOut + ": cannot write: Permission denied\n");
+    EXPECT_EQ(r.err, heroesOut + ": cannot write: " + test::systemWords(EACCES) + "\n");
     EXPECT_TRUE(folder.unchanged());
 }
 
