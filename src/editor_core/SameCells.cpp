@@ -1,8 +1,9 @@
 // Finding the cells that match a clicked one, and selecting them.
 #include "editor_core/SameCells.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellGeometry.h"
 #include "editor_core/MapDocument.h"
+#include "editor_core/ToolBox.h"
 
 namespace bf::editor {
 

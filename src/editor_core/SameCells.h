@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor_core/Brush.h"
-#include "editor_core/Tools.h"
+#include "editor_core/Tool.h"
 
 #include <vector>
 
@@ -19,6 +19,7 @@ std::vector<bool> sameCells(const World& world, Layer layer, QPoint start, bool 
 class SameCellsTool : public Tool {
 public:
     using Tool::Tool;
+    bool selectsOnly() const override { return true; }
     void press(const CellEvent& event) override;
     void move(const CellEvent&) override {}
     void release(const CellEvent&) override {}

@@ -9,6 +9,9 @@ namespace bf::editor {
 class SelectSameTool : public SameCellsTool {
 public:
     using SameCellsTool::SameCellsTool;
+    QString name() const override;
+    int key() const override { return Qt::Key_S; }
+    QString iconText() const override;
 
 protected:
     bool connected() const override { return false; }

@@ -9,6 +9,9 @@ namespace bf::editor {
 class WandTool : public SameCellsTool {
 public:
     using SameCellsTool::SameCellsTool;
+    QString name() const override;
+    int key() const override { return Qt::Key_W; }
+    QString iconText() const override;
 
 protected:
     bool connected() const override { return true; }

@@ -5,7 +5,7 @@
 // that does not move reaches the tools as a move, so what they show is true at every moment.
 #pragma once
 
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 #include "editor_window/MapPainter.h"
 #include "editor_window/ZoomedCells.h"
 

@@ -5,7 +5,6 @@
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
-#include "editor_window/MapPainter.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>

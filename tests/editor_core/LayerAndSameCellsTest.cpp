@@ -2,8 +2,14 @@
 // locked layer takes no edit by any tool, also not the characters a terrain edit would take.
 #include "ToolBoxFixture.h"
 
-#include "editor_core/ClipboardEdits.h"
-#include "editor_core/EditCommands.h"
+#include "editor_core/BrushTool.h"
+#include "editor_core/ClipboardActions.h"
+#include "editor_core/EraserTool.h"
+#include "editor_core/FillTool.h"
+#include "editor_core/LineTool.h"
+#include "editor_core/RectangleTool.h"
+#include "editor_core/SelectSameTool.h"
+#include "editor_core/WandTool.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -35,27 +41,30 @@ protected:
 
 TEST_F(LayersAndSameCells, WandTakesConnectedCellsSelectSameEveryCellOfTheKind) {
     struct Case {
-        ToolKind tool;
+        bool wand; // else select same
         Layer layer;
         QPoint click;
         QRegion selected;
     } cases[] = {
-        {ToolKind::Wand, Layer::Terrain, {3, 2}, region({{2, 2}, {3, 2}, {3, 3}})},
-        {ToolKind::SelectSame, Layer::Terrain, {3, 2}, region({{2, 2}, {3, 2}, {3, 3}, {8, 8}})},
+        {true, Layer::Terrain, {3, 2}, region({{2, 2}, {3, 2}, {3, 3}})},
+        {false, Layer::Terrain, {3, 2}, region({{2, 2}, {3, 2}, {3, 3}, {8, 8}})},
         // The ground inside the ring is not connected to the rest.
-        {ToolKind::Wand, Layer::Terrain, {20, 20}, region({{20, 20}})},
-        {ToolKind::Wand, Layer::Characters, {5, 5}, region({{5, 5}, {6, 5}})},
-        {ToolKind::SelectSame, Layer::Characters, {6, 5}, region({{5, 5}, {6, 5}, {50, 50}})},
-        {ToolKind::SelectSame, Layer::Characters, {20, 20}, region({{20, 20}})},
+        {true, Layer::Terrain, {20, 20}, region({{20, 20}})},
+        {true, Layer::Characters, {5, 5}, region({{5, 5}, {6, 5}})},
+        {false, Layer::Characters, {6, 5}, region({{5, 5}, {6, 5}, {50, 50}})},
+        {false, Layer::Characters, {20, 20}, region({{20, 20}})},
     };
     for (const Case& c : cases) {
         box.setSelection({});
         box.setLayer(c.layer);
-        box.setTool(c.tool);
+        if (c.wand)
+            box.setTool<WandTool>();
+        else
+            box.setTool<SelectSameTool>();
         hover(c.click);
         EXPECT_EQ(box.preview().cells, c.selected) << "outlined before the click";
         drag({c.click});
-        EXPECT_EQ(box.selection().region(), c.selected) << int(c.tool) << " at " << c.click.x();
+        EXPECT_EQ(box.selection().region(), c.selected) << c.wand << " at " << c.click.x();
     }
     // No character is a kind of its own: every empty cell of the map but the five.
     box.setSelection({});
@@ -65,12 +74,12 @@ TEST_F(LayersAndSameCells, WandTakesConnectedCellsSelectSameEveryCellOfTheKind) 
 }
 
 TEST_F(LayersAndSameCells, ShiftAddsCtrlTakesAwayAndCtrlIInverts) {
-    box.setTool(ToolKind::Wand);
+    box.setTool<WandTool>();
     drag({{2, 2}});
-    box.setTool(ToolKind::SelectSame);
+    box.setTool<SelectSameTool>();
     drag({{19, 20}}, Qt::ShiftModifier);
     EXPECT_EQ(box.selection().count(), 3 + 4);
-    box.setTool(ToolKind::Wand);
+    box.setTool<WandTool>();
     drag({{3, 3}}, Qt::ControlModifier);
     EXPECT_EQ(box.selection().region(), region({{20, 19}, {19, 20}, {21, 20}, {20, 21}}));
     box.invertSelection();
@@ -78,14 +87,14 @@ TEST_F(LayersAndSameCells, ShiftAddsCtrlTakesAwayAndCtrlIInverts) {
     EXPECT_FALSE(box.selection().contains({20, 19}));
     box.invertSelection();
     EXPECT_EQ(box.selection().count(), 4);
-    EXPECT_EQ(toolForKey(Qt::Key_W), ToolKind::Wand);
-    EXPECT_EQ(toolForKey(Qt::Key_S), ToolKind::SelectSame);
+    EXPECT_EQ(box.toolForKey(Qt::Key_W), &box.find<WandTool>());
+    EXPECT_EQ(box.toolForKey(Qt::Key_S), &box.find<SelectSameTool>());
 }
 
 TEST_F(LayersAndSameCells, AHiddenLayerIsNotSelectedFrom) {
     QSignalSpy refused(&box, &ToolBox::refused);
     box.setLayerShown(Layer::Terrain, false);
-    box.setTool(ToolKind::SelectSame);
+    box.setTool<SelectSameTool>();
     hover({2, 2});
     EXPECT_TRUE(box.preview().isEmpty());
     drag({{2, 2}});
@@ -123,22 +132,22 @@ const EditWay EditWays[] = {
      }},
     {"eraser", Layer::Characters,
      [](ToolBox& b, MapDocument&) {
-         b.setTool(ToolKind::Eraser);
+         b.setTool<EraserTool>();
          click(b, {5, 5});
      }},
     {"fill", Layer::Terrain,
      [](ToolBox& b, MapDocument&) {
-         b.setTool(ToolKind::Fill);
+         b.setTool<FillTool>();
          click(b, {2, 2});
      }},
     {"rectangle", Layer::Terrain,
      [](ToolBox& b, MapDocument&) {
-         b.setTool(ToolKind::Rectangle);
+         b.setTool<RectangleTool>();
          dragFrom(b, {30, 30}, {32, 32});
      }},
     {"line", Layer::Characters,
      [](ToolBox& b, MapDocument&) {
-         b.setTool(ToolKind::Line);
+         b.setTool<LineTool>();
          dragFrom(b, {30, 30}, {34, 30});
      }},
     {"delete", Layer::Characters,
@@ -179,7 +188,7 @@ TEST_F(LockedLayers, NoToolEditsAHiddenOrLockedLayerAndTheStatusSaysWhy) {
             SCOPED_TRACE(std::string(way.name) + (lock ? " locked" : " hidden"));
             openWorld({{2, 2, Cannabis}}, {{5, 5, Gopnik}});
             box.cancel();
-            box.setTool(ToolKind::Brush);
+            box.setTool<BrushTool>();
             box.setLayerLocked(way.layer, lock);
             box.setLayerShown(way.layer, lock);
             QSignalSpy refused(&box, &ToolBox::refused);
@@ -196,7 +205,7 @@ TEST_F(LockedLayers, NoToolEditsAHiddenOrLockedLayerAndTheStatusSaysWhy) {
             box.setLayerLocked(way.layer, false);
             box.setLayerShown(way.layer, true);
             box.cancel();
-            box.setTool(ToolKind::Brush);
+            box.setTool<BrushTool>();
             run(way);
             EXPECT_EQ(doc.undoStack().count(), 1);
         }
@@ -204,7 +213,7 @@ TEST_F(LockedLayers, NoToolEditsAHiddenOrLockedLayerAndTheStatusSaysWhy) {
 
 TEST_F(LockedLayers, ATerrainEditThatWouldTakeLockedCharactersIsRefused) {
     box.setLayerLocked(Layer::Characters, true);
-    box.setTool(ToolKind::Rectangle);
+    box.setTool<RectangleTool>();
     drag({{4, 4}, {7, 6}});
     EXPECT_EQ(hero(5, 5), Gopnik);
     EXPECT_EQ(doc.undoStack().count(), 0);
@@ -222,13 +231,13 @@ TEST_F(LockedLayers, APreviewOnALockedLayerPromisesNothing) {
 }
 
 TEST_F(LayersAndSameCells, AFillOrRectangleSaysHowManyCharactersItTakesAway) {
-    box.setTool(ToolKind::Rectangle);
+    box.setTool<RectangleTool>();
     box.press({{4, 4}});
     box.move({{7, 6}});
     EXPECT_EQ(box.preview().changes, 12);
     EXPECT_EQ(box.preview().removed, 2);
     box.cancel();
-    box.setTool(ToolKind::Fill);
+    box.setTool<FillTool>();
     hover({0, 0});
     EXPECT_EQ(box.preview().removed, 3) << "the ring's nerd is not in the region";
     box.setBrush({Layer::Terrain, Ground});

@@ -3,6 +3,8 @@
 // and moves the seed on.
 #include "ToolBoxFixture.h"
 
+#include "editor_core/BrushTool.h"
+#include "editor_core/FillTool.h"
 #include "editor_core/Stamp.h"
 
 #include <QSignalSpy>
@@ -30,7 +32,7 @@ protected:
 };
 
 TEST_F(RandomPaint, AFillMixesThePickedCodesAsItsPreviewShowedInOneStep) {
-    box.setTool(ToolKind::Fill);
+    box.setTool<FillTool>();
     hover({50, 50});
     const std::vector<PreviewTile> shown = box.preview().tiles;
     ASSERT_EQ(shown.size(), std::size_t(MapWidth * MapHeight));
@@ -69,7 +71,7 @@ TEST_F(RandomPaint, CharactersArePickedAtRandomOnlyOnGround) {
     box.setLayer(Layer::Characters);
     box.setBrush({Layer::Characters, Nerd});
     box.setPickedCodes(Layer::Characters, {Nerd, Dealer, Teacher});
-    box.setTool(ToolKind::Fill);
+    box.setTool<FillTool>();
     drag({{0, 0}});
     EXPECT_EQ(doc.undoStack().count(), 1);
     std::map<std::int32_t, int> kinds;
@@ -82,14 +84,14 @@ TEST_F(RandomPaint, CharactersArePickedAtRandomOnlyOnGround) {
 
 TEST_F(RandomPaint, OffOrWithOneCodePickedThePlainBrushPaints) {
     box.setRandomMode(false);
-    box.setTool(ToolKind::Fill);
+    box.setTool<FillTool>();
     drag({{0, 0}});
     EXPECT_EQ(kindsIn(QRect(0, 0, MapWidth, MapHeight)).size(), 1u);
     EXPECT_EQ(box.seed(), 12345u);
     box.setRandomMode(true);
     box.setBrush({Layer::Terrain, Wall}); // not among the picked: the pick becomes the wall
     EXPECT_EQ(box.pickedCodes(Layer::Terrain), std::vector<std::int32_t>{Wall});
-    box.setTool(ToolKind::Brush);
+    box.setTool<BrushTool>();
     drag({{5, 5}, {9, 5}});
     EXPECT_EQ(kindsIn(QRect(5, 5, 5, 1)), (std::map<std::int32_t, int>{{Wall, 5}}));
 }
