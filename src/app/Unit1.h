@@ -176,8 +176,6 @@ public:
 
     // The options as the game runs with them now.
     const GameOptions& options() const { return options_; }
-    // The files of the world, empty until one was loaded or saved.
-    const WorldPlaces& worldPlaces() const { return places_; }
 
     // --- view fields -----------------------------------------------------------------------
     std::int32_t ViewX = 0, ViewY = 0;

@@ -16,10 +16,10 @@
 namespace bf::findings {
 
 // Text-mode characters (CR bytes dropped, a byte 0x1A ends the file) of a file. Only the first
-// `keep` are held, the most the reader can take; past them at most ScanLimit more are scanned,
-// holding nothing, for what the reports need: how long the last held line goes on and where the
-// first character that is not a line end comes. So memory and time stay bounded whatever the
-// file.
+// `keep` are held, the most the reader can take. Past them up to ScanLimit more are scanned
+// without being held, for the two things the reports need: how far the last held line goes on,
+// and where the first character after the held text that is not a line end stands. So memory
+// and time stay bounded whatever the file.
 //
 // Positions are indices into the text as if the whole file were held.
 class FileText {

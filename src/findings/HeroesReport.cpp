@@ -37,7 +37,7 @@ void HeroesReport::lineRead(const HeroesLine& line) {
         failedY_ = line.y;
         return;
     }
-    const int n = line.x * GridHeight + line.y;
+    const int n = cellIndex(line.x, line.y);
     const bool cut = line.text.size() == HeroesLineRoom && !line.text.endsWith('\n') &&
                      file_.nextContent(line.rawEnd) >= 0;
     if (cut)

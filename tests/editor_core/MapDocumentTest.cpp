@@ -2,7 +2,7 @@
 // through the game's writers and atomic save, the clean state.
 #include "EditorFixture.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
 #include "support/MapFileBytes.h"
 #include "support/SaveFaults.h"
