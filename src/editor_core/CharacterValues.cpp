@@ -2,10 +2,42 @@
 #include "editor_core/CharacterValues.h"
 
 #include "world/HeroesFile.h"
+#include "world/PlayerStart.h"
+#include "world/StandingGroups.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace bf::editor {
+
+namespace {
+
+// The values, in the order of the heroes file's fields.
+#define BF_VALUE_OF(field, column, copy) [](CharacterValues& values) { return &values.field; },
+std::int32_t* (*const Fields[])(CharacterValues&) = {BF_HERO_VALUE_FIELDS(BF_VALUE_OF)};
+#undef BF_VALUE_OF
+static_assert(std::size(Fields) == ValueCount);
+
+} // namespace
+
+std::int32_t& valueField(CharacterValues& values, int index) {
+    return *Fields[index](values);
+}
+
+std::int32_t valueField(const CharacterValues& values, int index) {
+    CharacterValues copy = values;
+    return valueField(copy, index);
+}
+
+QString valueTitle(int index) {
+    // A standing is named by its group, as the game names it.
+    static constexpr const char16_t* Values[] = {u"Деньги", u"Здоровье", u"Сила",
+                                                 u"Цена 1", u"Цена 2",   u"Цена 3"};
+    if (index < 6)
+        return QString::fromUtf16(Values[index]);
+    return index - 6 < StandingGroupCount ? standingGroup(index - 6)
+                                          : QStringLiteral("Прочее уважение");
+}
 
 bool standingsFixed(std::int32_t kind) {
     const HeroKindInfo* info = heroKind(kind);
@@ -18,30 +50,25 @@ bool standingEditable(std::int32_t kind, int index) {
 
 CharacterValues valuesOf(const Hero& hero) {
     CharacterValues v;
-    v.Money = hero.Money;
-    v.Health = hero.Health;
-    v.Power = hero.Power;
-    std::copy_n(hero.Prices, 3, v.Prices);
-    std::copy_n(hero.Authority, StoredStandings, v.Authority);
+#define BF_COPY(field, column, copy) v.field = hero.field;
+    BF_HERO_VALUE_FIELDS(BF_COPY)
+#undef BF_COPY
     return v;
 }
 
 void storeValues(Hero& hero, const CharacterValues& values) {
-    hero.Money = values.Money;
-    hero.Health = values.Health;
-    hero.Power = values.Power;
-    std::copy_n(values.Prices, 3, hero.Prices);
-    std::copy_n(values.Authority, StoredStandings, hero.Authority);
+#define BF_COPY(field, column, copy) hero.field = values.field;
+    BF_HERO_VALUE_FIELDS(BF_COPY)
+#undef BF_COPY
     applyPresetStandings(hero);
 }
 
 CharacterValues defaultValues(std::int32_t kind) {
-    // A character a fresh player can meet on even terms: the player starts with 10 money,
-    // 100 health and power 1.
+    // A character a fresh player can meet on even terms: the player's own start.
     CharacterValues v;
-    v.Money = 10;
-    v.Health = 100;
-    v.Power = 1;
+    v.Money = StartMoney;
+    v.Health = StartHealth;
+    v.Power = StartPower;
     if (kind == Dealer) {
         v.Prices[0] = 10;
         v.Prices[1] = 20;

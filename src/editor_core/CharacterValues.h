@@ -1,6 +1,7 @@
 // The values of a character the heroes file stores, as the inspector shows and edits them.
 #pragma once
 
+#include "world/HeroFields.h"
 #include "world/World.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ namespace bf::editor {
 // teachers; [5] is kept but never shown by the game).
 inline constexpr int StoredStandings = 6;
 
+// The heroes file's fields of a character but its Kind (BF_HERO_VALUE_FIELDS), by the record's
+// names.
 struct CharacterValues {
     std::int32_t Money = 0;
     std::int32_t Health = 0;
@@ -21,6 +24,13 @@ struct CharacterValues {
     std::int32_t Authority[StoredStandings] = {};
     friend bool operator==(const CharacterValues&, const CharacterValues&) = default;
 };
+
+// The values in the inspector's order: Money, Health, Power, Prices[0..2], Authority[0..5].
+inline constexpr int ValueCount = 6 + StoredStandings;
+std::int32_t& valueField(CharacterValues& values, int index);
+std::int32_t valueField(const CharacterValues& values, int index);
+// "Деньги", "Здоровье", ... "Прочее уважение".
+QString valueTitle(int index);
 
 // Kinds 1-5 get Authority[0..4] from their preset at every load, whatever the file says.
 bool standingsFixed(std::int32_t kind);

@@ -1,14 +1,20 @@
 // The line tool.
 #include "editor_core/LineTool.h"
 
+#include "editor_core/CellGeometry.h"
+#include "editor_core/CharacterGround.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/PreviewTiles.h"
-#include "editor_core/Shapes.h"
-#include "editor_core/ToolClasses.h"
+#include "editor_core/ShapeCommands.h"
+#include "editor_core/ToolBox.h"
 
 #include <memory>
 
 namespace bf::editor {
+
+QString LineTool::name() const {
+    return QStringLiteral("Линия");
+}
 
 void LineTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)
@@ -32,7 +38,7 @@ void LineTool::release(const CellEvent& event) {
     cells.removeIf([](QPoint cell) { return !onMap(cell); });
     if (const auto refused = refusedCharacter(document_.world(), brush, cells))
         box_.refuse(*refused);
-    document_.undoStack().push(lineCommand(document_, brush, from, event.cell));
+    box_.push(lineCommand(document_, brush, from, event.cell));
 }
 
 ToolPreview LineTool::preview() const {

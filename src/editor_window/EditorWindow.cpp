@@ -1,8 +1,9 @@
 // Building the editor's window: actions and their keys, docks, toolbars, and the wiring between
 // the view, the docks, the tool box and the document.
 #include "editor_window/EditorWindow.h"
+#include "world/MapFileTexts.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
 #include "editor_window/CellStatus.h"
 #include "editor_window/CountsDock.h"
@@ -10,15 +11,19 @@
 #include "editor_window/FindingsDock.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/MapView.h"
-#include "editor_window/MiniMap.h"
+#include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
+#include "world/PlayerStart.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -28,6 +33,16 @@
 namespace bf::editor_window {
 
 using namespace bf::editor; // the document, commands and tools this window shows
+
+namespace {
+
+// Where a layer's eye and lock are kept in the settings.
+QString layerKey(Layer layer) {
+    return layer == Layer::Terrain ? QStringLiteral("layers/terrain")
+                                   : QStringLiteral("layers/characters");
+}
+
+} // namespace
 
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
@@ -41,15 +56,21 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
+    document_.setUnsafeSaveWarning([this](const QString& file) {
+        dialogs_.showMessage(MapFileTexts::cannotUndoInPlace(file));
+    });
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
-    zoomLabel_ = new QLabel(this);
+    zoomBox_ = new QComboBox(this);
     changesLabel_ = new QLabel(this);
+    seedLabel_ = new QLabel(this);
+    seedLabel_->hide();
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
-    statusBar()->addPermanentWidget(zoomLabel_);
+    statusBar()->addPermanentWidget(seedLabel_);
+    statusBar()->addPermanentWidget(zoomBox_);
     buildDocks();
     buildActions();
     connectDocument();
@@ -67,7 +88,7 @@ void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
     auto* miniDock = new QDockWidget(QStringLiteral("Миникарта"), this);
     miniDock->setObjectName(QStringLiteral("miniMapDock"));
-    miniMap_ = new MiniMap(document_.world(), art_, miniDock);
+    miniMap_ = new MiniMapView(document_.world(), art_, miniDock);
     miniDock->setWidget(miniMap_);
     addDockWidget(Qt::RightDockWidgetArea, miniDock);
 
@@ -97,18 +118,30 @@ void EditorWindow::buildDocks() {
     findings_ = new FindingsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, findings_);
 
-    palette_->showBrushes(tools_.brush());
+    palette_->showBrushes(tools_.brush(), tools_.pickedCodes(tools_.layer()));
     connect(palette_, &PaletteDock::brushChosen, &tools_, &ToolBox::setBrush);
+    connect(palette_, &PaletteDock::codesPicked, &tools_, &ToolBox::setPickedCodes);
     connect(layers_, &LayerDock::layerChosen, &tools_, &ToolBox::setLayer);
+    connect(layers_, &LayerDock::shownToggled, &tools_, &ToolBox::setLayerShown);
+    connect(layers_, &LayerDock::lockedToggled, &tools_, &ToolBox::setLayerLocked);
     connect(&tools_, &ToolBox::layerChanged, layers_, &LayerDock::showActive);
-    connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
-    connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
+    connect(&tools_, &ToolBox::layerChanged, this, &EditorWindow::updateLayerLook);
+    connect(&tools_, &ToolBox::layerStateChanged, this, [this](Layer layer) {
+        layers_->showState(layer, tools_.layerShown(layer), tools_.layerLocked(layer));
+        updateLayerLook();
+    });
+    connect(&tools_, &ToolBox::brushChanged, palette_, [this](const Brush& brush) {
+        palette_->showBrushes(brush, tools_.pickedCodes(brush.layer));
+    });
+    connect(miniMap_, &MiniMapView::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
     // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
-                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
+                // On a locked or hidden layer the box shows the value the character keeps.
+                if (tools_.push(new EditCharacterCommand(document_, cell, values)))
+                    inspector_->showCell(document_.world(), cell);
             });
 }
 
@@ -176,19 +209,20 @@ void EditorWindow::buildActions() {
     toolBar->setObjectName(QStringLiteral("toolsToolBar"));
     auto* group = new QActionGroup(this);
     QMenu* toolMenu = menuBar()->addMenu(QStringLiteral("&Инструменты"));
-    for (ToolKind tool : ToolKinds) {
-        QAction* a = action(toolName(tool), {QKeySequence(toolKey(tool))},
-                            [this, tool] { tools_.setTool(tool); });
+    for (Tool* tool : tools_.tools()) {
+        QAction* a = action(tool->name(), {QKeySequence(tool->key())},
+                            [this, tool] { tools_.setTool(*tool); });
+        a->setIconText(tool->iconText());
         a->setCheckable(true);
-        a->setToolTip(editor::toolTip(tool));
-        a->setChecked(tool == tools_.tool());
+        a->setToolTip(tool->toolTip());
+        a->setChecked(tool == &tools_.tool());
         group->addAction(a);
         toolBar->addAction(a);
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
     connect(&tools_, &ToolBox::toolChanged, this,
-            [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
+            [this](Tool* tool) { toolActions_.at(tool)->setChecked(true); });
     toolBar->addSeparator();
     toolMenu->addSeparator();
     outlineAction_ = action(QStringLiteral("Контур"), {QKeySequence(Qt::Key_O)},
@@ -198,6 +232,15 @@ void EditorWindow::buildActions() {
     toolBar->addAction(outlineAction_);
     toolMenu->addAction(outlineAction_);
     connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
+    randomAction_ = action(tr("Случайный режим"), {QKeySequence(Qt::Key_D)},
+                           [this](bool on) { tools_.setRandomMode(on); });
+    randomAction_->setCheckable(true);
+    randomAction_->setToolTip(
+        tr("Кисть и заливка кладут в каждую клетку случайную из кистей, выбранных в палитре "
+           "с Ctrl (D)"));
+    toolBar->addAction(randomAction_);
+    toolMenu->addAction(randomAction_);
+    connect(&tools_, &ToolBox::randomChanged, this, &EditorWindow::updateSeedLabel);
     toolBar->addSeparator();
     toolBar->addAction(playAction_);
 
@@ -210,6 +253,13 @@ void EditorWindow::buildActions() {
     viewMenu_->addAction(action(QStringLiteral("Масштаб 100 %"),
                                 {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                 [this] { view_->setZoom(1.0); }));
+    viewMenu_->addAction(action(tr("Вся карта"), {QKeySequence(Qt::CTRL | Qt::Key_Slash)},
+                                [this] { view_->zoomToFit(); }));
+    highlightAction_ = action(tr("Выделить текущий слой"), {QKeySequence(Qt::Key_H)},
+                              [this] { updateLayerLook(); });
+    highlightAction_->setCheckable(true);
+    highlightAction_->setToolTip(tr("Остальные слои бледнее (H)"));
+    viewMenu_->addAction(highlightAction_);
     gridAction_ = action(QStringLiteral("Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                          [this](bool on) { view_->setGridShown(on); });
     gridAction_->setCheckable(true);
@@ -245,10 +295,43 @@ void EditorWindow::connectView() {
     connect(&tools_, &ToolBox::previewChanged, this, &EditorWindow::showChanges);
     connect(view_, &MapView::viewChanged, this,
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
-    connect(view_, &MapView::zoomChanged, this, [this](double zoom) {
-        zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
-    });
-    zoomLabel_->setText(QStringLiteral("100 %"));
+    zoomBox_->setEditable(true);
+    zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+    zoomBox_->setAccessibleName(tr("Масштаб"));
+    for (const double step : MapView::zoomSteps())
+        zoomBox_->addItem(tr("%1 %").arg(qRound(step * 100)));
+    zoomBox_->setCurrentText(tr("%1 %").arg(100));
+    connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, &EditorWindow::zoomTyped);
+    connect(zoomBox_, &QComboBox::activated, this, &EditorWindow::zoomTyped);
+    connect(view_, &MapView::zoomChanged, this,
+            [this](double zoom) { zoomBox_->setCurrentText(tr("%1 %").arg(qRound(zoom * 100))); });
+}
+
+void EditorWindow::zoomTyped() {
+    QString typed = zoomBox_->currentText();
+    typed.remove(QLatin1Char('%'));
+    bool number = false;
+    const double percent = QLocale::c().toDouble(typed.trimmed(), &number);
+    if (number && percent > 0)
+        view_->setZoom(percent / 100.0);
+    // Whatever was typed, the box shows the zoom the view has.
+    zoomBox_->setCurrentText(tr("%1 %").arg(qRound(view_->zoom() * 100)));
+    view_->setFocus();
+}
+
+void EditorWindow::updateLayerLook() {
+    const auto opacity = [this](Layer layer) {
+        if (!tools_.layerShown(layer))
+            return 0.0;
+        // Dimmed enough to tell apart, clear enough to paint against.
+        return highlightAction_->isChecked() && layer != tools_.layer() ? 0.35 : 1.0;
+    };
+    view_->setLayerOpacity(opacity(Layer::Terrain), opacity(Layer::Characters));
+}
+
+void EditorWindow::updateSeedLabel() {
+    seedLabel_->setVisible(tools_.randomMode());
+    seedLabel_->setText(tr("Случайно, семя: %1").arg(tools_.seed()));
 }
 
 void EditorWindow::worldReplaced() {
@@ -271,7 +354,7 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
         top = std::min(top, c.y());
         right = std::max(right, c.x());
         bottom = std::max(bottom, c.y());
-        startCell = startCell || c == QPoint(0, 0);
+        startCell = startCell || c == QPoint(StartX, StartY);
     }
     view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
     miniMap_->refreshCells(cells);
@@ -320,6 +403,14 @@ void EditorWindow::restoreLook() {
     const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
     gridAction_->setChecked(grid);
     view_->setGridShown(grid);
+    highlightAction_->setChecked(settings_.value(QStringLiteral("view/highlight"), false).toBool());
+    for (const Layer layer : Layers) {
+        const QString key = layerKey(layer);
+        tools_.setLayerShown(layer, settings_.value(key + QStringLiteral("/shown"), true).toBool());
+        tools_.setLayerLocked(layer,
+                              settings_.value(key + QStringLiteral("/locked"), false).toBool());
+    }
+    updateLayerLook();
     updateRecentMenu();
 }
 
@@ -339,6 +430,11 @@ void EditorWindow::rememberLook() {
     settings_.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings_.setValue(QStringLiteral("window/state"), saveState());
     settings_.setValue(QStringLiteral("view/grid"), view_->gridShown());
+    settings_.setValue(QStringLiteral("view/highlight"), highlightAction_->isChecked());
+    for (const Layer layer : Layers) {
+        settings_.setValue(layerKey(layer) + QStringLiteral("/shown"), tools_.layerShown(layer));
+        settings_.setValue(layerKey(layer) + QStringLiteral("/locked"), tools_.layerLocked(layer));
+    }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

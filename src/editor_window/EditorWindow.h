@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor_core/MapDocument.h"
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 #include "editor_window/ExportDialog.h"
 #include "editor_window/GoToCellDialog.h"
 #include "editor_window/RecentWorlds.h"
@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QMenu;
 
@@ -29,7 +30,7 @@ namespace bf::editor_window {
 using namespace bf::editor; // the document, commands and tools this window shows
 
 class MapView;
-class MiniMap;
+class MiniMapView;
 class CountsDock;
 class FindingsDock;
 class PropertiesDock;
@@ -62,7 +63,7 @@ public:
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
     MapView* view() const { return view_; }
-    MiniMap* miniMap() const { return miniMap_; }
+    MiniMapView* miniMap() const { return miniMap_; }
     PaletteDock* palette() const { return palette_; }
     LayerDock* layers() const { return layers_; }
     PropertiesDock* inspector() const { return inspector_; }
@@ -76,13 +77,19 @@ public:
     // "Экспорт изображения…": the map, or the selection, as a PNG picture.
     void exportAsked();
     QLabel* changesLabel() const { return changesLabel_; }
+    // The status bar's zoom, typed into or chosen from its steps.
+    QComboBox* zoomBox() const { return zoomBox_; }
+    // The status bar's seed of random mode; hidden while the mode is off.
+    QLabel* seedLabel() const { return seedLabel_; }
+    QAction* highlightAction() const { return highlightAction_; }
+    QAction* randomAction() const { return randomAction_; }
     QAction* outlineAction() const { return outlineAction_; }
     // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
     // on PATH, unless a test answers.
     void setPrograms(Programs& programs) { programs_ = &programs; }
     QAction* playAction() const { return playAction_; }
     // The action of a tool, for tests and the toolbar.
-    QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
+    QAction* toolAction(const Tool& tool) const { return toolActions_.at(&tool); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +99,10 @@ private:
     void buildClipboardActions(QMenu* edit);
     void clipboardDone(const ClipboardOutcome& outcome);
     void showChanges(const ToolPreview& preview);
+    // H: the layers other than the active one dimmed; a hidden layer not drawn at all.
+    void updateLayerLook();
+    void zoomTyped();
+    void updateSeedLabel();
     void buildDocks();
     void connectDocument();
     void connectView();
@@ -124,21 +135,24 @@ private:
     ToolBox tools_;
 
     MapView* view_ = nullptr;
-    MiniMap* miniMap_ = nullptr;
+    MiniMapView* miniMap_ = nullptr;
     PaletteDock* palette_ = nullptr;
     LayerDock* layers_ = nullptr;
     PropertiesDock* inspector_ = nullptr;
     FindingsDock* findings_ = nullptr;
     CountsDock* counts_ = nullptr;
     QLabel* cellLabel_ = nullptr;
-    QLabel* zoomLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    QLabel* seedLabel_ = nullptr;
+    QAction* highlightAction_ = nullptr;
+    QAction* randomAction_ = nullptr;
     QLabel* changesLabel_ = nullptr;
     QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
     QAction* playAction_ = nullptr;
-    std::map<ToolKind, QAction*> toolActions_;
+    std::map<const Tool*, QAction*> toolActions_;
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
     ZoomQuestion askZoom_;

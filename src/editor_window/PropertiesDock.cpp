@@ -5,7 +5,6 @@
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
-#include "editor_window/MapPainter.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -20,28 +19,6 @@ namespace bf::editor_window {
 using namespace bf::editor; // the document, commands and tools this window shows
 
 namespace {
-
-std::int32_t* field(CharacterValues& values, int index) {
-    switch (index) {
-    case 0:
-        return &values.Money;
-    case 1:
-        return &values.Health;
-    case 2:
-        return &values.Power;
-    case 3:
-    case 4:
-    case 5:
-        return &values.Prices[index - 3];
-    default:
-        return &values.Authority[index - 6];
-    }
-}
-
-const char* const Titles[PropertiesDock::BoxCount] = {
-    "Деньги",      "Здоровье",   "Сила",         "Цена 1",    "Цена 2",     "Цена 3",
-    "У ботаников", "У гопников", "У неформалов", "У рэперов", "У учителей", "Прочее уважение",
-};
 
 // A refused box's background.
 const QColor RefusedBase(255, 220, 220);
@@ -91,7 +68,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(QString::fromUtf8(Titles[i]) + QLatin1Char(':'), box);
+        form->addRow(valueTitle(i) + QLatin1Char(':'), box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -123,7 +100,7 @@ void PropertiesDock::showValues(bool shown) {
     for (int i = 0; i < BoxCount; ++i) {
         QLineEdit* box = boxes_[std::size_t(i)];
         clearRefusal(i);
-        box->setText(shown ? QString::number(*field(values_, i)) : QString());
+        box->setText(shown ? QString::number(valueField(values_, i)) : QString());
         // Shown, not offered: the game sets these at every load.
         const bool fixed = shown && i >= 6 && !standingEditable(kind_, i - 6);
         box->setEnabled(!fixed);
@@ -182,7 +159,7 @@ bool PropertiesDock::boxEdited(int index) {
     clearRefusal(index);
     box->setText(QString::number(*typed.value));
     CharacterValues values = values_;
-    *field(values, index) = *typed.value;
+    valueField(values, index) = *typed.value;
     if (values == values_)
         return true;
     if (const auto why = lineRefusal(kind_, values)) {
@@ -201,7 +178,7 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(Titles[index]), why));
+    refusal_->setText(QStringLiteral("%1: %2").arg(valueTitle(index), why));
     refusal_->show();
     shownRefusal_ = index;
 }
@@ -236,7 +213,7 @@ bool PropertiesDock::eventFilter(QObject* watched, QEvent* event) {
     const int index = int(it - boxes_.begin());
     if (escape) {
         // The typing is dropped: the box shows the value again.
-        (*it)->setText(QString::number(*field(values_, index)));
+        (*it)->setText(QString::number(valueField(values_, index)));
         clearRefusal(index);
     } else if (!boxEdited(index)) {
         return true; // the box keeps the focus and says why

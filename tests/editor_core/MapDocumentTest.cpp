@@ -2,7 +2,7 @@
 // through the game's writers and atomic save, the clean state.
 #include "EditorFixture.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
 #include "support/MapFileBytes.h"
 #include "support/SaveFaults.h"
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         UncleanCase{"ACrInsideALine", QByteArray(GroundLines).insert(2 * 102 + 50, '\r'),
                     EmptyHeroes, 3, 51, "байт 0x0D игра не записывает"},
         UncleanCase{"AnEndMarkAtTheEnd", GroundLines + "\x1a" + Picture, EmptyHeroes, 101, 1,
-                    "байт 0x1A игра не записывает"},
+                    "байт 0x1A завершает файл здесь: байты после него не читаются"},
         UncleanCase{"APlusSign", GroundLines,
                     ::bf::test::heroesBytes({{2, "55,+10,10,0,0,0,0,0,0,0,0,0,0,0,0,0"}}), 3, 4,
                     "байт 0x2B '+' игра не записывает"}),
@@ -409,6 +409,22 @@ TEST_F(Document, TwoNamesOfOneNewFileAreRefused) {
     EXPECT_EQ(error->message,
               "Не удалось сохранить файл " + path("alias/new.txt") + ": это файл территории");
     EXPECT_FALSE(QFile::exists(path("real/new.txt")));
+}
+
+// A pair opened through "link/.." is saved where it was read, the link's parent as the system
+// finds it, not in the folder the text names.
+TEST_F(Document, APairOpenedThroughLinkDotDotIsSavedWhereItWasRead) {
+    QDir(dir.path()).mkpath("a/b");
+    ASSERT_TRUE(QFile::link(path("a/b"), path("link")));
+    const QByteArray heroes = ::bf::test::heroesBytes({});
+    writeBytes(path("a/t.txt"), ::bf::test::territoryBytes(4));
+    writeBytes(path("a/h.txt"), heroes);
+    ASSERT_FALSE(doc.open(path("link/../t.txt"), path("link/../h.txt")));
+    EXPECT_EQ(terrain(4, 0), Wall);
+    ASSERT_FALSE(doc.save());
+    EXPECT_EQ(readBytes(path("a/t.txt")), ::bf::test::territoryBytes(4));
+    EXPECT_FALSE(QFile::exists(path("t.txt")));
+    EXPECT_FALSE(QFile::exists(path("h.txt")));
 }
 
 // A folder that takes no temporary file, so the files must be written in place: where one of

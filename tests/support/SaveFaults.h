@@ -85,6 +85,14 @@ inline void obeyPermissions() {
         std::abort();
 }
 
+// Run in the process that saves: a save in place keeps its copies and journal in `folder`, not
+// in the user's own state folder.
+inline void keepRecoveryIn(const QString& folder) {
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    ::setenv("XDG_STATE_HOME", QFile::encodeName(folder).constData(), 1);
+}
+
 // A folder that takes no new file (so no temporary file either), holding files that are or are
 // not writable: a save there must write in place.
 class LockedFolder {
@@ -148,7 +156,7 @@ inline const LockedPairCase LockedPairCases[] = {
 class LockedPair {
 public:
     LockedPair(const QString& parent, const LockedPairCase& c)
-        : folder_(parent, c.name), fullDisk_(c.fullDisk) {
+        : folder_(parent, c.name), fullDisk_(c.fullDisk), state_(parent + "/" + c.name + "-state") {
         territory_ = folder_.add("t.txt", "old territory\r\n", true);
         heroes_ = folder_.add("h.txt", "old heroes\r\n", c.heroesWritable);
         folder_.lock();
@@ -157,6 +165,7 @@ public:
     const QString& heroes() const { return heroes_; }
     // Run in the process that saves, just before the save.
     void enter() const {
+        keepRecoveryIn(state_);
         obeyPermissions();
         if (fullDisk_)
             fillDisk();
@@ -166,6 +175,7 @@ public:
 private:
     LockedFolder folder_;
     bool fullDisk_;
+    QString state_;
     QString territory_;
     QString heroes_;
 };
@@ -177,7 +187,7 @@ public:
     // `old`. Device nodes need root: path() is then empty.
     SaveTarget(const QString& folder, const QString& sub, const QString& name, SaveFault fault,
                const QByteArray& old)
-        : fault_(fault), old_(old) {
+        : fault_(fault), old_(old), state_(folder + "/" + sub + "-state") {
         const QString dir = folder + "/" + sub;
         QDir(folder).mkdir(sub);
         // Whoever the child becomes must reach the folder and, but for one case, write in it.
@@ -209,6 +219,7 @@ public:
 
     // Run in the process that saves, just before the save.
     void enter() const {
+        keepRecoveryIn(state_);
         if (fault_ == SaveFault::FullDisk)
             fillDisk();
         if (fault_ == SaveFault::ReadOnlyFolder || fault_ == SaveFault::ReadOnlyFile)
@@ -250,6 +261,7 @@ private:
 
     SaveFault fault_;
     QByteArray old_;
+    QString state_;
     QString path_;
 };
 

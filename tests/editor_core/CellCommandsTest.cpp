@@ -2,8 +2,8 @@
 // lines, and characters kept on Ground.
 #include "EditorFixture.h"
 
-#include "editor_core/EditCommands.h"
-#include "editor_core/Shapes.h"
+#include "editor_core/CellCommands.h"
+#include "editor_core/ShapeCommands.h"
 #include "editor_core/StampCommands.h"
 
 #include <QSignalSpy>
@@ -384,6 +384,31 @@ TEST(Lines, RunFromEndToEndWithNoGaps) {
             EXPECT_TRUE(std::abs(step.x()) <= 1 && std::abs(step.y()) <= 1 && step != QPoint())
                 << "gap after " << line[i - 1].x() << ", " << line[i - 1].y();
         }
+    }
+}
+
+} // namespace
+} // namespace bf::editor::test
+
+namespace bf::editor::test {
+namespace {
+
+TEST_F(EditCommands, AValueEditNamesTheFieldAndBothValuesInTheHistory) {
+    struct Case {
+        std::function<void(CharacterValues&)> change;
+        const char* text;
+    } cases[] = {
+        {[](CharacterValues& v) { v.Money = 500; }, "Деньги (10, 10): 77 → 500"},
+        {[](CharacterValues& v) { v.Prices[2] = -3; }, "Цена 3 (10, 10): 0 → -3"},
+        {[](CharacterValues& v) { v.Authority[5] = 9; }, "Прочее уважение (10, 10): 4 → 9"},
+        // More than one value: the place alone.
+        {[](CharacterValues& v) { v.Money = 1, v.Power = 2; }, "Персонаж (10, 10)"},
+    };
+    for (const Case& c : cases) {
+        CharacterValues values = valuesOf(world().Heroes[10][10]);
+        c.change(values);
+        EditCharacterCommand edit(doc, {10, 10}, values);
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.text));
     }
 }
 

@@ -1,69 +1,27 @@
-// The tool keys and the ToolBox: editing state and the routing of mouse events to the tools.
-#include "editor_core/Tools.h"
+// The ToolBox: editing state and the routing of mouse events to the tools.
+#include "editor_core/ToolBox.h"
 
-#include "editor_core/EditCommands.h"
-#include "editor_core/LineTool.h"
+#include "editor_core/CellCommands.h"
+#include "editor_core/CellGeometry.h"
 #include "editor_core/MapDocument.h"
-#include "editor_core/SelectTool.h"
 #include "editor_core/StampTool.h"
-#include "editor_core/ToolClasses.h"
+#include "editor_core/ToolRegistry.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace bf::editor {
 
-std::optional<ToolKind> toolForKey(int key) {
-    for (const ToolKind tool : ToolKinds)
-        if (toolKey(tool) == key)
-            return tool;
-    return std::nullopt;
-}
-
-int toolKey(ToolKind tool) {
-    switch (tool) {
-    case ToolKind::Brush:
-        return Qt::Key_B;
-    case ToolKind::Rectangle:
-        return Qt::Key_P;
-    case ToolKind::Line:
-        return Qt::Key_L;
-    case ToolKind::Fill:
-        return Qt::Key_F;
-    case ToolKind::Eraser:
-        return Qt::Key_E;
-    case ToolKind::Select:
-        return Qt::Key_R;
-    }
-    return 0;
-}
-
-QString toolName(ToolKind tool) {
-    switch (tool) {
-    case ToolKind::Brush:
-        return QStringLiteral("Кисть");
-    case ToolKind::Rectangle:
-        return QStringLiteral("Прямоугольник");
-    case ToolKind::Line:
-        return QStringLiteral("Линия");
-    case ToolKind::Fill:
-        return QStringLiteral("Заливка");
-    case ToolKind::Eraser:
-        return QStringLiteral("Ластик");
-    case ToolKind::Select:
-        return QStringLiteral("Выделение");
-    }
-    return {};
-}
-
-QString toolTip(ToolKind tool) {
-    return QStringLiteral("%1 (%2)").arg(toolName(tool), QChar(toolKey(tool)));
+QString Tool::toolTip() const {
+    return QStringLiteral("%1 (%2)").arg(name(), QChar(key()));
 }
 
 ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), document_(document) {
-    tools_[int(ToolKind::Brush)] = std::make_unique<BrushTool>(document, *this);
-    tools_[int(ToolKind::Rectangle)] = std::make_unique<RectangleTool>(document, *this);
-    tools_[int(ToolKind::Fill)] = std::make_unique<FillTool>(document, *this);
-    tools_[int(ToolKind::Eraser)] = std::make_unique<EraserTool>(document, *this);
-    tools_[int(ToolKind::Line)] = std::make_unique<LineTool>(document, *this);
-    tools_[int(ToolKind::Select)] = std::make_unique<SelectTool>(document, *this);
+    tools_ = makeTools(document, *this);
+    for (const auto& tool : tools_)
+        toolList_.push_back(tool.get());
+    tool_ = toolList_.front();
+    seed_ = QRandomGenerator::global()->generate();
     stampTool_ = std::make_unique<StampTool>(document, *this);
     // A new world or another file: the last painted cell and the selection belong to the old one.
     connect(&document, &MapDocument::worldReplaced, this, [this] {
@@ -77,8 +35,8 @@ ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), docu
 
 ToolBox::~ToolBox() = default;
 
-Tool& ToolBox::active() {
-    return stamp_ ? *stampTool_ : *tools_[int(tool_)];
+PointerTool& ToolBox::active() {
+    return stamp_ ? *stampTool_ : *tool_;
 }
 
 void ToolBox::setLayer(Layer layer) {
@@ -91,13 +49,20 @@ void ToolBox::setLayer(Layer layer) {
     Q_EMIT brushChanged(brush());
 }
 
-void ToolBox::setTool(ToolKind tool) {
-    if (tool == tool_ && !stamp_)
+void ToolBox::setTool(Tool& tool) {
+    if (&tool == tool_ && !stamp_)
         return;
     cancel();
-    tool_ = tool;
+    tool_ = &tool;
     updatePreview();
-    Q_EMIT toolChanged(tool);
+    Q_EMIT toolChanged(tool_);
+}
+
+Tool* ToolBox::toolForKey(int key) const {
+    for (Tool* tool : toolList_)
+        if (tool->key() == key)
+            return tool;
+    return nullptr;
 }
 
 void ToolBox::setOutline(bool outline) {
@@ -137,6 +102,95 @@ void ToolBox::flipStamp(Qt::Orientation orientation) {
     updatePreview();
 }
 
+void ToolBox::rotateStamp(bool clockwise) {
+    if (!stamp_)
+        return;
+    stamp_ = stamp_->rotated(clockwise);
+    updatePreview();
+}
+
+void ToolBox::invertSelection() {
+    Selection inverted;
+    inverted.selectAll();
+    inverted.applyRegion(SelectionMode::Subtract, selection_.region());
+    setSelection(inverted);
+}
+
+void ToolBox::setLayerShown(Layer layer, bool shown) {
+    if (shown_[int(layer)] == shown)
+        return;
+    shown_[int(layer)] = shown;
+    updatePreview();
+    Q_EMIT layerStateChanged(layer);
+}
+
+void ToolBox::setLayerLocked(Layer layer, bool locked) {
+    if (locked_[int(layer)] == locked)
+        return;
+    locked_[int(layer)] = locked;
+    updatePreview();
+    Q_EMIT layerStateChanged(layer);
+}
+
+std::optional<QString> ToolBox::layerRefusal(Layer layer) const {
+    if (locked_[int(layer)])
+        return tr("Слой «%1» заперт: правка не сделана").arg(layerName(layer));
+    if (!shown_[int(layer)])
+        return tr("Слой «%1» скрыт: правка не сделана").arg(layerName(layer));
+    return std::nullopt;
+}
+
+std::optional<QString> ToolBox::push(CellsCommand* command) {
+    std::unique_ptr<CellsCommand> held(command);
+    const CellEdits& edits = held->edits();
+    std::optional<QString> refusal;
+    if (edits.changesTerrain())
+        refusal = layerRefusal(Layer::Terrain);
+    if (!refusal && !edits.heroes().empty())
+        refusal = layerRefusal(Layer::Characters);
+    if (refusal) {
+        Q_EMIT refused(*refusal);
+        return refusal;
+    }
+    document_.undoStack().push(held.release());
+    return std::nullopt;
+}
+
+void ToolBox::setRandomMode(bool on) {
+    if (on == random_)
+        return;
+    random_ = on;
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+void ToolBox::setPickedCodes(Layer layer, std::vector<std::int32_t> codes) {
+    if (picked_[int(layer)] == codes)
+        return;
+    picked_[int(layer)] = std::move(codes);
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+void ToolBox::setSeed(std::uint32_t seed) {
+    if (seed == seed_)
+        return;
+    seed_ = seed;
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+Paint ToolBox::paint() const {
+    if (random_ && picked_[int(layer_)].size() > 1)
+        return Paint(layer_, picked_[int(layer_)], seed_);
+    return brush();
+}
+
+void ToolBox::randomEditDone() {
+    if (paint().isRandom())
+        setSeed(nextSeed(seed_));
+}
+
 Brush ToolBox::brushOf(Layer layer) const {
     return {layer, layer == Layer::Terrain ? terrainBrush_ : characterBrush_};
 }
@@ -145,6 +199,10 @@ void ToolBox::setBrush(const Brush& brush) {
     if (brushOf(brush.layer) == brush)
         return;
     (brush.layer == Layer::Terrain ? terrainBrush_ : characterBrush_) = brush.code;
+    // A brush of its own, not among those picked: the pick becomes that brush alone.
+    std::vector<std::int32_t>& picked = picked_[int(brush.layer)];
+    if (std::find(picked.begin(), picked.end(), brush.code) == picked.end())
+        picked = {brush.code};
     if (brush.layer == layer_) {
         updatePreview();
         Q_EMIT brushChanged(brush);
@@ -159,10 +217,10 @@ bool ToolBox::chooseDigit(int digit) {
 }
 
 bool ToolBox::chooseKey(int key) {
-    const auto tool = toolForKey(key);
+    Tool* tool = toolForKey(key);
     if (tool)
         setTool(*tool);
-    return tool.has_value();
+    return tool != nullptr;
 }
 
 void ToolBox::pick(QPoint cell) {
@@ -230,7 +288,12 @@ void ToolBox::cancel() {
 }
 
 void ToolBox::updatePreview() {
-    ToolPreview now = active().preview();
+    // A click that would be refused changes nothing, and the preview says so by showing nothing.
+    const bool refusedLayer =
+        stamp_ ? (stamp_->layers().terrain && layerRefusal(Layer::Terrain)) ||
+                     (stamp_->layers().characters && layerRefusal(Layer::Characters))
+               : !tool_->selectsOnly() && layerRefusal(layer_);
+    ToolPreview now = refusedLayer ? ToolPreview{} : active().preview();
     if (now == preview_)
         return;
     preview_ = std::move(now);
