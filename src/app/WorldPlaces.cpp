@@ -9,14 +9,6 @@
 
 namespace bf {
 
-namespace {
-
-FileRequest request(const FilePlace& place) {
-    return {place.folder, place.name, mapFileFilters()};
-}
-
-} // namespace
-
 WorldPlaces::WorldPlaces(QSettings* settings, QString samplesFolder)
     : settings_(settings), samplesFolder_(std::move(samplesFolder)),
       lastFolder_(settings ? lastWorldsFolder(*settings) : QString()) {}
@@ -26,20 +18,20 @@ QString WorldPlaces::worldsFolder() const {
 }
 
 FileRequest WorldPlaces::openTerritory() const {
-    return request({worldsFolder(), {}});
+    return mapFileRequest({worldsFolder(), {}});
 }
 
 FileRequest WorldPlaces::openHeroes(const std::optional<QString>& territory) const {
-    return request(territory ? heroesToOpen(*territory) : FilePlace{worldsFolder(), {}});
+    return mapFileRequest(territory ? heroesToOpen(*territory) : FilePlace{worldsFolder(), {}});
 }
 
 FileRequest WorldPlaces::saveTerritory() const {
-    return request(placeOf(territory_, worldsFolder()));
+    return mapFileRequest(placeOf(territory_, worldsFolder()));
 }
 
 FileRequest WorldPlaces::saveHeroes(const std::optional<QString>& territory) const {
-    return request(territory ? heroesToSave(*territory, territory_, heroes_)
-                             : placeOf(heroes_, worldsFolder()));
+    return mapFileRequest(territory ? heroesToSave(*territory, territory_, heroes_)
+                                    : placeOf(heroes_, worldsFolder()));
 }
 
 void WorldPlaces::territoryUsed(const QString& path) {

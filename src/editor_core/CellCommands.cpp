@@ -102,38 +102,31 @@ void CellsCommand::undo() {
     document_.applyEdits(edits_, false);
 }
 
+// The stack merges only commands of one id, and so of one class.
+bool StrokeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const StrokeCommand*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    edits_.merge(next->edits_);
+    return true;
+}
+
 PaintStrokeCommand::PaintStrokeCommand(MapDocument& document, const Brush& brush,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document, paintText(brush)), stroke_(stroke) {
+    : StrokeCommand(document, paintText(brush), stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             paintCell(document, edits_, brush, cell.x(), cell.y());
     finish();
 }
 
-bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
-    const auto* next = static_cast<const PaintStrokeCommand*>(other);
-    if (next->stroke_ != stroke_)
-        return false;
-    edits_.merge(next->edits_);
-    return true;
-}
-
 EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document, QStringLiteral("Ластик: %1").arg(layerName(layer))), stroke_(stroke) {
+    : StrokeCommand(document, QStringLiteral("Ластик: %1").arg(layerName(layer)), stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             eraseCell(document.world(), edits_, layer, cell.x(), cell.y());
     finish();
-}
-
-bool EraseStrokeCommand::mergeWith(const QUndoCommand* other) {
-    const auto* next = static_cast<const EraseStrokeCommand*>(other);
-    if (next->stroke_ != stroke_)
-        return false;
-    edits_.merge(next->edits_);
-    return true;
 }
 
 RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)

@@ -14,7 +14,8 @@ namespace {
 
 using Slots = std::array<std::int32_t, HeroesSlots>;
 
-constexpr QByteArrayView EmptyLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+// The empty element's line as text mode reads it.
+constexpr QByteArrayView EmptyLine = BF_EMPTY_HERO_VALUES "\n";
 
 // Commas and line ends separate values. (A NUL byte is no separator: the split stops at it, as
 // a C string ends there.)

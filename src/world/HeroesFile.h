@@ -71,10 +71,14 @@ void storeHeroLine(Hero& hero, const std::array<std::int32_t, HeroesSlots>& valu
 // four of [0..4] 0. Other kinds keep theirs.
 void applyPresetStandings(Hero& hero);
 
+// The values of an element without a character as the game's writer puts them: fifteen zeros,
+// one column fewer than a character's line. A macro, so that the line ends join it as literals.
+#define BF_EMPTY_HERO_VALUES "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+
 namespace detail {
 
 // The empty element's line as the file holds it, CR LF included.
-inline constexpr std::string_view EmptyHeroLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+inline constexpr std::string_view EmptyHeroLine = BF_EMPTY_HERO_VALUES "\r\n";
 // The most one column can take: every line sixteen times "-2147483648," with CR LF in place of
 // the last comma.
 inline constexpr qsizetype HeroColumnRoom = GridHeight * (HeroesSlots * 12 + 1);

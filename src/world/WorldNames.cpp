@@ -12,6 +12,10 @@ QStringList mapFileFilters() {
     return {QStringLiteral("Карты (*.txt)"), QStringLiteral("Все файлы (*)")};
 }
 
+FileRequest mapFileRequest(const FilePlace& place) {
+    return {place.folder, place.name, mapFileFilters()};
+}
+
 QString matchingHeroesName(const QString& territory) {
     const QString name = QFileInfo(territory).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -2,6 +2,8 @@
 // propose them in their file dialogs.
 #pragma once
 
+#include "platform_core/FileRequest.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,9 @@ struct FilePlace {
     QString name;
     friend bool operator==(const FilePlace&, const FilePlace&) = default;
 };
+
+// A map file dialog started at place, listing the map files first.
+FileRequest mapFileRequest(const FilePlace& place);
 
 // Where the first open dialog starts: the folder of the last world opened or saved while it is
 // still there, else the working folder when it holds map files, else the sample worlds' folder.
