@@ -26,22 +26,22 @@ FileRequest WorldPlaces::openHeroes(const std::optional<QString>& territory) con
 }
 
 FileRequest WorldPlaces::saveTerritory() const {
-    return mapFileRequest(placeOf(territory_, worldsFolder()));
+    return mapFileRequest(placeOf(files_.territory, worldsFolder()));
 }
 
 FileRequest WorldPlaces::saveHeroes(const std::optional<QString>& territory) const {
-    return mapFileRequest(territory ? heroesToSave(*territory, territory_, heroes_)
-                                    : placeOf(heroes_, worldsFolder()));
+    return mapFileRequest(territory ? heroesToSave(*territory, files_.territory, files_.heroes)
+                                    : placeOf(files_.heroes, worldsFolder()));
 }
 
 void WorldPlaces::territoryUsed(const QString& path) {
-    territory_ = QFileInfo(path).absoluteFilePath();
-    remember(territory_);
+    files_.territory = QFileInfo(path).absoluteFilePath();
+    remember(files_.territory);
 }
 
 void WorldPlaces::heroesUsed(const QString& path) {
-    heroes_ = QFileInfo(path).absoluteFilePath();
-    remember(heroes_);
+    files_.heroes = QFileInfo(path).absoluteFilePath();
+    remember(files_.heroes);
 }
 
 void WorldPlaces::remember(const QString& path) {

@@ -19,8 +19,7 @@ EditorCommand readCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(version)) {
         command.action = EditorCommand::Action::Version;
     } else if (const QStringList files = parser.positionalArguments(); files.size() == 2) {
-        command.territory = files[0];
-        command.heroes = files[1];
+        command.world = {files[0], files[1]};
     } else if (!files.isEmpty()) {
         command.action = EditorCommand::Action::Wrong;
         command.wrong = QStringLiteral("a world is two files, TERRITORY and HEROES; %1 given")

@@ -1,6 +1,8 @@
 // The editor's command line: a pair of map files to open, or a question about the program.
 #pragma once
 
+#include "world/WorldNames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,7 @@ struct EditorCommand {
     enum class Action { Edit, Help, Version, Wrong };
     Action action = Action::Edit;
     // Edit: the pair to open, both or neither.
-    QString territory;
-    QString heroes;
+    WorldFiles world;
     // Wrong: what is wrong with it, in a line.
     QString wrong;
 };

@@ -49,11 +49,12 @@ int main(int argc, char** argv) {
     bf::editor_window::EditorWindow window(application.dialogs(), bf::defaultDataDir(), settings);
     application.dialogs().setParent(&window);
     window.show();
-    if (!command.territory.isEmpty()) {
+    if (!command.world.territory.isEmpty()) {
         // Once the window is up, so a failure's box has it as its parent.
         QTimer::singleShot(0, &window, [&application, &window, &command] {
-            bf::runGuarded(application.dialogs(),
-                           [&] { window.openWorld(command.territory, command.heroes); });
+            bf::runGuarded(application.dialogs(), [&] {
+                window.openWorld(command.world.territory, command.world.heroes);
+            });
         });
     }
     return QApplication::exec();

@@ -9,6 +9,13 @@
 
 namespace bf {
 
+// A world's two files, by path or name; empty for one not chosen yet.
+struct WorldFiles {
+    QString territory;
+    QString heroes;
+    friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
+};
+
 // The name filters of every map file dialog, the first one chosen.
 QStringList mapFileFilters();
 
