@@ -1,6 +1,7 @@
 // Building the editor's window: actions and their keys, docks, toolbars, and the wiring between
 // the view, the docks, the tool box and the document.
 #include "editor_window/EditorWindow.h"
+#include "world/MapFileTexts.h"
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
@@ -42,6 +43,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
+    document_.setUnsafeSaveWarning([this](const QString& file) {
+        dialogs_.showMessage(MapFileTexts::cannotUndoInPlace(file));
+    });
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);

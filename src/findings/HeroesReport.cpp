@@ -80,6 +80,8 @@ void HeroesReport::finish() {
     const qsizetype rest = file_.nextContent(rawEnd_);
     if (rest >= 0)
         findings_ << file_.at(rest, texts_.heroesRest.arg(Elements));
+    else if (file_.bytesAfterEndMark())
+        findings_ << file_.at(file_.streamEnd(), texts_.bytesAfterEndMark);
 }
 
 void HeroesReport::failed(const QString& message) {

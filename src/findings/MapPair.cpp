@@ -1,9 +1,10 @@
 // Bounded reads through the text-mode stream, saves read back through the game's readers and
-// compared cell by cell, and the files of a save written together.
+// compared cell by cell, and the files of a save committed together.
 #include "findings/MapPair.h"
 
 #include "findings/MapCheck.h"
 #include "platform_core/Exception.h"
+#include "world/FileCommit.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
@@ -71,6 +72,7 @@ QList<Finding> reportsOn(const World& world, const WorldFiles& names, const QByt
 } // namespace
 
 std::optional<FileText> readMapFile(const QString& name, qsizetype keep, ReadFailure& failure) {
+    settleBeside(name);
     QFile file;
     if (!openForReading(file, name, failure.reason)) {
         failure.opening = true;
@@ -148,7 +150,8 @@ QList<Finding> readBackDifferences(const World& world, const WorldFiles& names,
     return reportsOn(world, names, territory, heroes, texts) + cells;
 }
 
-PairSave savePair(const World& world, const WorldFiles& names, const ReportTexts& texts) {
+PairSave savePair(const World& world, const WorldFiles& names, const ReportTexts& texts,
+                  const UnsafeSave& unsafe) {
     std::optional<QByteArray> territory;
     std::optional<QByteArray> heroes;
     if (!names.territory.isEmpty())
@@ -165,7 +168,7 @@ PairSave savePair(const World& world, const WorldFiles& names, const ReportTexts
         files << FileSave{names.territory, *territory};
     if (heroes)
         files << FileSave{names.heroes, *heroes};
-    save.failures = saveFiles(files);
+    save.failures = commitFiles(files, unsafe);
     return save;
 }
 

@@ -45,6 +45,8 @@ const ReportTexts& englishReportTexts() {
         .terrainReadBack = QStringLiteral("cell %1 is saved as Kind %2 but reads back as %3"),
         .characterReadBack = QStringLiteral("the character at %1 reads back otherwise: %2"),
         .foreignByte = QStringLiteral("byte %1 is never written by the game"),
+        .bytesAfterEndMark =
+            QStringLiteral("byte 0x1A ends the file here: the bytes after it are never read"),
     };
     return texts;
 }
@@ -95,6 +97,8 @@ const ReportTexts& russianReportTexts() {
         .foreignByte =
             QStringLiteral("байт %1 игра не записывает; поэтому первое сохранение спросит имена "
                            "файлов"),
+        .bytesAfterEndMark =
+            QStringLiteral("байт 0x1A завершает файл здесь: байты после него не читаются"),
     };
     return texts;
 }

@@ -78,6 +78,8 @@ void TerritoryReport::reportIgnored(qsizetype rawOffset) {
     const qsizetype rest = file_.nextContent(rawOffset);
     if (rest >= 0)
         findings_ << file_.at(rest, texts_.territoryRest.arg(StreamCells));
+    else if (file_.bytesAfterEndMark())
+        findings_ << file_.at(file_.streamEnd(), texts_.bytesAfterEndMark);
 }
 
 } // namespace bf::findings
