@@ -131,7 +131,7 @@ EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
 
 RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)
     : CellsCommand(document, QStringLiteral("Прямоугольник: %1").arg(brushName(brush))) {
-    const QRect cells = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
+    const QRect cells = rect.intersected(mapCells());
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
             paintCell(document, edits_, brush, x, y);

@@ -1,6 +1,7 @@
 // Selected cells as a region of cell rectangles.
 #include "editor_core/Selection.h"
 
+#include "editor_core/CellGeometry.h"
 #include "world/World.h"
 
 namespace bf::editor {
@@ -33,7 +34,7 @@ int Selection::count() const {
 }
 
 void Selection::apply(SelectionMode mode, const QRect& rect) {
-    const QRegion part(rect.normalized().intersected(QRect(0, 0, MapWidth, MapHeight)));
+    const QRegion part(rect.normalized().intersected(mapCells()));
     switch (mode) {
     case SelectionMode::Replace:
         cells_ = part;
