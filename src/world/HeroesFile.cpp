@@ -167,8 +167,10 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
-    for (const HeroField& field : HeroFileFields)
-        field.set(h, s[std::size_t(field.column)]);
+    // Expanded from the list rather than looped over HeroFileFields: the reader's inner step.
+#define BF_TAKE(field, column, copy) h.field = s[column];
+    BF_HERO_FILE_FIELDS(BF_TAKE)
+#undef BF_TAKE
     applyPresetStandings(h);
 }
 
