@@ -6,12 +6,14 @@
 #include "editor/CountsDock.h"
 #include "editor/DockPlaces.h"
 #include "editor/EditCommands.h"
+#include "editor/EditorIcon.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
 #include "editor/MiniMap.h"
 #include "editor/PaletteDock.h"
 #include "editor/PropertiesDock.h"
+#include "editor/WindowPlacement.h"
 #include "editor/WorldSummary.h"
 
 #include <QActionGroup>
@@ -38,7 +40,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
+    ask_ = [this](const Question& question) { return askInBox(question, this); };
     setObjectName(QStringLiteral("editorWindow"));
+    setWindowIcon(editorIcon());
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);
@@ -52,6 +56,8 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     buildActions();
     connectDocument();
     connectView();
+    connectDisk();
+    connectRecovery();
     restoreLook();
     worldReplaced();
     updateFindings();
@@ -59,7 +65,12 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The undo stack says it is clean as it goes: no recovery is removed for that, and nothing
+    // of the window already gone is reached.
+    disconnect(&document_, nullptr, this, nullptr);
+    disconnect(&document_.undoStack(), nullptr, this, nullptr);
+}
 
 void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
@@ -130,6 +141,9 @@ void EditorWindow::buildActions() {
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    reloadAction_ = action(tr("Обновить с диска"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                           [this] { reloadAsked(); });
+    file->addAction(reloadAction_);
     file->addAction(action(QStringLiteral("Экспорт изображения…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
@@ -138,6 +152,8 @@ void EditorWindow::buildActions() {
     playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
     file->addAction(playAction_);
     file->addSeparator();
+    file->addAction(
+        action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { closeWorld(); }));
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
 
@@ -312,6 +328,17 @@ void EditorWindow::restoreLook() {
         if (const QScreen* screen = this->screen())
             setGeometry(screen->availableGeometry());
         setWindowState(Qt::WindowMaximized);
+    } else if (!isMaximized() && !isFullScreen()) {
+        // Stored on a larger screen, or under another layout of screens.
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        if (const QRect fitted = fitOnScreens(inner, margins, screens); fitted != inner)
+            setGeometry(fitted);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     dockLostDocks();
@@ -345,6 +372,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     rememberLook();
+    // Saved or discarded: a recovery would offer what the user chose to lose.
+    if (recovery_)
+        recovery_->remove();
     event->accept();
 }
 
