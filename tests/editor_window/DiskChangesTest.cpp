@@ -1,7 +1,7 @@
 // Another program changing the open world's files: reloaded when nothing is unsaved, asked
 // about when something is, asked about again before a save would write over it; the editor's
 // own saves never count, and Ctrl+R reloads on request.
-#include "editor/EditorWindow.h"
+#include "editor_window/EditorWindow.h"
 #include "support/FixtureFile.h"
 #include "support/MapFileBytes.h"
 
@@ -15,6 +15,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {

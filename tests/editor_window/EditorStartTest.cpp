@@ -1,9 +1,9 @@
 // How the editor starts and what it asks in its own boxes: its window icon, one map file handed
 // over by the desktop opening its pair by the dialogs' naming rule or telling what is missing,
 // the first save of a new world away from the sample worlds, and the question box's keys.
-#include "editor/EditorCommandLine.h"
-#include "editor/EditorQuestions.h"
-#include "editor/EditorWindow.h"
+#include "editor_window/EditorCommandLine.h"
+#include "editor_window/EditorQuestions.h"
+#include "editor_window/EditorWindow.h"
 
 #include "EditorWindowFixture.h"
 
@@ -15,6 +15,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 using EditorStart = EditorWindowFixture;

@@ -2,9 +2,9 @@
 // removed by a save or a discard, offered at the next start (restore, open as saved, discard)
 // when the editor that wrote them ended, never shared by two editors; a damaged recovery is told
 // and kept aside, never loaded.
-#include "editor/EditorWindow.h"
-#include "editor/RecoveryStore.h"
-#include "editor/RecoveryTimer.h"
+#include "editor_core/RecoveryStore.h"
+#include "editor_core/RecoveryTimer.h"
+#include "editor_window/EditorWindow.h"
 #include "support/FixtureFile.h"
 #include "support/MapFileBytes.h"
 #include "world/HeroesFile.h"
@@ -21,6 +21,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {

@@ -1,9 +1,9 @@
 // A restored window is fitted onto the screen it is mostly on, frame and status bar included.
-#include "editor/WindowPlacement.h"
+#include "editor_window/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
-using namespace bf::editor;
+using namespace bf::editor_window;
 
 TEST(WindowPlacement, ARestoredWindowIsFittedWhollyOntoTheAvailableScreen) {
     const QRect laptop(0, 0, 1366, 860); // the available part, under a panel
