@@ -6,12 +6,15 @@ the editor quit and started again. Every save is checked: the checker loads the 
 the game does and its write-back must be the saved bytes; now and then a saved pair is opened
 again and saved under new names, which must give the same bytes. A crash, a sanitizer report,
 a window that stops answering for 5 s or a save that fails a check is a finding: it prints the
-seed and the events that led there, and the run fails. Everything it writes stays in a
+seed and the events that led there, and the run fails. Now and then another program changes the
+open world's territory (the editor reloads it or asks), and the editor is killed and started
+again, its recovery offered and answered. Everything it writes stays in a
 temporary folder of its own, kept only for a finding."""
 
 import argparse
 import os
 import random
+import re
 import shutil
 import sys
 import tempfile
@@ -19,7 +22,7 @@ import time
 
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 from editor_layout import Rect, find_layout  # noqa: E402
-from editor_saves import Worlds, title_pair  # noqa: E402
+from editor_saves import SAVE_TEMP, Worlds, title_pair  # noqa: E402
 from editor_user import EditorUser  # noqa: E402
 from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
                    close_dialog, enter_file_name, poll, sanitizer_env, tell_boxes, tell_finding,
@@ -284,6 +287,45 @@ class EditorSoak:
         else:
             self.note(f"the copy was not saved; the title names {self.document_pair()}")
 
+    # --- another program and a crash --------------------------------------------------------
+
+    def change_outside(self):
+        """Another program saves the open world's territory with one cell of cannabis, blood,
+        poop, wall or shop turned into another of them: no character stands there, so the pair
+        stays one the game loads whole."""
+        pair = self.document_pair()
+        if not pair:
+            return
+        self.check_saves()  # what the editor wrote so far is its own
+        path = self.worlds.path(pair[0])
+        with open(path, "rb") as f:
+            data = bytearray(f.read())
+        places = [m.start() for m in re.finditer(rb"[12345]", bytes(data))]
+        if not places:
+            return
+        at = self.rng.choice(places)
+        data[at] = self.rng.choice([c for c in b"12345" if c != data[at]])
+        self.note(f"another program changes byte {at} of {pair[0]}")
+        with open(path, "wb") as f:
+            f.write(data)
+        self.worlds.changed()  # not the editor's save
+
+    def kill_and_restart(self, s):
+        """A crash: the next start offers what the editor had not saved."""
+        self.note("the editor is killed")
+        self.program.process.kill()
+        self.program.process.wait(timeout=20)
+        # A save cut short leaves its temporary file, as a crash does; that is no finding.
+        for name in os.listdir(self.worlds.work):
+            if SAVE_TEMP.match(name):
+                os.remove(self.worlds.path(name))
+        # A pair it was saving may hold one new file and one old: no longer a checked pair.
+        cut = self.worlds.changed()
+        kept = [p for p in self.worlds.pairs if not set(p) & cut]
+        if kept:
+            self.worlds.pairs = kept
+        self.start_editor(s)
+
     # --- the run --------------------------------------------------------------------------
 
     def focus(self, s, window):
@@ -325,9 +367,16 @@ class EditorSoak:
         if r < 0.004:
             self.note("key ctrl+q (quit)")
             xdo(s, "key", "ctrl+q")
-        elif r < 0.012 and len(self.worlds.pairs) > 1:
-            self.user.recent(self.rng.randrange(min(len(self.worlds.pairs), 4)))
+        elif r < 0.01:
+            self.kill_and_restart(s)
+            return
         elif r < 0.015:
+            self.change_outside()
+            self.answer_windows(s, quiet_for=1.0)
+            return
+        elif r < 0.023 and len(self.worlds.pairs) > 1:
+            self.user.recent(self.rng.randrange(min(len(self.worlds.pairs), 4)))
+        elif r < 0.026:
             self.note(f"the X selection holds {self.selections.change(s, self.rng)}")
         else:
             self.user.act()
