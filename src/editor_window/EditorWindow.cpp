@@ -330,17 +330,9 @@ void EditorWindow::restoreLook() {
         if (const QScreen* screen = this->screen())
             setGeometry(screen->availableGeometry());
         setWindowState(Qt::WindowMaximized);
-    } else if (!isMaximized() && !isFullScreen()) {
+    } else {
         // Stored on a larger screen, or under another layout of screens.
-        QList<QRect> screens;
-        for (const QScreen* screen : QGuiApplication::screens())
-            screens << screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const QRect inner = geometry();
-        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
-        if (const QRect fitted = fitOnScreens(inner, margins, screens); fitted != inner)
-            setGeometry(fitted);
+        fitOnScreensNowAndWhenShown(this);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     dockLostDocks();

@@ -1,6 +1,7 @@
-// How the editor starts and what it asks in its own boxes: its window icon, one map file handed
-// over by the desktop opening its pair by the dialogs' naming rule or telling what is missing,
-// the first save of a new world away from the sample worlds, and the question box's keys.
+// How the editor starts and what it asks in its own boxes: its window icon, a stored geometry
+// fitted onto the screen frame and all, one map file handed over by the desktop opening its pair
+// by the dialogs' naming rule or telling what is missing, the first save of a new world away from
+// the sample worlds, and the question box's keys.
 #include "editor_window/EditorCommandLine.h"
 #include "editor_window/EditorQuestions.h"
 #include "editor_window/EditorWindow.h"
@@ -92,4 +93,17 @@ TEST(QuestionBox, ReturnGivesTheFirstAnswerAndEscapeItsOwn) {
         EXPECT_EQ(box->buttons().indexOf(box->clickedButton()), expected) << key;
         EXPECT_EQ(box->clickedButton()->text(), question.answers[expected]);
     }
+}
+
+TEST_F(EditorStart, AGeometryStoredPartlyOffTheScreenComesBackWhollyOnIt) {
+    const QRect screen = window->screen()->availableGeometry();
+    window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(screen.left(), screen.top() + 20, screen.width() + 13,
+                        screen.height() + 19);
+    ASSERT_TRUE(window->close());
+    settings->sync();
+    startWindow();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
 }
