@@ -288,6 +288,31 @@ TEST(RecoveryStore, TwoEditorsNeverShareARecovery) {
     EXPECT_TRUE(third.leftOver().isEmpty()) << "held by the editor offering it";
 }
 
+TEST(RecoveryStore, ARecoveryTakenOverIsReplacedWholeByTheNextWrite) {
+    QTemporaryDir folder;
+    const auto wall = wallWorld();
+    leaveRecovery(folder.path(), *wall, {QStringLiteral("/w/t.txt"), QStringLiteral("/w/h.txt")});
+    RecoveryStore store(folder.path());
+    const QList<LeftRecovery> left = store.leftOver();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].origin, (RecoveryOrigin{"/w/t.txt", "/w/h.txt", false}));
+    store.takeOver(left[0].slot);
+    EXPECT_EQ(store.ownSlot(), left[0].slot);
+
+    const auto ground = std::make_unique<World>();
+    readTerritory(*ground, territoryBytes(), {});
+    readHeroes(*ground, heroesBytes(), {});
+    ASSERT_FALSE(store.write(*ground, left[0].origin));
+    EXPECT_EQ(filesIn(folder.path(), QStringLiteral("*.txt")).size(), 2) << "the older pair went";
+    QString damage;
+    const auto pair = store.read(left[0], damage);
+    ASSERT_TRUE(pair) << damage.toStdString();
+    EXPECT_EQ(pair->territory, writeTerritory(*ground));
+    EXPECT_EQ(pair->heroes, writeHeroes(*ground, {}));
+    store.remove();
+    EXPECT_TRUE(filesIn(folder.path()).filter(QStringLiteral(".note")).isEmpty());
+}
+
 TEST(RecoverySchedule, AShortWhileAfterTheLastEditAtMostEveryFewSeconds) {
     const struct {
         qint64 sinceFirstUnwritten;
