@@ -5,6 +5,7 @@
 #include "editor_core/CellEdits.h"
 #include "editor_core/CharacterValues.h"
 #include "findings/Finding.h"
+#include "world/FileCommit.h"
 #include "world/World.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace bf::editor {
 
@@ -72,6 +74,8 @@ public:
     // no undo takes away; `needsNames` keeps the first save asking for names.
     void restore(const QByteArray& territory, const QByteArray& heroes,
                  const QString& territoryFile, const QString& heroesFile, bool needsNames);
+    // Told, before a save writes, of a file it writes in place with no copy of its old bytes.
+    void setUnsafeSaveWarning(UnsafeSave warn) { unsafeSave_ = std::move(warn); }
 
     // The values a new character of this kind gets: those of the last one of its kind picked or
     // edited, else defaultValues(kind).
@@ -102,6 +106,7 @@ Q_SIGNALS:
     void cleanChanged(bool clean);
 
 private:
+    UnsafeSave unsafeSave_;
     std::unique_ptr<World> freshWorld();
     void findCharacters() const;
     void replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,
