@@ -17,18 +17,30 @@ DiskWatcher::DiskWatcher(QObject* parent) : QObject(parent) {
 }
 
 void DiskWatcher::watch(const QStringList& files) {
+    watch(files, {});
+}
+
+void DiskWatcher::watch(const QStringList& files, const QStringList& knownHashes) {
     settle_.stop();
     if (const QStringList old = watcher_.files() + watcher_.directories(); !old.isEmpty())
         watcher_.removePaths(old);
     files_.clear();
     known_.clear();
-    for (const QString& file : files)
-        if (!file.isEmpty()) {
-            files_ << QFileInfo(file).absoluteFilePath();
-            known_ << stampOf(file);
+    told_.clear();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (!files[i].isEmpty()) {
+            files_ << QFileInfo(files[i]).absoluteFilePath();
+            told_ << stampOf(files[i]);
+            const QString known = knownHashes.value(i);
+            known_ << (known.isEmpty() ? told_.last()
+                                       : Stamp(QByteArray::fromHex(known.toLatin1())));
         }
-    told_ = known_;
     rewatch();
+}
+
+QString DiskWatcher::knownHash(const QString& file) const {
+    const qsizetype i = files_.indexOf(QFileInfo(file).absoluteFilePath());
+    return i >= 0 && known_[i] ? QString::fromLatin1(known_[i]->toHex()) : QString();
 }
 
 QStringList DiskWatcher::changedFiles() const {

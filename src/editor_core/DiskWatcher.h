@@ -25,6 +25,12 @@ public:
     // Watches these files (empty names are left out; none: nothing is watched) and takes their
     // contents now as known: what they hold after an open or the editor's own save.
     void watch(const QStringList& files);
+    // The same, taking as known what the files held earlier (knownHash of each, in order; an
+    // empty one: what it holds now), as after a restore of the world's unsaved changes.
+    void watch(const QStringList& files, const QStringList& knownHashes);
+    // What the watched file was known to hold, as hex; empty when it was unreadable or is not
+    // watched.
+    QString knownHash(const QString& file) const;
     const QStringList& files() const { return files_; }
     // The watched files whose contents differ from the known ones (a file gone counts).
     QStringList changedFiles() const;

@@ -99,6 +99,8 @@ std::optional<QString> RecoveryStore::write(const World& world, const RecoveryOr
         {QStringLiteral("world-territory"), origin.territory},
         {QStringLiteral("world-heroes"), origin.heroes},
         {QStringLiteral("needs-names"), origin.needsNames},
+        {QStringLiteral("world-territory-sha1"), origin.territoryHash},
+        {QStringLiteral("world-heroes-sha1"), origin.heroesHash},
         {QStringLiteral("written"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
         {QStringLiteral("territory"), territoryName},
         {QStringLiteral("territory-sha1"), hashOf(territory)},
@@ -145,7 +147,9 @@ QList<LeftRecovery> RecoveryStore::leftOver() {
                                      : QJsonObject();
         recovery.origin = {note.value(QStringLiteral("world-territory")).toString(),
                            note.value(QStringLiteral("world-heroes")).toString(),
-                           note.value(QStringLiteral("needs-names")).toBool()};
+                           note.value(QStringLiteral("needs-names")).toBool(),
+                           note.value(QStringLiteral("world-territory-sha1")).toString(),
+                           note.value(QStringLiteral("world-heroes-sha1")).toString()};
         recovery.written = QDateTime::fromString(note.value(QStringLiteral("written")).toString(),
                                                  Qt::ISODateWithMs);
         if (error.error != QJsonParseError::NoError || note.isEmpty() ||

@@ -17,12 +17,16 @@
 
 namespace bf::editor {
 
-// Where a recovered world came from: its own two files (empty for a new world) and whether its
-// first save must ask for the names.
+// Where a recovered world came from: its own two files (empty for a new world), whether its
+// first save must ask for the names, and what those files held as far as the editor knew.
 struct RecoveryOrigin {
     QString territory;
     QString heroes;
     bool needsNames = false;
+    // What the editor knew the world's files to hold (DiskWatcher::knownHash), so that after a
+    // restore a save still asks about a change another program made since; empty: unknown.
+    QString territoryHash;
+    QString heroesHash;
     friend bool operator==(const RecoveryOrigin&, const RecoveryOrigin&) = default;
 };
 

@@ -43,8 +43,9 @@ RecoveryStore& EditorWindow::recoveryStore() {
 void EditorWindow::writeRecovery() {
     if (document_.isClean())
         return;
-    const RecoveryOrigin origin{document_.territoryFile(), document_.heroesFile(),
-                                document_.saveNeedsNames()};
+    const RecoveryOrigin origin{
+        document_.territoryFile(), document_.heroesFile(), document_.saveNeedsNames(),
+        disk_.knownHash(document_.territoryFile()), disk_.knownHash(document_.heroesFile())};
     if (const auto failure = recoveryStore().write(document_.world(), origin))
         statusBar()->showMessage(
             tr("Не удалось записать копию несохранённых изменений: %1").arg(*failure), 10000);
@@ -92,6 +93,9 @@ bool EditorWindow::offerRecovery() {
             document_.restore(pair->territory, pair->heroes, origin.territory, origin.heroes,
                               origin.needsNames);
             store.takeOver(recovery.slot);
+            // A change another program made since the crashed editor read them still counts.
+            disk_.watch({origin.territory, origin.heroes},
+                        {origin.territoryHash, origin.heroesHash});
             statusBar()->showMessage(tr("Несохранённые изменения восстановлены"), 10000);
             opened = true;
         } else if (answer == 2) {

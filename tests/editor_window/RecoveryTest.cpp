@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -205,6 +207,33 @@ TEST_F(Recovery, ARecoveryLeftByAnEndedEditorIsOfferedAndEachAnswerDoesWhatItSay
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFixtureFile(territory).at(3 * 102 + 3), '1');
     EXPECT_TRUE(notes().isEmpty());
+}
+
+TEST_F(Recovery, AFileChangedOutsideSinceTheCrashedEditorReadItIsAskedAboutAtTheSave) {
+    ASSERT_TRUE(window->openWorld(territory, heroes));
+    edit();
+    window->writeRecovery(); // what the crashed editor would have written, and knew
+    const QStringList notesBefore = notes();
+    ASSERT_EQ(notesBefore.size(), 1);
+    const QString note = QDir(recoveryFolder()).filePath(notesBefore[0]);
+    const QByteArray written = readFixtureFile(note);
+    dialogs.saveAnswers = {SaveChoice::Discard};
+    window->closeWorld(); // removes this editor's own recovery; the crashed one's is put back
+    const auto wall = wallWorld();
+    RecoveryOrigin origin{territory, heroes, false};
+    const QJsonObject known = QJsonDocument::fromJson(written).object();
+    origin.territoryHash = known.value(QStringLiteral("world-territory-sha1")).toString();
+    origin.heroesHash = known.value(QStringLiteral("world-heroes-sha1")).toString();
+    ASSERT_FALSE(origin.territoryHash.isEmpty());
+    leaveRecovery(recoveryFolder(), *wall, origin);
+
+    writeBytes(territory, territoryBytes(7)); // another program, after the crash
+    answers = {0, 1};                         // restore; then the save's question: cancel
+    ASSERT_TRUE(window->offerRecovery());
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[1].contains(territory)) << asked[1].toStdString();
+    EXPECT_EQ(readFixtureFile(territory), territoryBytes(7)) << "nothing written over it";
 }
 
 TEST_F(Recovery, ARestoredNewWorldStaysUntitledAndItsSaveAsksForNames) {
