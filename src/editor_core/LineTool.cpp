@@ -22,7 +22,7 @@ void LineTool::finished(QPoint from, QPoint to) {
     cells.removeIf([](QPoint cell) { return !onMap(cell); });
     if (const auto refused = refusedCharacter(document_.world(), brush, cells))
         box_.refuse(*refused);
-    document_.undoStack().push(lineCommand(document_, brush, from, to));
+    box_.push(lineCommand(document_, brush, from, to));
 }
 
 ToolPreview LineTool::preview() const {

@@ -30,7 +30,7 @@ void RectangleTool::finished(QPoint from, QPoint to) {
     } else if (const auto refused = refusedCharacter(document_.world(), brush, rect)) {
         box_.refuse(*refused);
     }
-    document_.undoStack().push(rectangleCommand(document_, brush, dragged, box_.outline()));
+    box_.push(rectangleCommand(document_, brush, dragged, box_.outline()));
 }
 
 QRect RectangleTool::cells() const {

@@ -12,6 +12,7 @@ public:
     using DragTool::DragTool;
     QString name() const override;
     int key() const override { return Qt::Key_R; }
+    bool selectsOnly() const override { return true; }
     ToolPreview preview() const override;
 
 private:
