@@ -39,12 +39,12 @@ QRegion regionOfCells(const std::vector<bool>& mask) {
     std::vector<QRect> runs;
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth;) {
-            if (!mask[std::size_t(x * MapHeight + y)]) {
+            if (!mask[std::size_t(cellIndex(x, y))]) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < MapWidth && mask[std::size_t(x * MapHeight + y)])
+            while (x < MapWidth && mask[std::size_t(cellIndex(x, y))])
                 ++x;
             runs.emplace_back(left, y, x - left, 1);
         }
