@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 
 namespace bf {
 
@@ -21,6 +22,7 @@ TForm1::TForm1(World& w, FormSeams seams)
       frameClock_(seams.frameClock ? *seams.frameClock : steadyClock_) {
     buildLayout();
     connectEvents();
+    keys_ = new GameKeys(*this, dialogs_);
     // The options hold from the start: the sound's volume before the first sound plays.
     applyOptions();
     editorPath_ = programs_ ? programs_->find(QStringLiteral("brakkenfold-editor")) : QString();
@@ -114,6 +116,13 @@ void TForm1::ShowInfo(const QString& text) {
 
 void TForm1::SpeedButton9Click() {
     Info_Panel->hide();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    bool handled = false;
+    guarded([&] { handled = keys_->keyPressed(*event); });
+    if (!handled)
+        QWidget::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
