@@ -158,7 +158,10 @@ void EditorWindow::buildActions() {
     edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
     buildClipboardActions(edit);
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
+    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
+        tools_.cancel();
+        view_->keyboardCursor().cancel();
+    });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
         action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
@@ -234,6 +237,7 @@ void EditorWindow::connectView() {
     // The tools have the press already (the view hands it to them); the cell becomes the one
     // Свойства shows.
     connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(view_, &MapView::cursorMoved, this, [this](QPoint cell) { selectCell(cell); });
     connect(&tools_, &ToolBox::refused, this,
             [this](const QString& why) { statusBar()->showMessage(why, 5000); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {

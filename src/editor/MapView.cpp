@@ -73,6 +73,14 @@ void MapView::setGridShown(bool shown) {
 
 void MapView::setToolBox(editor::ToolBox& tools) {
     tools_ = &tools;
+    cursor_.setToolBox(tools);
+    cursor_.moved = [this](QPoint cell) {
+        hover(cell);
+        Q_EMIT cursorMoved(cell);
+    };
+    // Another tool or layer drops a corner the keyboard took, as it drops a drag.
+    connect(&tools, &editor::ToolBox::toolChanged, this, [this] { cursor_.cancel(); });
+    connect(&tools, &editor::ToolBox::layerChanged, this, [this] { cursor_.cancel(); });
     connect(&tools, &editor::ToolBox::previewChanged, this, &MapView::setPreview);
     setPreview(tools.preview());
 }
@@ -109,6 +117,20 @@ void MapView::centreOn(QPointF cell) {
     const QSize size = viewport()->size();
     horizontalScrollBar()->setValue(int(std::lround(cell.x() * cellPixels() - size.width() / 2.0)));
     verticalScrollBar()->setValue(int(std::lround(cell.y() * cellPixels() - size.height() / 2.0)));
+}
+
+void MapView::ensureCellVisible(QPoint cell) {
+    const QSize size = viewport()->size();
+    auto keep = [](QScrollBar* bar, double from, double to, int extent) {
+        if (from < bar->value())
+            bar->setValue(int(std::floor(from)));
+        else if (to > bar->value() + extent)
+            bar->setValue(int(std::ceil(to)) - extent);
+    };
+    keep(horizontalScrollBar(), cell.x() * cellPixels(), (cell.x() + 1) * cellPixels(),
+         size.width());
+    keep(verticalScrollBar(), cell.y() * cellPixels(), (cell.y() + 1) * cellPixels(),
+         size.height());
 }
 
 void MapView::setMarkedCell(std::optional<QPoint> cell) {
@@ -239,6 +261,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton || (spaceHeld_ && event->button() == Qt::LeftButton)) {
         panFrom_ = pos;
         panButton_ = event->button();
+        pannedWithSpace_ = spaceHeld_;
         updatePanCursor();
         return;
     }
@@ -295,10 +318,13 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space) {
         if (!event->isAutoRepeat()) {
             spaceHeld_ = true;
+            pannedWithSpace_ = false;
             updatePanCursor();
         }
         return;
     }
+    if (tools_ && cursor_.keyPressed(*event))
+        return;
     QAbstractScrollArea::keyPressEvent(event);
 }
 
@@ -307,6 +333,9 @@ void MapView::keyReleaseEvent(QKeyEvent* event) {
         if (!event->isAutoRepeat()) {
             spaceHeld_ = false;
             updatePanCursor();
+            // A tap, not a hold for panning: the tool at the cursor, as Return.
+            if (tools_ && !pannedWithSpace_ && !(event->modifiers() & ~Qt::KeypadModifier))
+                cursor_.apply();
         }
         return;
     }

@@ -4,6 +4,7 @@
 // paints the preview the tool box sends back.
 #pragma once
 
+#include "editor/KeyboardCursor.h"
 #include "editor/MapPainter.h"
 #include "editor/Tools.h"
 
@@ -43,6 +44,10 @@ public:
     // Scrolls so that the map point (in cells) is in the middle of the view, as far as the map
     // allows.
     void centreOn(QPointF cell);
+    // Scrolls as little as shows the whole cell.
+    void ensureCellVisible(QPoint cell);
+    // The keyboard's cell cursor: the marked cell, moved by the arrows.
+    KeyboardCursor& keyboardCursor() { return cursor_; }
     // The cell framed as the one being looked at (inspector, findings, go to); none clears it.
     void setMarkedCell(std::optional<QPoint> cell);
     std::optional<QPoint> markedCell() const { return marked_; }
@@ -65,6 +70,8 @@ Q_SIGNALS:
     void cellPressed(QPoint cell);
     // The cell under the mouse; none when it leaves the map.
     void hovered(std::optional<QPoint> cell);
+    // The keyboard's cursor moved to a cell.
+    void cursorMoved(QPoint cell);
     void viewChanged();
     void zoomChanged(double zoom);
 
@@ -99,6 +106,8 @@ private:
     QRegion selection_;
     std::optional<QPoint> lastHover_;
     bool spaceHeld_ = false;
+    bool pannedWithSpace_ = false; // a Space held for panning is no tap that applies the tool
+    KeyboardCursor cursor_{*this};
     std::optional<QPoint> panFrom_;            // the pointer's last position while panning
     Qt::MouseButton panButton_ = Qt::NoButton; // the button whose release ends the panning
 };
