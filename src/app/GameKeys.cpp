@@ -149,6 +149,9 @@ bool GameKeys::mapKey(const QKeyEvent& event) {
         const bool walk = event.key() != Qt::Key_Space;
         form_.PaintBox1MouseDown(walk ? TMouseButton::mbRight : TMouseButton::mbLeft,
                                  walk ? ssRight : ssLeft, at.x(), at.y());
+        // The walk's end is told as the cursor cell, now "Ты на x …" when he got there.
+        if (walk && cursorChanged)
+            cursorChanged();
         return true;
     }
     default:
@@ -161,8 +164,8 @@ void GameKeys::moveCursor(int x, int y) {
     cursorY_ = std::clamp(y, 0, MapHeight - 1);
     setShown(true);
     keepCursorInView();
-    if (cursorMoved)
-        cursorMoved();
+    if (cursorChanged)
+        cursorChanged();
 }
 
 void GameKeys::keepCursorInView() {

@@ -33,8 +33,9 @@ public:
     // Where the frame is drawn; empty while the mouse is used or the cell is out of view.
     QRect cursorFrame() const;
 
-    // Told after every move of the cursor (the screen reader's focus follows it).
-    std::function<void()> cursorMoved;
+    // Told after every move of the cursor and after a walk to it, which changes what stands
+    // there (the screen reader's focus follows it).
+    std::function<void()> cursorChanged;
 
     // The key list F1 shows.
     static QString keysHelp();

@@ -1,6 +1,7 @@
 // The window's life: construction, start-up values, close, repaint, and the event wiring.
 #include "app/Unit1.h"
 
+#include "app/GameAccessible.h"
 #include "platform/DataDir.h"
 #include "play/Messages.h"
 #include "play/PlayerStart.h"
@@ -23,6 +24,7 @@ TForm1::TForm1(World& w, FormSeams seams)
     buildLayout();
     connectEvents();
     keys_ = new GameKeys(*this, dialogs_);
+    nameGameControls(*this);
     // The options hold from the start: the sound's volume before the first sound plays.
     applyOptions();
     editorPath_ = programs_ ? programs_->find(QStringLiteral("brakkenfold-editor")) : QString();

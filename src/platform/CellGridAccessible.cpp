@@ -1,0 +1,168 @@
+// The map's accessible interface: the widget as a table and one interface per cell in sight,
+// made when the reader asks and kept, registered, until the widget goes.
+#include "platform/CellGridAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace bf {
+
+namespace {
+
+struct GridEntry {
+    CellGrid grid;
+    QHash<quint32, QAccessible::Id> cells; // by x * 65536 + y
+};
+
+QHash<const QObject*, GridEntry>& grids() {
+    static QHash<const QObject*, GridEntry> all;
+    return all;
+}
+
+quint32 keyOf(QPoint cell) {
+    return quint32(cell.x()) * 65536u + quint32(cell.y() & 0xffff);
+}
+
+class CellInterface : public QAccessibleInterface {
+public:
+    CellInterface(QWidget* widget, QPoint cell) : widget_(widget), cell_(cell) {}
+    bool isValid() const override { return widget_ && grids().contains(widget_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return widget_ ? widget_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(widget_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return QString();
+        return grids()[widget_].grid.name(cell_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect local = grids()[widget_].grid.place(cell_);
+        return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.selectable = true;
+        if (isValid()) {
+            const auto cursor = grids()[widget_].grid.cursor();
+            s.focused = cursor && *cursor == cell_ && widget_->hasFocus();
+            s.selected = cursor && *cursor == cell_;
+        }
+        return s;
+    }
+    QPoint cell() const { return cell_; }
+
+private:
+    QPointer<QWidget> widget_;
+    QPoint cell_;
+};
+
+class GridInterface : public QAccessibleWidget {
+public:
+    explicit GridInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
+    int childCount() const override {
+        const QRect sight = entry().grid.visible();
+        return sight.width() * sight.height();
+    }
+    QAccessibleInterface* child(int index) const override {
+        const QRect sight = entry().grid.visible();
+        if (index < 0 || index >= sight.width() * sight.height())
+            return nullptr;
+        return cellInterface(
+            {sight.left() + index % sight.width(), sight.top() + index / sight.width()});
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* cell = dynamic_cast<const CellInterface*>(child);
+        if (!cell)
+            return -1;
+        const QRect sight = entry().grid.visible();
+        if (!sight.contains(cell->cell()))
+            return -1;
+        return (cell->cell().y() - sight.top()) * sight.width() + cell->cell().x() - sight.left();
+    }
+    QAccessibleInterface* focusChild() const override {
+        const auto cursor = entry().grid.cursor();
+        if (!cursor || !widget()->hasFocus())
+            return nullptr;
+        return cellInterface(*cursor);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const QRect sight = entry().grid.visible();
+        for (int cy = sight.top(); cy <= sight.bottom(); ++cy)
+            for (int cx = sight.left(); cx <= sight.right(); ++cx)
+                if (entry().grid.place({cx, cy}).contains(local))
+                    return cellInterface({cx, cy});
+        return nullptr;
+    }
+
+private:
+    GridEntry& entry() const { return grids()[widget()]; }
+    QAccessibleInterface* cellInterface(QPoint cell) const {
+        GridEntry& e = entry();
+        const quint32 key = keyOf(cell);
+        if (const auto it = e.cells.constFind(key); it != e.cells.cend())
+            return QAccessible::accessibleInterface(*it);
+        auto* iface = new CellInterface(widget(), cell);
+        e.cells.insert(key, QAccessible::registerAccessibleInterface(iface));
+        return iface;
+    }
+};
+
+QAccessibleInterface* gridFactory(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && grids().contains(object))
+        return new GridInterface(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void setCellGrid(QWidget* widget, CellGrid grid) {
+    static const bool installed = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    (void)installed;
+    grids()[widget] = GridEntry{std::move(grid), {}};
+    QObject::connect(widget, &QObject::destroyed, [widget] {
+        for (QAccessible::Id id : grids()[widget].cells)
+            QAccessible::deleteAccessibleInterface(id);
+        grids().remove(widget);
+    });
+}
+
+void cellGridCursorMoved(QWidget* widget) {
+    if (!QAccessible::isActive() || !grids().contains(widget) || !widget->hasFocus())
+        return;
+    const auto cursor = grids()[widget].grid.cursor();
+    if (!cursor)
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(widget);
+    if (!grid)
+        return;
+    QAccessibleInterface* cell = grid->focusChild();
+    const int index = cell ? grid->indexOfChild(cell) : -1;
+    if (index < 0)
+        return;
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace bf
