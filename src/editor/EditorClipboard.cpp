@@ -73,6 +73,7 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
 void EditorWindow::showChanges(const ToolPreview& preview) {
     changesLabel_->setText(
         preview.changes ? QStringLiteral("Изменится клеток: %1").arg(*preview.changes) : QString());
+    changesLabel_->setAccessibleDescription(changesLabel_->text());
 }
 
 } // namespace bf::editor

@@ -6,6 +6,7 @@
 #include "editor/CountsDock.h"
 #include "editor/DockPlaces.h"
 #include "editor/EditCommands.h"
+#include "editor/EditorAccessible.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
@@ -45,6 +46,10 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     cellLabel_ = new QLabel(this);
     zoomLabel_ = new QLabel(this);
     changesLabel_ = new QLabel(this);
+    // Named for what they tell; what they say now is their description.
+    cellLabel_->setAccessibleName(tr("Клетка под указателем"));
+    changesLabel_->setAccessibleName(tr("Изменится клеток"));
+    zoomLabel_->setAccessibleName(tr("Масштаб"));
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
@@ -55,6 +60,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     restoreLook();
     worldReplaced();
     updateFindings();
+    nameEditorControls(*this);
     if (!art_.failures.isEmpty())
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
@@ -249,8 +255,10 @@ void EditorWindow::connectView() {
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
     connect(view_, &MapView::zoomChanged, this, [this](double zoom) {
         zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
+        zoomLabel_->setAccessibleDescription(zoomLabel_->text());
     });
     zoomLabel_->setText(QStringLiteral("100 %"));
+    zoomLabel_->setAccessibleDescription(zoomLabel_->text());
 }
 
 void EditorWindow::worldReplaced() {
@@ -289,6 +297,7 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
 void EditorWindow::updateCellLabel() {
     cellLabel_->setText(hovered_ ? cellStatus(document_.world(), hovered_->x(), hovered_->y())
                                  : QString());
+    cellLabel_->setAccessibleDescription(cellLabel_->text());
 }
 
 void EditorWindow::selectCell(std::optional<QPoint> cell) {

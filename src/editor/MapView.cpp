@@ -1,7 +1,9 @@
 // Scrolling, zooming, panning and painting of the map view.
 #include "editor/MapView.h"
 
+#include "editor/EditorAccessible.h"
 #include "editor/PreviewPainter.h"
+#include "platform/CellGridAccessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@ const QColor MarkInk(0, 230, 255);
 
 MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     : QAbstractScrollArea(parent), world_(&world), art_(art) {
+    makeMapAccessible(*this, world_);
     look_.startMark = true;
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -77,6 +80,7 @@ void MapView::setToolBox(editor::ToolBox& tools) {
     cursor_.moved = [this](QPoint cell) {
         hover(cell);
         Q_EMIT cursorMoved(cell);
+        cellGridCursorMoved(this);
     };
     // Another tool or layer drops a corner the keyboard took, as it drops a drag.
     connect(&tools, &editor::ToolBox::toolChanged, this, [this] { cursor_.cancel(); });
@@ -117,6 +121,10 @@ void MapView::centreOn(QPointF cell) {
     const QSize size = viewport()->size();
     horizontalScrollBar()->setValue(int(std::lround(cell.x() * cellPixels() - size.width() / 2.0)));
     verticalScrollBar()->setValue(int(std::lround(cell.y() * cellPixels() - size.height() / 2.0)));
+}
+
+QRect MapView::cellRectOnView(QPoint cell) const {
+    return viewportRectOf({cell.x(), cell.y(), 1, 1}).translated(viewport()->pos());
 }
 
 void MapView::ensureCellVisible(QPoint cell) {

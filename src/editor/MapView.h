@@ -44,6 +44,8 @@ public:
     // Scrolls so that the map point (in cells) is in the middle of the view, as far as the map
     // allows.
     void centreOn(QPointF cell);
+    // Where a cell lies on the view (not its viewport), for the screen reader.
+    QRect cellRectOnView(QPoint cell) const;
     // Scrolls as little as shows the whole cell.
     void ensureCellVisible(QPoint cell);
     // The keyboard's cell cursor: the marked cell, moved by the arrows.

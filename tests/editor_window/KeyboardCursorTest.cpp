@@ -8,6 +8,7 @@
 #include "EditorWindowFixture.h"
 #include "MouseEvents.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -163,6 +164,30 @@ TEST_F(KeyboardCursorTest, ASpaceHeldToPanAppliesNothing) {
     QTest::keyRelease(window->view(), Qt::Key_Space);
     EXPECT_EQ(walls(), 0);
     EXPECT_EQ(steps(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KeyboardCursorTest, TheReaderHasTheCursorCellAsTheMapsFocusedCell) {
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    key(Qt::Key_6); // the junkie
+    key(Qt::Key_B);
+    cursorTo({2, 1});
+    key(Qt::Key_Space);
+    key(Qt::Key_Up);
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(window->view());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->role(), QAccessible::Table);
+    EXPECT_EQ(map->text(QAccessible::Name), "Карта");
+    QAccessibleInterface* cell = map->focusChild();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "x 2, y 0: Земля");
+    key(Qt::Key_Down);
+    EXPECT_TRUE(map->focusChild()->text(QAccessible::Name).startsWith("x 2, y 1: "));
+    EXPECT_TRUE(map->focusChild()->text(QAccessible::Name).contains(", здоровье "));
+    EXPECT_EQ(map->child(map->indexOfChild(map->focusChild())), map->focusChild());
 }
 
 } // namespace
