@@ -2,7 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/GameAccessible.h"
-#include "platform/DataDir.h"
+#include "platform_core/DataDir.h"
 #include "play/Messages.h"
 #include "play/PlayerStart.h"
 

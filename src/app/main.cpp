@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "app/WindowScale.h"
-#include "platform/DataDir.h"
+#include "platform_core/DataDir.h"
 
 #include <QFileInfo>
 #include <QScreen>

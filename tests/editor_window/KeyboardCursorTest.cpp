@@ -1,9 +1,9 @@
 // The editor's map with the keyboard: the arrows move a cell cursor that Свойства shows, and
 // Space or Return applies the current tool there as a click would, one undo step each; the
 // shape and selection tools take a corner at each Return, with their preview between.
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
-#include "editor/PropertiesDock.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
+#include "editor_window/PropertiesDock.h"
 
 #include "EditorWindowFixture.h"
 #include "MouseEvents.h"
@@ -16,6 +16,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {

@@ -3,9 +3,9 @@
 #include "PlayerReport.h"
 #include "Usage.h"
 
+#include "findings/MapCheck.h"
+#include "findings/MapPair.h"
 #include "world/HeroesFile.h"
-#include "world/MapCheck.h"
-#include "world/MapPair.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
@@ -18,6 +18,7 @@
 namespace {
 
 using namespace bf;
+using namespace bf::findings;
 using namespace bf::mapcheck;
 
 constexpr int ExitLoaded = 0;
