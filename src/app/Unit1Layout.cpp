@@ -216,14 +216,15 @@ void TForm1::buildLayout() {
 }
 
 void TForm1::setTabOrders() {
-    // Reading order: the map, then each container's controls top to bottom and left to right,
-    // the containers as they stack (Panel1, Panel2, Buy_Panel, Panel4, Panel5, Info_Panel,
-    // Magazin); the panels themselves and the progress bar take no focus.
-    const QWidgetList chain = {PaintBox1,    Button1,      Button7,      SpeedButton2, SpeedButton3,
-                               Button2,      SpeedButton4, SpeedButton1, ListBox1,     ListBox2,
-                               ListBox3,     Memo1,        SpeedButton5, SpeedButton6, SpeedButton7,
-                               SpeedButton8, Game_Info,    SpeedButton9, ListBox4,     ListBox5,
-                               ListBox6,     ListBox7,     SpeedButton10};
+    // Reading order: each container's controls top to bottom and left to right, the containers
+    // as they stack (Panel1, Panel2, Buy_Panel, Panel4, Panel5, Info_Panel, Magazin), the map
+    // last so that the menu's first button has the focus at the start; the panels themselves
+    // and the progress bar take no focus.
+    const QWidgetList chain = {
+        Button1,      Button7,      SpeedButton2, SpeedButton3,  Button2,      SpeedButton4,
+        SpeedButton1, ListBox1,     ListBox2,     ListBox3,      Memo1,        SpeedButton5,
+        SpeedButton6, SpeedButton7, SpeedButton8, Game_Info,     SpeedButton9, ListBox4,
+        ListBox5,     ListBox6,     ListBox7,     SpeedButton10, PaintBox1};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

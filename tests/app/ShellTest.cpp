@@ -131,32 +131,32 @@ TEST_F(Shell, ScrollingMovesTheControlsButNotTheSidePanel) {
 }
 
 TEST_F(Shell, TabVisitsEachContainerInReadingOrder) {
-    // The map, then each container's controls top to bottom and left to right: Panel1, Panel2,
-    // Buy_Panel, Panel4, Panel5, Info_Panel, Magazin; the speed buttons too, by Tab only.
+    // Each container's controls top to bottom and left to right: Panel1, Panel2, Buy_Panel,
+    // Panel4, Panel5, Info_Panel, Magazin, then the map; the speed buttons too, by Tab only.
     const QWidgetList reading = {
-        form->PaintBox1,    form->Button1,      form->Button7,      form->SpeedButton2,
-        form->SpeedButton3, form->Button2,      form->SpeedButton4, form->SpeedButton1,
-        form->ListBox1,     form->ListBox2,     form->ListBox3,     form->Memo1,
-        form->SpeedButton5, form->SpeedButton6, form->SpeedButton7, form->SpeedButton8,
-        form->Game_Info,    form->SpeedButton9, form->ListBox4,     form->ListBox5,
-        form->ListBox6,     form->ListBox7,     form->SpeedButton10};
+        form->Button1,      form->Button7,       form->SpeedButton2, form->SpeedButton3,
+        form->Button2,      form->SpeedButton4,  form->SpeedButton1, form->ListBox1,
+        form->ListBox2,     form->ListBox3,      form->Memo1,        form->SpeedButton5,
+        form->SpeedButton6, form->SpeedButton7,  form->SpeedButton8, form->Game_Info,
+        form->SpeedButton9, form->ListBox4,      form->ListBox5,     form->ListBox6,
+        form->ListBox7,     form->SpeedButton10, form->PaintBox1};
     QWidgetList chain;
-    QWidget* w = form->PaintBox1;
+    QWidget* w = form->Button1;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && form->isAncestorOf(w))
             chain << w;
         w = w->nextInFocusChain();
-    } while (w != form->PaintBox1);
+    } while (w != form->Button1);
     EXPECT_EQ(chain, reading);
     EXPECT_TRUE(form->Game_Info->tabChangesFocus());
     EXPECT_TRUE(form->Memo1->tabChangesFocus());
     EXPECT_FALSE(form->SpeedButton1->focusPolicy() & Qt::ClickFocus); // a click keeps the focus
 }
 
-TEST_F(Shell, TabFromLoadGoesDownTheMenu) {
+TEST_F(Shell, TheMenuHasTheFocusAtTheStartAndTabGoesDownIt) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Button1->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
     QTest::keyClick(form->Button1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->Button7);
     QTest::keyClick(form->Button7, Qt::Key_Tab);
