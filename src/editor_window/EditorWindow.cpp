@@ -52,6 +52,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     cellLabel_->setAccessibleName(tr("Клетка под указателем"));
     changesLabel_->setAccessibleName(tr("Изменится клеток"));
     zoomLabel_->setAccessibleName(tr("Масштаб"));
+    statusBar()->setAccessibleName(tr("Строка состояния"));
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
