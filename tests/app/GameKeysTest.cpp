@@ -290,6 +290,18 @@ TEST_F(GameKeysTest, EscapeClosesTheTopmostPanelAsItsButtonAndOpensTheMenuOnTheB
     EXPECT_TRUE(form->Panel1->isVisible());
 }
 
+TEST_F(GameKeysTest, AfterALoadTheMapHasTheFocusAndNotTheHiddenLoadButton) {
+    form->Panel2->hide();
+    form->Panel1->show();
+    form->Button1->setFocus();
+    press(Qt::Key_Space); // "Загрузить карту", both dialogs cancelled: the game view opens
+    ASSERT_TRUE(form->Panel1->isHidden());
+    EXPECT_EQ(form->focusWidget(), form->PaintBox1);
+    const qsizetype asked = dialogs.dialogTitles.size();
+    press(Qt::Key_Space); // inspects the cursor's cell, opens no dialog again
+    EXPECT_EQ(dialogs.dialogTitles.size(), asked);
+}
+
 TEST_F(GameKeysTest, BeforeALoadEscapeLeavesTheMenuWhoseReturnIsDisabled) {
     form->Panel2->hide();
     form->Panel1->show();

@@ -192,3 +192,19 @@ TEST_F(KeyboardCursorTest, TheReaderHasTheCursorCellAsTheMapsFocusedCell) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyboardCursorTest, GoToCellMovesTheCursorAndTheToolActsFromThere) {
+    window->setCellQuestion([](QPoint) { return std::optional<QPoint>(QPoint(80, 90)); });
+    key(Qt::Key_1);
+    key(Qt::Key_B);
+    key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cursor(), QPoint(80, 90));
+    key(Qt::Key_Right);
+    key(Qt::Key_Return);
+    EXPECT_EQ(world().Territory[81][90].Kind, Wall);
+    EXPECT_EQ(walls(), 1);
+}
+
+} // namespace
