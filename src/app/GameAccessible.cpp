@@ -83,7 +83,7 @@ void nameGameControls(TForm1& f) {
          }});
     keys.cursorChanged = [&f] { cellGridCursorMoved(f.PaintBox1); };
     // The caption stays "Form1", as it always was; the reader gets the game's name.
-    f.setAccessibleName(tr("Бракенфолд"));
+    f.setAccessibleName(tr("Brakkenfold"));
     f.PaintBox1->setAccessibleName(tr("Карта"));
     f.PaintBox1->setAccessibleDescription(
         tr("Стрелки двигают рамку, Enter идёт, пробел осматривает, F1 — все клавиши"));

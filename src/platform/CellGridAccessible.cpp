@@ -77,11 +77,11 @@ class GridInterface : public QAccessibleWidget {
 public:
     explicit GridInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
     int childCount() const override {
-        const QRect sight = entry().grid.visible();
+        const QRect sight = visible();
         return sight.width() * sight.height();
     }
     QAccessibleInterface* child(int index) const override {
-        const QRect sight = entry().grid.visible();
+        const QRect sight = visible();
         if (index < 0 || index >= sight.width() * sight.height())
             return nullptr;
         return cellInterface(
@@ -89,38 +89,50 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* cell = dynamic_cast<const CellInterface*>(child);
-        if (!cell)
-            return -1;
-        const QRect sight = entry().grid.visible();
-        if (!sight.contains(cell->cell()))
+        const QRect sight = visible();
+        if (!cell || !sight.contains(cell->cell()))
             return -1;
         return (cell->cell().y() - sight.top()) * sight.width() + cell->cell().x() - sight.left();
     }
     QAccessibleInterface* focusChild() const override {
-        const auto cursor = entry().grid.cursor();
+        GridEntry* e = entry();
+        const auto cursor = e ? e->grid.cursor() : std::nullopt;
         if (!cursor || !widget()->hasFocus())
             return nullptr;
         return cellInterface(*cursor);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
+        GridEntry* e = entry();
+        if (!e)
+            return nullptr;
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        const QRect sight = entry().grid.visible();
+        const QRect sight = visible();
         for (int cy = sight.top(); cy <= sight.bottom(); ++cy)
             for (int cx = sight.left(); cx <= sight.right(); ++cx)
-                if (entry().grid.place({cx, cy}).contains(local))
+                if (e->grid.place({cx, cy}).contains(local))
                     return cellInterface({cx, cy});
         return nullptr;
     }
 
 private:
-    GridEntry& entry() const { return grids()[widget()]; }
+    // None once the widget is going: a reader may still ask while it is destroyed.
+    GridEntry* entry() const {
+        const auto it = grids().find(widget());
+        return it == grids().end() ? nullptr : &*it;
+    }
+    QRect visible() const {
+        GridEntry* e = entry();
+        return e ? e->grid.visible() : QRect();
+    }
     QAccessibleInterface* cellInterface(QPoint cell) const {
-        GridEntry& e = entry();
+        GridEntry* e = entry();
+        if (!e)
+            return nullptr;
         const quint32 key = keyOf(cell);
-        if (const auto it = e.cells.constFind(key); it != e.cells.cend())
+        if (const auto it = e->cells.constFind(key); it != e->cells.cend())
             return QAccessible::accessibleInterface(*it);
         auto* iface = new CellInterface(widget(), cell);
-        e.cells.insert(key, QAccessible::registerAccessibleInterface(iface));
+        e->cells.insert(key, QAccessible::registerAccessibleInterface(iface));
         return iface;
     }
 };

@@ -76,7 +76,7 @@ TEST_F(GameAccessibleTest, TheMapIsATableOfTheCellsInSightWithTheCursorFocused) 
 TEST_F(GameAccessibleTest, EveryControlHasANameAndTheWindowTheGames) {
     EXPECT_EQ(form->windowTitle(), "Form1");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
-              "Бракенфолд");
+              "Brakkenfold");
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus &&
             (w->inherits("QScrollBar") || !w->isVisibleTo(form.get())))

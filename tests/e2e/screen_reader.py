@@ -108,7 +108,7 @@ def check_game(session, args, heard):
     app = application("brakkenfold")
     window = poll(lambda: session.windows("Form1"), 20, "the game window")[0]
     session.focus(window)
-    poll(lambda: any(c.name == "Бракенфолд" for c in app), 10, "the game's window by its name")
+    poll(lambda: any(c.name == "Brakkenfold" for c in app), 10, "the game's window by its name")
     heard.pump(1)
     missing = nameless(app)
     if missing:
