@@ -26,9 +26,28 @@ quint32 keyOf(QPoint cell) {
     return quint32(cell.x()) * 65536u + quint32(cell.y() & 0xffff);
 }
 
-class CellInterface : public QAccessibleInterface {
+QRect visibleOf(const QWidget* widget) {
+    const auto it = grids().constFind(widget);
+    return it == grids().cend() ? QRect() : it->grid.visible();
+}
+
+class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     CellInterface(QWidget* widget, QPoint cell) : widget_(widget), cell_(cell) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+    // Where the cell stands in the table of the cells in sight.
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return cell_.x() - visibleOf(widget_).left(); }
+    int rowIndex() const override { return cell_.y() - visibleOf(widget_).top(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
     bool isValid() const override { return widget_ && grids().contains(widget_); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -73,9 +92,48 @@ private:
     QPoint cell_;
 };
 
-class GridInterface : public QAccessibleWidget {
+class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    // The table: a row a map row in sight, the cursor's cell the one selected.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        const QRect sight = visible();
+        if (row < 0 || column < 0 || row >= sight.height() || column >= sight.width())
+            return nullptr;
+        return cellInterface({sight.left() + column, sight.top() + row});
+    }
+    int columnCount() const override { return visible().width(); }
+    int rowCount() const override { return visible().height(); }
+    QString columnDescription(int column) const override {
+        return QStringLiteral("x %1").arg(visible().left() + column);
+    }
+    QString rowDescription(int row) const override {
+        return QStringLiteral("y %1").arg(visible().top() + row);
+    }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QAccessibleInterface* cursor = cursorCell();
+        return cursor ? QList<QAccessibleInterface*>{cursor} : QList<QAccessibleInterface*>{};
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // The reader cannot move the cursor: the keys do.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
     int childCount() const override {
         const QRect sight = visible();
         return sight.width() * sight.height();
@@ -95,11 +153,7 @@ public:
         return (cell->cell().y() - sight.top()) * sight.width() + cell->cell().x() - sight.left();
     }
     QAccessibleInterface* focusChild() const override {
-        GridEntry* e = entry();
-        const auto cursor = e ? e->grid.cursor() : std::nullopt;
-        if (!cursor || !widget()->hasFocus())
-            return nullptr;
-        return cellInterface(*cursor);
+        return widget()->hasFocus() ? cursorCell() : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         GridEntry* e = entry();
@@ -115,6 +169,11 @@ public:
     }
 
 private:
+    QAccessibleInterface* cursorCell() const {
+        GridEntry* e = entry();
+        const auto cursor = e ? e->grid.cursor() : std::nullopt;
+        return cursor && visible().contains(*cursor) ? cellInterface(*cursor) : nullptr;
+    }
     // None once the widget is going: a reader may still ask while it is destroyed.
     GridEntry* entry() const {
         const auto it = grids().find(widget());

@@ -66,6 +66,15 @@ TEST_F(GameAccessibleTest, TheMapIsATableOfTheCellsInSightWithTheCursorFocused) 
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(grid->indexOfChild(cell), 6 * 20 + 5);
     EXPECT_EQ(grid->child(6 * 20 + 5), cell);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowCount(), 20);
+    EXPECT_EQ(table->columnCount(), 20);
+    EXPECT_EQ(table->cellAt(6, 5), cell);
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{cell});
+    ASSERT_TRUE(cell->tableCellInterface());
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 5);
     // The view scrolled: the table is of the cells now in sight.
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(form->PaintBox1, Qt::Key_Right);

@@ -101,6 +101,33 @@ def nameless(app):
     return found
 
 
+def find(node, name, depth=0):
+    """The first accessible of that name under node, the map's cells left out."""
+    if node is None or depth > 40:
+        return None
+    if node.name == name:
+        return node
+    if node.getRoleName() == "table" and node.childCount > 50:
+        return None
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), name, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def check_map_table(app, rows, columns):
+    view = find(app, "Карта")
+    if view is None or view.getRoleName() != "table":
+        raise Failure("the map is no table")
+    table = view.queryTable()
+    if (table.nRows, table.nColumns) != (rows, columns):
+        raise Failure(f"the map's table is {table.nRows} x {table.nColumns}")
+    first = table.getAccessibleAt(0, 0)
+    if not first.name.startswith("x 0, y 0") and not first.name.startswith("Ты на x 0, y 0"):
+        raise Failure(f"the map's first cell reads {first.name!r}")
+
+
 def check_game(session, args, heard):
     game = session.start([args.game, os.path.join(args.maps, "yard-territory.txt"),
                           os.path.join(args.maps, "yard-heroes.txt")],
@@ -113,6 +140,7 @@ def check_game(session, args, heard):
     missing = nameless(app)
     if missing:
         raise Failure(f"the game has controls without a name: {missing}")
+    check_map_table(app, 20, 20)
     session.key("Right")
     heard.wait("the cursor's cell after Right",
                lambda kind, name, text: "focused" in kind and name.startswith("x 1, y 0: "))
