@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -112,10 +113,11 @@ public:
     int columnCount() const override { return visible().width(); }
     int rowCount() const override { return visible().height(); }
     QString columnDescription(int column) const override {
-        return QStringLiteral("x %1").arg(visible().left() + column);
+        return QCoreApplication::translate("CellGridAccessible", "x %1")
+            .arg(visible().left() + column);
     }
     QString rowDescription(int row) const override {
-        return QStringLiteral("y %1").arg(visible().top() + row);
+        return QCoreApplication::translate("CellGridAccessible", "y %1").arg(visible().top() + row);
     }
     QList<QAccessibleInterface*> selectedCells() const override {
         QAccessibleInterface* cursor = cursorCell();

@@ -189,6 +189,9 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         skip("no session bus: run inside dbus-run-session")
+    if not any(os.path.exists(os.path.join(d, "at-spi-bus-launcher"))
+               for d in ("/usr/libexec", "/usr/lib/at-spi2-core")):
+        skip("at-spi2-core is not installed (scripts/setup-deps installs it)")
     with XSession() as session:
         session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         session.env["QT_ACCESSIBILITY"] = "1"
