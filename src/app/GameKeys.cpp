@@ -17,13 +17,23 @@ GameKeys::GameKeys(TForm1& form, Dialogs& dialogs)
     : QObject(&form), form_(form), dialogs_(dialogs) {
     form_.PaintBox1->setFocusPolicy(Qt::StrongFocus);
     form_.PaintBox1->cursorFrame = [this] { return cursorFrame(); };
-    form_.PaintBox1->installEventFilter(this);
+    watched_ << form_.PaintBox1;
     for (QWidget* opens :
          {static_cast<QWidget*>(form_.Panel4), static_cast<QWidget*>(form_.Info_Panel),
           static_cast<QWidget*>(form_.Panel5), static_cast<QWidget*>(form_.Magazin),
           static_cast<QWidget*>(form_.Panel1), static_cast<QWidget*>(form_.Buy_Panel),
           static_cast<QWidget*>(form_.ListBox1), static_cast<QWidget*>(form_.ListBox2)})
-        opens->installEventFilter(this);
+        watched_ << opens;
+    for (QWidget* w : watched_)
+        w->installEventFilter(this);
+}
+
+void GameKeys::detach() {
+    for (QWidget* w : watched_)
+        w->removeEventFilter(this);
+    watched_.clear();
+    form_.PaintBox1->cursorFrame = nullptr;
+    cursorChanged = nullptr;
 }
 
 QString GameKeys::keysHelp() {

@@ -2,6 +2,7 @@
 // calling the very handler the mouse calls, and the focus that follows the panels.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -22,6 +23,8 @@ public:
     // A world was loaded: the cursor stands on the player's cell, hidden until a cursor key,
     // and the map takes the focus.
     void worldLoaded();
+    // Stops watching the controls and drawing the cursor: the window is being destroyed.
+    void detach();
     // Acts on a key the focused control left unhandled; false when it is none of the game's.
     bool keyPressed(const QKeyEvent& event);
 
@@ -56,6 +59,7 @@ private:
 
     TForm1& form_;
     Dialogs& dialogs_;
+    QList<QWidget*> watched_;
     int cursorX_ = 0, cursorY_ = 0;
     bool shown_ = false;
     QPoint lastMouse_{-1, -1};

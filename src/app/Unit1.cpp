@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/GameAccessible.h"
+#include "platform/CellGridAccessible.h"
 #include "platform_core/DataDir.h"
 #include "play/Messages.h"
 #include "play/PlayerStart.h"
@@ -33,7 +34,11 @@ TForm1::TForm1(World& w, FormSeams seams)
         SpeedButton3->setToolTip(Messages::EditorMissing);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls outlive this part of the window: nothing may reach it through them.
+    keys_->detach();
+    removeCellGrid(PaintBox1);
+}
 
 void TForm1::connectEvents() {
     auto on = [this](auto* sender, auto signal, auto handler) {

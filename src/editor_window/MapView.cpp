@@ -34,6 +34,11 @@ MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     updateScrollRanges();
 }
 
+// The map's accessible cells read the view: they go first.
+MapView::~MapView() {
+    removeCellGrid(this);
+}
+
 const std::vector<double>& MapView::zoomSteps() {
     static const std::vector<double> steps{0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
     return steps;

@@ -18,6 +18,7 @@ class MapView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     MapView(const World& world, const TileArt& art, QWidget* parent = nullptr);
+    ~MapView() override;
 
     // The zoom steps, 25 % .. 400 %; 100 % is 30 pixels a cell.
     static const std::vector<double>& zoomSteps();

@@ -213,11 +213,17 @@ void setCellGrid(QWidget* widget, CellGrid grid) {
     }();
     (void)installed;
     grids()[widget] = GridEntry{std::move(grid), {}};
-    QObject::connect(widget, &QObject::destroyed, [widget] {
-        for (QAccessible::Id id : grids()[widget].cells)
-            QAccessible::deleteAccessibleInterface(id);
-        grids().remove(widget);
-    });
+    QObject::connect(widget, &QObject::destroyed, [widget] { removeCellGrid(widget); });
+}
+
+void removeCellGrid(QWidget* widget) {
+    const auto it = grids().find(widget);
+    if (it == grids().end())
+        return;
+    const auto cells = it->cells;
+    grids().erase(it);
+    for (QAccessible::Id id : cells)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 void cellGridCursorMoved(QWidget* widget) {

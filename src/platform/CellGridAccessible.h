@@ -26,6 +26,9 @@ struct CellGrid {
 // Gives the widget the grid's accessible interface (its name and description stay the
 // widget's); lasts as long as the widget.
 void setCellGrid(QWidget* widget, CellGrid grid);
+// Takes the grid away again, before what its functions read is destroyed; the widget's
+// interface then has no cells.
+void removeCellGrid(QWidget* widget);
 // The cursor moved: the reader is told its cell is the focused one.
 void cellGridCursorMoved(QWidget* widget);
 
