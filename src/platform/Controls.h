@@ -86,8 +86,8 @@ private:
 };
 
 // A list box: Click on a mouse click on an entry or a selection by keyboard, DblClick on a double
-// click anywhere on the list or on Return. As a Windows list box, it answers the left button alone: a right
-// or middle click neither selects nor raises anything.
+// click anywhere on the list or on Return. As a Windows list box, it answers the left button
+// alone: a right or middle click neither selects nor raises anything.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
