@@ -5,7 +5,7 @@
 #include "platform/CellGridAccessible.h"
 #include "platform_core/DataDir.h"
 #include "play/Messages.h"
-#include "play/PlayerStart.h"
+#include "world/PlayerStart.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 
 #include "app/GameAccessible.h"
-#include "draw/MiniMap.h"
+#include "draw/MiniMapFrame.h"
 #include "play/Messages.h"
 #include "play/SidePanel.h"
 #include "play/Wander.h"

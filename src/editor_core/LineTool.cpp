@@ -1,14 +1,20 @@
 // The line tool.
 #include "editor_core/LineTool.h"
 
+#include "editor_core/CellGeometry.h"
+#include "editor_core/CharacterGround.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/PreviewTiles.h"
-#include "editor_core/Shapes.h"
-#include "editor_core/ToolClasses.h"
+#include "editor_core/ShapeCommands.h"
+#include "editor_core/ToolBox.h"
 
 #include <memory>
 
 namespace bf::editor {
+
+QString LineTool::name() const {
+    return QStringLiteral("Линия");
+}
 
 void LineTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)

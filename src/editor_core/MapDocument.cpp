@@ -113,8 +113,8 @@ std::optional<FileError> MapDocument::save() {
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
         return saveError(heroes, QStringLiteral("это файл территории"));
-    const findings::PairSave result =
-        findings::savePair(*world_, {territory, heroes}, findings::russianReportTexts());
+    const findings::PairSave result = findings::savePair(
+        *world_, {territory, heroes}, findings::russianReportTexts(), unsafeSave_);
     showSaveFindings(result.differences);
     if (!result.differences.isEmpty())
         return saveError(result.differences.first().file,

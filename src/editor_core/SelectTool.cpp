@@ -1,9 +1,14 @@
 // The rectangle selection tool.
 #include "editor_core/SelectTool.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellGeometry.h"
+#include "editor_core/ToolBox.h"
 
 namespace bf::editor {
+
+QString SelectTool::name() const {
+    return QStringLiteral("Выделение");
+}
 
 void SelectTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)

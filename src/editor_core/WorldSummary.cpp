@@ -2,6 +2,8 @@
 // warning.
 #include "editor_core/WorldSummary.h"
 
+#include "world/PlayerStart.h"
+
 #include <algorithm>
 
 namespace bf::editor {
@@ -53,12 +55,12 @@ WorldCounts countWorld(const World& world) {
 
 void CountsTracker::reset(const World& world) {
     counts_ = countWorld(world);
-    terrain_.resize(MapWidth * MapHeight);
-    characters_.resize(MapWidth * MapHeight);
+    terrain_.resize(MapWidth * GridHeight);
+    characters_.resize(MapWidth * GridHeight);
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y) {
-            terrain_[x * MapHeight + y] = world.Territory[x][y].Kind;
-            characters_[x * MapHeight + y] = world.Heroes[x][y].Kind;
+            terrain_[cellIndex(x, y)] = world.Territory[x][y].Kind;
+            characters_[cellIndex(x, y)] = world.Heroes[x][y].Kind;
         }
 }
 
@@ -67,7 +69,7 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
         const int x = cell.x(), y = cell.y();
         if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight)
             continue;
-        const int at = x * MapHeight + y;
+        const int at = cellIndex(x, y);
         if (const std::int32_t now = world.Territory[x][y].Kind; now != terrain_[at]) {
             add(terrainBy_, terrain_[at], -1);
             add(terrainBy_, now, 1);
@@ -87,9 +89,11 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
 }
 
 std::optional<QString> startWarning(const World& world) {
-    if (world.Territory[0][0].Kind == Wall)
-        return QStringLiteral("Клетка (0, 0), с которой игрок начинает, — стена: он не сможет "
-                              "сдвинуться с места.");
+    if (world.Territory[StartX][StartY].Kind == Wall)
+        return QStringLiteral("Клетка (%1, %2), с которой игрок начинает, — стена: он не сможет "
+                              "сдвинуться с места.")
+            .arg(StartX)
+            .arg(StartY);
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 // box and the clipboard text, and the status bar's count of what a click would change.
 #include "editor_window/EditorWindow.h"
 
-#include "editor_core/ClipboardEdits.h"
+#include "editor_core/ClipboardActions.h"
 #include "editor_window/MapView.h"
 
 #include <QClipboard>

@@ -7,6 +7,7 @@
 #include "editor_window/ExportCommandLine.h"
 #include "platform/Application.h"
 #include "platform_core/DataDir.h"
+#include "platform_core/SettingsFile.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -45,10 +46,18 @@ int main(int argc, char** argv) {
     // shown in a box. It hands Qt only the program name; the files were read from argv above.
     bf::TApplication application(argc, argv);
     bf::editor_window::nameTheEditor();
-    QSettings settings;
-    bf::editor_window::EditorWindow window(application.dialogs(), bf::defaultDataDir(), settings);
+    QString settingsProblem;
+    const auto settings =
+        bf::openSettingsFile(bf::userSettingsPath(QCoreApplication::organizationName(),
+                                                  QCoreApplication::applicationName()),
+                             settingsProblem);
+    bf::editor_window::EditorWindow window(application.dialogs(), bf::defaultDataDir(), *settings);
     application.dialogs().setParent(&window);
     window.show();
+    if (!settingsProblem.isEmpty())
+        QTimer::singleShot(0, &window, [&application, &settingsProblem] {
+            application.dialogs().showMessage(settingsProblem);
+        });
     if (!command.territory.isEmpty()) {
         // Once the window is up, so a failure's box has it as its parent.
         QTimer::singleShot(0, &window, [&application, &window, &command] {

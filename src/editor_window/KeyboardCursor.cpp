@@ -2,6 +2,9 @@
 // would give at the cursor's cell.
 #include "editor_window/KeyboardCursor.h"
 
+#include "editor_core/LineTool.h"
+#include "editor_core/RectangleTool.h"
+#include "editor_core/SelectTool.h"
 #include "editor_window/MapView.h"
 
 #include <QKeyEvent>
@@ -44,9 +47,9 @@ bool KeyboardCursor::keyPressed(const QKeyEvent& event) {
 bool KeyboardCursor::takesTwoCorners() const {
     if (tools_->stamp())
         return false;
-    const editor::ToolKind tool = tools_->tool();
-    return tool == editor::ToolKind::Rectangle || tool == editor::ToolKind::Line ||
-           tool == editor::ToolKind::Select;
+    // The tools that drag from one corner to the other.
+    return tools_->uses<editor::RectangleTool>() || tools_->uses<editor::LineTool>() ||
+           tools_->uses<editor::SelectTool>();
 }
 
 void KeyboardCursor::apply() {

@@ -3,7 +3,7 @@
 // each corner. The cursor is the view's marked cell, the one Свойства shows.
 #pragma once
 
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 
 #include <QPoint>
 #include <functional>

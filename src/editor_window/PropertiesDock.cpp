@@ -5,7 +5,7 @@
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
-#include "editor_window/MapPainter.h"
+#include "world/StandingGroups.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -22,27 +22,25 @@ using namespace bf::editor; // the document, commands and tools this window show
 
 namespace {
 
+// The boxes' values, in the order of the heroes file's fields.
+#define BF_VALUE_OF(field, column, copy) [](CharacterValues& values) { return &values.field; },
+std::int32_t* (*const Fields[])(CharacterValues&) = {BF_HERO_VALUE_FIELDS(BF_VALUE_OF)};
+#undef BF_VALUE_OF
+static_assert(std::size(Fields) == PropertiesDock::BoxCount);
+
 std::int32_t* field(CharacterValues& values, int index) {
-    switch (index) {
-    case 0:
-        return &values.Money;
-    case 1:
-        return &values.Health;
-    case 2:
-        return &values.Power;
-    case 3:
-    case 4:
-    case 5:
-        return &values.Prices[index - 3];
-    default:
-        return &values.Authority[index - 6];
-    }
+    return Fields[index](values);
 }
 
-const char* const Titles[PropertiesDock::BoxCount] = {
-    "Деньги",      "Здоровье",   "Сила",         "Цена 1",    "Цена 2",     "Цена 3",
-    "У ботаников", "У гопников", "У неформалов", "У рэперов", "У учителей", "Прочее уважение",
-};
+// A box's title: a standing is named by its group, as the game names it.
+QString title(int index) {
+    static constexpr const char16_t* Values[] = {u"Деньги", u"Здоровье", u"Сила",
+                                                 u"Цена 1", u"Цена 2",   u"Цена 3"};
+    if (index < 6)
+        return QString::fromUtf16(Values[index]);
+    return index - 6 < StandingGroupCount ? standingGroup(index - 6)
+                                          : QStringLiteral("Прочее уважение");
+}
 
 // A refused box's background.
 const QColor RefusedBase(255, 220, 220);
@@ -92,7 +90,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(QString::fromUtf8(Titles[i]) + QLatin1Char(':'), box);
+        form->addRow(title(i) + QLatin1Char(':'), box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -207,7 +205,7 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(Titles[index]), why));
+    refusal_->setText(QStringLiteral("%1: %2").arg(title(index), why));
     refusal_->show();
     shownRefusal_ = index;
 }
