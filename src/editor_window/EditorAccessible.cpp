@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMenuBar>
 
 namespace bf::editor_window {
 
@@ -50,6 +51,7 @@ void makeMapAccessible(MapView& view, const World* const& world) {
 }
 
 void nameEditorControls(QMainWindow& window) {
+    window.menuBar()->setAccessibleName(tr("Главное меню"));
     // A dock's lists say what they hold by the dock's title.
     for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
         for (QAbstractItemView* list : dock->findChildren<QAbstractItemView*>())

@@ -24,9 +24,8 @@ SMOKED = ("Куря ганджу, иммунитет вашего организ
           "выбор Авторитет +1")
 ACCOSTED = "Пацан есть рубль ? А два ? А телефон позвонить ? За пиздеж в рот берешь ?"
 CANNABIS_AT = (2, 1)  # on the yard, reached from the start (0, 0) along row 0, then down
-# Roles that hold others and say nothing themselves when unnamed.
-SILENT_ROLES = {"filler", "panel", "scroll pane", "viewport", "redundant object", "separator",
-                "tool bar", "menu bar", "unknown", "section"}
+# Roles that only space or frame others and say nothing themselves.
+SILENT_ROLES = {"filler", "separator", "redundant object"}
 
 
 class Heard:
