@@ -26,6 +26,11 @@ GameKeys::GameKeys(TForm1& form, Dialogs& dialogs)
         watched_ << opens;
     for (QWidget* w : watched_)
         w->installEventFilter(this);
+    // A new message in the open information panel is read too: the text takes the focus again.
+    connect(form_.Game_Info, &QPlainTextEdit::textChanged, this, [this] {
+        if (!watched_.isEmpty() && form_.Info_Panel->isVisibleTo(&form_))
+            settleFocus(form_.Info_Panel);
+    });
 }
 
 void GameKeys::detach() {

@@ -265,6 +265,14 @@ TEST_F(GameKeysTest, TheFocusGoesIntoEachPanelOpenedAndBackToTheMap) {
     EXPECT_EQ(form->focusWidget(), form->ListBox4);
 }
 
+TEST_F(GameKeysTest, ANewMessageInTheOpenInformationPanelTakesTheFocusAgain) {
+    loaded();
+    form->ShowInfo(QStringLiteral("первое"));
+    form->PaintBox1->setFocus(); // Tab took the player back to the map
+    form->ShowInfo(QStringLiteral("второе"));
+    EXPECT_EQ(form->focusWidget(), form->Game_Info);
+}
+
 TEST_F(GameKeysTest, EscapeClosesTheTopmostPanelAsItsButtonAndOpensTheMenuOnTheBareMap) {
     loaded();
     const QList<QWidget*> stacked = {form->Buy_Panel, form->Magazin, form->Panel5, form->Info_Panel,
