@@ -6,8 +6,10 @@
 #include "platform/CellGridAccessible.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -52,6 +54,13 @@ void makeMapAccessible(MapView& view, const World* const& world) {
 
 void nameEditorControls(QMainWindow& window) {
     window.menuBar()->setAccessibleName(tr("Главное меню"));
+    // A combo box's own edit and list are read by the box's name.
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (QLineEdit* edit = box->lineEdit(); edit && edit->accessibleName().isEmpty())
+            edit->setAccessibleName(box->accessibleName());
+        if (box->view()->accessibleName().isEmpty())
+            box->view()->setAccessibleName(box->accessibleName());
+    }
     // A dock's lists say what they hold by the dock's title.
     for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
         for (QAbstractItemView* list : dock->findChildren<QAbstractItemView*>())

@@ -17,8 +17,8 @@ class MapView;
 QString editorCellName(const World& world, QPoint cell);
 // Gives the view its table of cells; before anything else names it.
 void makeMapAccessible(MapView& view, const World* const& world);
-// Names the menu bar, and the docks' lists and contents that show no text of their own by
-// their dock's title.
+// Names the menu bar, the combo boxes' edits and lists, and the docks' lists and contents that show
+// no text of their own by their dock's title.
 void nameEditorControls(QMainWindow& window);
 
 } // namespace bf::editor_window

@@ -193,6 +193,16 @@ void EditorWindow::buildActions() {
     addAction(redo);
     edit->addAction(undo);
     edit->addAction(redo);
+    // F2: into Свойства, at the cursor's character's first value, without the mouse.
+    edit->addAction(action(tr("Значения персонажа"), {QKeySequence(Qt::Key_F2)}, [this] {
+        QLineEdit* money = inspector_->box(0);
+        if (!money->isEnabled())
+            return;
+        inspector_->show();
+        inspector_->raise();
+        money->setFocus(Qt::ShortcutFocusReason);
+        money->selectAll();
+    }));
     edit->addSeparator();
     edit->addAction(action(QStringLiteral("Слой выше"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));

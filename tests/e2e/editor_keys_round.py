@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real map editor under Xvfb with the keyboard alone on a copy of the yard: a wall line and
 a rectangle of walls drawn with the cursor keys and Return, a gopnik placed with Space, his
-money typed into Свойства, Ctrl+S, Ctrl+Q. brakkenfold-mapcheck then loads the saved pair
+money typed into Свойства after F2, Ctrl+S, Ctrl+Q. brakkenfold-mapcheck then loads the saved pair
 without a word against it, and the game, loaded from its menu by keys, shows the walls."""
 
 import argparse
@@ -23,8 +23,6 @@ RECTANGLE = [(12, 10), (14, 13)]
 WALLS = [(x, 17) for x in range(4, 11)] + [(x, y) for x in range(12, 15) for y in range(10, 14)]
 GOPNIK = (5, 16)
 MONEY = "77"
-# From the map, Tab reaches Свойства's first box (Деньги) past the minimap, Слои and Палитра.
-TABS_TO_MONEY = 3
 
 
 def heroes_line(path, cell):
@@ -70,7 +68,7 @@ def run_editor(session, args, territory, heroes, bitmaps):
     editor.keys("ctrl+Page_Up", "b", "1")  # Персонажи, the brush, the gopnik
     editor.cursor_to(GOPNIK)
     editor.keys("space")
-    editor.keys(*["Tab"] * TABS_TO_MONEY, "ctrl+a")
+    editor.keys("F2")  # into Свойства, at Деньги, all of it selected
     session.type_text(MONEY)
     editor.keys("Return")
     before = {path: open(path, "rb").read() for path in (territory, heroes)}

@@ -9,7 +9,9 @@
 #include "MouseEvents.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -148,6 +150,19 @@ TEST_F(KeyboardCursorTest, ACharacterIsPlacedWithTheBrushOnTheCharactersLayer) {
     EXPECT_EQ(world().Heroes[7][4].Kind, Gopnik);
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(window->inspector()->cell(), QPoint(7, 4));
+    key(Qt::Key_F2); // into Свойства at Деньги, then back to the map with Return
+    QLineEdit* money = window->inspector()->box(0);
+    ASSERT_EQ(QApplication::focusWidget(), money);
+    QTest::keyClicks(money, "77");
+    QTest::keyClick(money, Qt::Key_Return);
+    EXPECT_EQ(world().Heroes[7][4].Money, 77);
+    EXPECT_EQ(QApplication::focusWidget(), window->view());
+}
+
+TEST_F(KeyboardCursorTest, F2OnACellWithoutACharacterLeavesTheFocusOnTheMap) {
+    key(Qt::Key_Right);
+    key(Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), window->view());
 }
 
 } // namespace
