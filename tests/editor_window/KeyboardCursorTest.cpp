@@ -223,3 +223,30 @@ TEST_F(KeyboardCursorTest, GoToCellMovesTheCursorAndTheToolActsFromThere) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyboardCursorTest, AHeldStampIsPutDownAtTheCursorAtOnce) {
+    key(Qt::Key_1);
+    key(Qt::Key_B);
+    cursorTo({2, 2});
+    key(Qt::Key_Space); // one wall to copy
+    key(Qt::Key_R);
+    key(Qt::Key_Return);
+    key(Qt::Key_Right);
+    key(Qt::Key_Return); // the wall and the ground beside it
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(window->toolBox().stamp());
+    const int before = steps();
+    cursorTo({10, 10});
+    key(Qt::Key_Return);
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(walls(), 2);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    EXPECT_EQ(steps(), before + 2);
+    EXPECT_EQ(walls(), 3);
+}
+
+} // namespace
