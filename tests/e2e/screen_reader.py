@@ -155,8 +155,11 @@ def check_game(session, args, heard):
                lambda kind, name, text: name == "Сообщение игры" and text in (SMOKED, ACCOSTED))
     heard.wait("the focus on the message",
                lambda kind, name, text: "focused" in kind and name == "Сообщение игры")
-    game.terminate()
-    game.wait(10)
+    # Escape closes the message, Escape opens "Меню", Ctrl+Q is its "Выход".
+    session.key("Escape", "Escape", "ctrl+q")
+    poll(lambda: game.poll() is not None, 20, "the game to quit")
+    if game.returncode != 0:
+        raise Failure(f"the game quit with exit code {game.returncode}")
 
 
 def check_editor(session, args, heard):
@@ -174,8 +177,10 @@ def check_editor(session, args, heard):
     session.key("Right", "Down")
     heard.wait("the editor's cursor cell",
                lambda kind, name, text: "focused" in kind and name.startswith("x 1, y 1: "))
-    editor.terminate()
-    editor.wait(10)
+    session.key("ctrl+q")
+    poll(lambda: editor.poll() is not None, 20, "the editor to quit")
+    if editor.returncode != 0:
+        raise Failure(f"the editor quit with exit code {editor.returncode}")
 
 
 def main():
