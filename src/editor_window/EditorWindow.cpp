@@ -139,9 +139,15 @@ void EditorWindow::buildDocks() {
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
-                // On a locked or hidden layer the box shows the value the character keeps.
-                if (tools_.push(new EditCharacterCommand(document_, cell, values)))
+                // On a locked or hidden layer the box shows the value the character keeps, and
+                // the next one placed does not take the refused value either: the command is
+                // not made, as making it remembers the values.
+                if (const auto refusal = tools_.layerRefusal(Layer::Characters)) {
+                    tools_.refuse(*refusal);
                     inspector_->showCell(document_.world(), cell);
+                    return;
+                }
+                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
             });
 }
 

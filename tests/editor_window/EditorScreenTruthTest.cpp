@@ -142,6 +142,9 @@ TEST_F(EditorScreenTruth, ALockedCharactersLayerTakesNoValueFromTheInspector) {
     EXPECT_EQ(window->document().undoStack().count(), 1) << "only the placing";
     EXPECT_EQ(window->statusBar()->currentMessage(),
               QStringLiteral("Слой «Персонажи» заперт: правка не сделана"));
+    window->layers()->lock(Layer::Characters)->click();
+    click({8, 8});
+    EXPECT_EQ(world().Heroes[8][8].Money, money) << "the next gopnik has not the refused value";
 }
 
 TEST_F(EditorScreenTruth, AClickOnALayersNameMakesItActive) {
