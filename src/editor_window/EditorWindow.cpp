@@ -316,6 +316,7 @@ void EditorWindow::connectView() {
 void EditorWindow::zoomTyped() {
     QString typed = zoomBox_->currentText();
     typed.remove(QLatin1Char('%'));
+    typed.replace(QLatin1Char(','), QLatin1Char('.')); // the Russian decimal comma
     bool number = false;
     const double percent = QLocale::c().toDouble(typed.trimmed(), &number);
     if (number && percent > 0)

@@ -163,7 +163,8 @@ TEST_F(EditorScreenTruth, TheZoomBoxTakesATypedZoomAndCtrlSlashFitsTheMap) {
     const struct {
         const char* typed;
         double zoom;
-    } cases[] = {{"150", 1.5}, {"80 %", 0.8}, {"abc", 0.8}, {"1000", 4.0}, {"10", 0.25}};
+    } cases[] = {{"150", 1.5}, {"87,5", 0.875}, {"80 %", 0.8},
+                 {"abc", 0.8}, {"1000", 4.0},   {"10", 0.25}};
     for (const auto& c : cases) {
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
