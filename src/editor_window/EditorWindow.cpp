@@ -315,6 +315,9 @@ void EditorWindow::connectView() {
 
 void EditorWindow::zoomTyped() {
     QString typed = zoomBox_->currentText();
+    // The box's own text, rounded (Return may come here twice): the zoom stays as it is.
+    if (typed == tr("%1 %").arg(qRound(view_->zoom() * 100)))
+        return view_->setFocus();
     typed.remove(QLatin1Char('%'));
     typed.replace(QLatin1Char(','), QLatin1Char('.')); // the Russian decimal comma
     bool number = false;
