@@ -156,9 +156,15 @@ void EditorWindow::buildDocks() {
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
-                // On a locked or hidden layer the box shows the value the character keeps.
-                if (tools_.push(new EditCharacterCommand(document_, cell, values)))
+                // On a locked or hidden layer the box shows the value the character keeps, and
+                // the next one placed does not take the refused value either: the command is
+                // not made, as making it remembers the values.
+                if (const auto refusal = tools_.layerRefusal(Layer::Characters)) {
+                    tools_.refuse(*refusal);
                     inspector_->showCell(document_.world(), cell);
+                    return;
+                }
+                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
             });
 }
 
@@ -345,7 +351,11 @@ void EditorWindow::connectView() {
 
 void EditorWindow::zoomTyped() {
     QString typed = zoomBox_->currentText();
+    // The box's own text, rounded (Return may come here twice): the zoom stays as it is.
+    if (typed == tr("%1 %").arg(qRound(view_->zoom() * 100)))
+        return view_->setFocus();
     typed.remove(QLatin1Char('%'));
+    typed.replace(QLatin1Char(','), QLatin1Char('.')); // the Russian decimal comma
     bool number = false;
     const double percent = QLocale::c().toDouble(typed.trimmed(), &number);
     if (number && percent > 0)
