@@ -48,8 +48,10 @@ ClipboardOutcome copySelection(MapDocument& document, ToolBox& tools, bool bothL
         return outcome;
     outcome.text = stampText(lifted.stamp);
     if (cut)
-        document.undoStack().push(new ClearCellsCommand(
-            document, stampCells(lifted.stamp, lifted.origin), layers, QStringLiteral("Вырезать")));
+        if (auto refusal =
+                tools.push(new ClearCellsCommand(document, stampCells(lifted.stamp, lifted.origin),
+                                                 layers, QStringLiteral("Вырезать"))))
+            outcome.status = std::move(*refusal); // copied, not cut
     return outcome;
 }
 
@@ -84,8 +86,9 @@ ClipboardOutcome deleteSelection(MapDocument& document, ToolBox& tools) {
         return outcome;
     }
     const StampLayers layers = layersOf(tools, false);
-    document.undoStack().push(new ClearCellsCommand(document, tools.selection().cells(), layers,
-                                                    QStringLiteral("Удалить")));
+    if (auto refusal = tools.push(new ClearCellsCommand(document, tools.selection().cells(), layers,
+                                                        QStringLiteral("Удалить"))))
+        outcome.status = std::move(*refusal);
     return outcome;
 }
 

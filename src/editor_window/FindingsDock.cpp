@@ -40,6 +40,12 @@ void FindingsDock::showWarning(const std::optional<QString>& warning) {
 void FindingsDock::updateTitle() {
     const int rows = model_->rowCount();
     setWindowTitle(rows ? QStringLiteral("Замечания (%1)").arg(rows) : QStringLiteral("Замечания"));
+    // Empty, the dock takes no room; the first finding brings it back, also after a close.
+    if (rows == 0)
+        hide();
+    else if (shownRows_ == 0)
+        show();
+    shownRows_ = rows;
 }
 
 } // namespace bf::editor_window

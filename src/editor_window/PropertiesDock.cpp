@@ -5,7 +5,6 @@
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
-#include "world/StandingGroups.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -20,26 +19,6 @@ namespace bf::editor_window {
 using namespace bf::editor; // the document, commands and tools this window shows
 
 namespace {
-
-// The boxes' values, in the order of the heroes file's fields.
-#define BF_VALUE_OF(field, column, copy) [](CharacterValues& values) { return &values.field; },
-std::int32_t* (*const Fields[])(CharacterValues&) = {BF_HERO_VALUE_FIELDS(BF_VALUE_OF)};
-#undef BF_VALUE_OF
-static_assert(std::size(Fields) == PropertiesDock::BoxCount);
-
-std::int32_t* field(CharacterValues& values, int index) {
-    return Fields[index](values);
-}
-
-// A box's title: a standing is named by its group, as the game names it.
-QString title(int index) {
-    static constexpr const char16_t* Values[] = {u"Деньги", u"Здоровье", u"Сила",
-                                                 u"Цена 1", u"Цена 2",   u"Цена 3"};
-    if (index < 6)
-        return QString::fromUtf16(Values[index]);
-    return index - 6 < StandingGroupCount ? standingGroup(index - 6)
-                                          : QStringLiteral("Прочее уважение");
-}
 
 // A refused box's background.
 const QColor RefusedBase(255, 220, 220);
@@ -89,7 +68,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(title(i) + QLatin1Char(':'), box);
+        form->addRow(valueTitle(i) + QLatin1Char(':'), box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -121,7 +100,7 @@ void PropertiesDock::showValues(bool shown) {
     for (int i = 0; i < BoxCount; ++i) {
         QLineEdit* box = boxes_[std::size_t(i)];
         clearRefusal(i);
-        box->setText(shown ? QString::number(*field(values_, i)) : QString());
+        box->setText(shown ? QString::number(valueField(values_, i)) : QString());
         // Shown, not offered: the game sets these at every load.
         const bool fixed = shown && i >= 6 && !standingEditable(kind_, i - 6);
         box->setEnabled(!fixed);
@@ -180,7 +159,7 @@ bool PropertiesDock::boxEdited(int index) {
     clearRefusal(index);
     box->setText(QString::number(*typed.value));
     CharacterValues values = values_;
-    *field(values, index) = *typed.value;
+    valueField(values, index) = *typed.value;
     if (values == values_)
         return true;
     if (const auto why = lineRefusal(kind_, values)) {
@@ -199,7 +178,7 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(QStringLiteral("%1: %2").arg(title(index), why));
+    refusal_->setText(QStringLiteral("%1: %2").arg(valueTitle(index), why));
     refusal_->show();
     shownRefusal_ = index;
 }
@@ -234,7 +213,7 @@ bool PropertiesDock::eventFilter(QObject* watched, QEvent* event) {
     const int index = int(it - boxes_.begin());
     if (escape) {
         // The typing is dropped: the box shows the value again.
-        (*it)->setText(QString::number(*field(values_, index)));
+        (*it)->setText(QString::number(valueField(values_, index)));
         clearRefusal(index);
     } else if (!boxEdited(index)) {
         return true; // the box keeps the focus and says why

@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(GameMenu, SaveFaults, testing::ValuesIn(test::SaveFault
 struct OddMapCase {
     const char* name;
     QString (*make)(const QString& folder);
-    const char* reason;
+    QString reason;
 };
 
 void PrintTo(const OddMapCase& c, std::ostream* os) {

@@ -3,6 +3,7 @@
 // a child process only: its file size limit and its dropped root stay there.
 #pragma once
 
+#include "support/SystemWords.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,12 @@ enum class SaveFault { FullDisk, ReadOnlyFolder, ReadOnlyFile, DeviceNode, Fifo 
 struct SaveFaultCase {
     SaveFault fault;
     const char* name;
-    const char* reason;   // the system's words for it
-    const char* reasonRu; // the same in Russian, as the editor gives it
+    int error;            // the system's error number, or 0: the file is no regular file
+    const char* reasonRu; // the reason in Russian, as the editor gives it
+    // The reason in the system's words, in the locale the tests run in.
+    QString reason() const {
+        return error ? systemWords(error) : QStringLiteral("Not a regular file");
+    }
 };
 
 inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
@@ -36,11 +41,11 @@ inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
 }
 
 inline const SaveFaultCase SaveFaultCases[] = {
-    {SaveFault::FullDisk, "FullDisk", "File too large", "Файл слишком велик"},
-    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied", "Доступ запрещён"},
-    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "Permission denied", "Доступ запрещён"},
-    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file", "Это не обычный файл"},
-    {SaveFault::Fifo, "Fifo", "Not a regular file", "Это не обычный файл"},
+    {SaveFault::FullDisk, "FullDisk", EFBIG, "Файл слишком велик"},
+    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", EACCES, "Доступ запрещён"},
+    {SaveFault::ReadOnlyFile, "ReadOnlyFile", EACCES, "Доступ запрещён"},
+    {SaveFault::DeviceNode, "DeviceNode", 0, "Это не обычный файл"},
+    {SaveFault::Fifo, "Fifo", 0, "Это не обычный файл"},
 };
 
 // Root ignores permission bits. This takes that away from the calling process and from what it
@@ -134,8 +139,9 @@ struct LockedPairCase {
     const char* name;
     bool heroesWritable;
     bool fullDisk;
-    const char* reason;   // the system's words for the heroes file's failure
-    const char* reasonRu; // the same in Russian, as the editor gives it
+    int error;            // the system's error number of the heroes file's failure
+    const char* reasonRu; // its reason in Russian, as the editor gives it
+    QString reason() const { return systemWords(error); } // in the system's words
 };
 
 inline void PrintTo(const LockedPairCase& c, std::ostream* os) {
@@ -143,8 +149,8 @@ inline void PrintTo(const LockedPairCase& c, std::ostream* os) {
 }
 
 inline const LockedPairCase LockedPairCases[] = {
-    {"HeroesReadOnly", false, false, "Permission denied", "Доступ запрещён"},
-    {"FullDisk", true, true, "File too large", "Файл слишком велик"},
+    {"HeroesReadOnly", false, false, EACCES, "Доступ запрещён"},
+    {"FullDisk", true, true, EFBIG, "Файл слишком велик"},
 };
 
 class LockedPair {

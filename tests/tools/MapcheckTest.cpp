@@ -1,6 +1,7 @@
 // brakkenfold-mapcheck as a map maker runs it: exit status, report lines, dump, writing back.
 #include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
+#include "support/SystemWords.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 #include "world/TerritoryFile.h"
@@ -177,19 +178,19 @@ TEST_F(Mapcheck, AnOutputCutShortByAFullDiskFails) {
         QString output;
         bool fullDisk;
         QStringList arguments;
-        const char* reason;
+        int error;
     } cases[] = {
         {"dump into a full device",
          "/dev/full",
          false,
          {"--territory", tp, "--heroes", hp, "--dump"},
-         "No space left on device"},
+         ENOSPC},
         {"dump onto a full disk",
          path("world.json"),
          true,
          {"--territory", tp, "--heroes", hp, "--dump"},
-         "File too large"},
-        {"help into a full device", "/dev/full", false, {"--help"}, "No space left on device"},
+         EFBIG},
+        {"help into a full device", "/dev/full", false, {"--help"}, ENOSPC},
     };
     for (const auto& c : cases) {
         const Outcome r = run(
@@ -202,7 +203,7 @@ TEST_F(Mapcheck, AnOutputCutShortByAFullDiskFails) {
         EXPECT_EQ(r.exitCode, 2) << c.what;
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("brakkenfold-mapcheck: cannot write the standard "
                                                   "output: %1\n")
-                                       .arg(c.reason)))
+                                       .arg(test::systemWords(c.error))))
             << c.what << ": " << r.err.toStdString();
     }
 }
@@ -362,7 +363,7 @@ TEST_P(SaveFaults, FailedWriteExitsTwoWithTheReasonAndKeepsBothOldFiles) {
                           [&] { target.enter(); });
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.startsWith(target.path() + ": cannot write: ")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(GetParam().reason)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(GetParam().reason())) << r.err.toStdString();
     EXPECT_TRUE(target.unchanged());
     EXPECT_EQ(contents("h2.txt"), "old h\n");
 }
@@ -466,7 +467,7 @@ TEST_F(Mapcheck, InputThatFailsPartWayExitsTwoWithTheReason) {
     for (const QStringList& arguments : runs) {
         const Outcome r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(r.err, failing + ": cannot read: Input/output error\n");
+        EXPECT_EQ(r.err, failing + ": cannot read: " + test::systemWords(EIO) + "\n");
         EXPECT_FALSE(QFile::exists(path("o.txt")));
     }
 }
@@ -565,7 +566,7 @@ TEST_F(Mapcheck, OutputsInALockedFolderAreWrittenBothOrNeither) {
                               test::obeyPermissions();
                           });
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, heroesOut + ": cannot write: Permission denied\n");
+    EXPECT_EQ(r.err, heroesOut + ": cannot write: " + test::systemWords(EACCES) + "\n");
     EXPECT_TRUE(folder.unchanged());
 }
 
