@@ -8,6 +8,7 @@
 #include "world/MapFileTexts.h"
 #include "world/TerritoryFile.h"
 
+#include <QBuffer>
 #include <utility>
 
 namespace bf::editor {
@@ -43,7 +44,7 @@ MapDocument::MapDocument(QObject* parent) : QObject(parent) {
 MapDocument::~MapDocument() = default;
 
 bool MapDocument::saveNeedsNames() const {
-    return territoryFile_.isEmpty() || heroesFile_.isEmpty() || loadError_.has_value() ||
+    return files_.territory.isEmpty() || files_.heroes.isEmpty() || loadError_.has_value() ||
            !openedWhole_;
 }
 
@@ -77,6 +78,26 @@ std::optional<FileError> MapDocument::open(const QString& territory, const QStri
     return std::nullopt;
 }
 
+void MapDocument::restore(const QByteArray& territory, const QByteArray& heroes,
+                          const QString& territoryFile, const QString& heroesFile,
+                          bool needsNames) {
+    QBuffer territoryBuffer, heroesBuffer;
+    territoryBuffer.setData(territory);
+    heroesBuffer.setData(heroes);
+    territoryBuffer.open(QIODevice::ReadOnly);
+    heroesBuffer.open(QIODevice::ReadOnly);
+    const findings::FileText territoryText(territoryFile, territoryBuffer, TerritoryChars);
+    const findings::FileText heroesText(heroesFile, heroesBuffer, HeroesChars);
+    auto world = freshWorld();
+    findings::CheckResult check =
+        findings::checkMaps(*world, &territoryText, &heroesText, findings::russianReportTexts());
+    const bool whole = check.findings.isEmpty() && !needsNames;
+    replaceWorld(std::move(world), territoryFile, heroesFile, std::move(check.findings),
+                 std::move(check.error));
+    openedWhole_ = whole;
+    undo_.resetClean(); // no step back reaches what is on disk
+}
+
 std::unique_ptr<World> MapDocument::freshWorld() {
     // The world replaced last is reused: a new one costs a megabyte of fresh pages each time.
     if (!spare_)
@@ -89,8 +110,8 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
                                QList<Finding> findings, std::optional<QString> loadError) {
     spare_ = std::exchange(world_, std::move(world));
     occupiedKnown_ = false;
-    territoryFile_ = std::move(territory);
-    heroesFile_ = std::move(heroes);
+    files_.territory = std::move(territory);
+    files_.heroes = std::move(heroes);
     openFindings_ = std::move(findings);
     findings_ = openFindings_;
     loadError_ = std::move(loadError);
@@ -104,10 +125,10 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
 
 std::optional<FileError> MapDocument::save() {
     if (saveNeedsNames()) {
-        const QString file = territoryFile_.isEmpty() ? heroesFile_ : territoryFile_;
+        const QString file = files_.territory.isEmpty() ? files_.heroes : files_.territory;
         return saveError(file, QStringLiteral("файлы нужно назвать заново"));
     }
-    return saveAs(territoryFile_, heroesFile_);
+    return saveAs(files_.territory, files_.heroes);
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
@@ -122,8 +143,8 @@ std::optional<FileError> MapDocument::saveAs(const QString& territory, const QSt
                                         "не изменён; что и где — в «Замечаниях»"));
     if (!result.failures.isEmpty())
         return saveError(result.failures);
-    territoryFile_ = territory;
-    heroesFile_ = heroes;
+    files_.territory = territory;
+    files_.heroes = heroes;
     loadError_.reset();
     openedWhole_ = true;
     undo_.setClean();

@@ -7,6 +7,7 @@
 #include "findings/Finding.h"
 #include "world/FileCommit.h"
 #include "world/World.h"
+#include "world/WorldNames.h"
 
 #include <QList>
 #include <QObject>
@@ -41,8 +42,9 @@ public:
     const QUndoStack& undoStack() const { return undo_; }
 
     // Empty for a new world.
-    const QString& territoryFile() const { return territoryFile_; }
-    const QString& heroesFile() const { return heroesFile_; }
+    const WorldFiles& files() const { return files_; }
+    const QString& territoryFile() const { return files_.territory; }
+    const QString& heroesFile() const { return files_.heroes; }
     // True where "Сохранить" must ask for both names first: a new world, a pair whose heroes
     // load stopped at a value that is not a number (writing back would drop every character
     // after it), or one that was not a whole, clean map: with findings, or not as the game saves
@@ -69,6 +71,11 @@ public:
     // a failure leaves both as they were. Returns the failure; on success the document is clean.
     std::optional<FileError> save();
     std::optional<FileError> saveAs(const QString& territory, const QString& heroes);
+    // A recovered world: the pair's bytes read through the game's readers as an open reads
+    // files, under the world's own file names (empty for a new world), with unsaved changes that
+    // no undo takes away; `needsNames` keeps the first save asking for names.
+    void restore(const QByteArray& territory, const QByteArray& heroes,
+                 const QString& territoryFile, const QString& heroesFile, bool needsNames);
     // Told, before a save writes, of a file it writes in place with no copy of its old bytes.
     void setUnsafeSaveWarning(UnsafeSave warn) { unsafeSave_ = std::move(warn); }
 
@@ -110,8 +117,7 @@ private:
 
     std::unique_ptr<World> world_;
     std::unique_ptr<World> spare_; // the world replaced last, kept for the next open
-    QString territoryFile_;
-    QString heroesFile_;
+    WorldFiles files_;
     std::optional<QString> loadError_;
     bool openedWhole_ = true; // the files opened last were a whole, clean map
     QList<Finding> openFindings_;

@@ -87,6 +87,7 @@ void EditorWindow::showChanges(const ToolPreview& preview) {
                                    .arg(preview.removed));
     else
         changesLabel_->setText(QStringLiteral("Изменится клеток: %1").arg(*preview.changes));
+    changesLabel_->setAccessibleDescription(changesLabel_->text());
 }
 
 } // namespace bf::editor_window

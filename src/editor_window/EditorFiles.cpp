@@ -16,27 +16,28 @@ using namespace bf::editor; // the document, commands and tools this window show
 
 using namespace MapFileTexts; // the game's own dialog titles
 
-namespace {
-
-FileRequest request(const FilePlace& place) {
-    return {place.folder, place.name, mapFileFilters()};
-}
-
-} // namespace
-
 void EditorWindow::newWorld() {
     if (!settleChanges())
         return;
     document_.newWorld();
 }
 
+void EditorWindow::closeWorld() {
+    if (!settleChanges())
+        return;
+    // The document always holds a world: closing leaves the empty one "Новая карта" makes.
+    document_.newWorld();
+}
+
 void EditorWindow::openAsked() {
     if (!settleChanges())
         return;
-    const auto territory = dialogs_.openFile(OpenTerritoryTitle, request({worldsFolder(), {}}));
+    const auto territory =
+        dialogs_.openFile(OpenTerritoryTitle, mapFileRequest({worldsFolder(), {}}));
     if (!territory)
         return;
-    const auto heroes = dialogs_.openFile(OpenHeroesTitle, request(heroesToOpen(*territory)));
+    const auto heroes =
+        dialogs_.openFile(OpenHeroesTitle, mapFileRequest(heroesToOpen(*territory)));
     if (!heroes)
         return;
     openWorld(*territory, *heroes);
@@ -59,6 +60,8 @@ bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
 bool EditorWindow::save() {
     if (document_.saveNeedsNames())
         return saveAs();
+    if (!overwriteAllowed(document_.territoryFile(), document_.heroesFile()))
+        return false;
     if (const auto failure = document_.save()) {
         dialogs_.showMessage(failure->message);
         return false;
@@ -69,13 +72,13 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     const auto territory = dialogs_.saveFile(
-        SaveTerritoryTitle, request(placeOf(document_.territoryFile(), worldsFolder())));
+        SaveTerritoryTitle, mapFileRequest(placeOf(document_.territoryFile(), newWorldFolder())));
     if (!territory)
         return false;
     const auto heroes = dialogs_.saveFile(
-        SaveHeroesTitle,
-        request(heroesToSave(*territory, document_.territoryFile(), document_.heroesFile())));
-    if (!heroes)
+        SaveHeroesTitle, mapFileRequest(heroesToSave(*territory, document_.territoryFile(),
+                                                     document_.heroesFile())));
+    if (!heroes || !overwriteAllowed(*territory, *heroes))
         return false;
     if (const auto failure = document_.saveAs(*territory, *heroes)) {
         dialogs_.showMessage(failure->message);
@@ -108,6 +111,13 @@ QString EditorWindow::worldsFolder() const {
     return bf::worldsFolder(worlds.isEmpty() ? QString()
                                              : QFileInfo(worlds.first().territory).absolutePath(),
                             QDir::currentPath(), samplesFolder_);
+}
+
+QString EditorWindow::newWorldFolder() const {
+    const QList<WorldFiles> worlds = recent_.list();
+    return bf::newWorldFolder(worlds.isEmpty() ? QString()
+                                               : QFileInfo(worlds.first().territory).absolutePath(),
+                              QDir::currentPath(), samplesFolder_, QDir::homePath());
 }
 
 void EditorWindow::updateTitle() {

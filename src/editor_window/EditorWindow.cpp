@@ -8,12 +8,15 @@
 #include "editor_window/CellStatus.h"
 #include "editor_window/CountsDock.h"
 #include "editor_window/DockPlaces.h"
+#include "editor_window/EditorAccessible.h"
+#include "editor_window/EditorIcon.h"
 #include "editor_window/FindingsDock.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/MapView.h"
 #include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
+#include "editor_window/WindowPlacement.h"
 #include "world/PlayerStart.h"
 
 #include <QActionGroup>
@@ -55,7 +58,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
+    ask_ = [this](const Question& question) { return askInBox(question, this); };
     setObjectName(QStringLiteral("editorWindow"));
+    setWindowIcon(editorIcon());
     document_.setUnsafeSaveWarning([this](const QString& file) {
         dialogs_.showMessage(MapFileTexts::cannotUndoInPlace(file));
     });
@@ -67,6 +72,10 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     changesLabel_ = new QLabel(this);
     seedLabel_ = new QLabel(this);
     seedLabel_->hide();
+    // Named for what they tell; what they say now is their description.
+    cellLabel_->setAccessibleName(tr("Клетка под указателем"));
+    changesLabel_->setAccessibleName(tr("Изменится клеток"));
+    statusBar()->setAccessibleName(tr("Строка состояния"));
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(seedLabel_);
@@ -75,14 +84,22 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     buildActions();
     connectDocument();
     connectView();
+    connectDisk();
+    connectRecovery();
     restoreLook();
     worldReplaced();
     updateFindings();
+    nameEditorControls(*this);
     if (!art_.failures.isEmpty())
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The undo stack says it is clean as it goes: no recovery is removed for that, and nothing
+    // of the window already gone is reached.
+    disconnect(&document_, nullptr, this, nullptr);
+    disconnect(&document_.undoStack(), nullptr, this, nullptr);
+}
 
 void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
@@ -139,9 +156,15 @@ void EditorWindow::buildDocks() {
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
-                // On a locked or hidden layer the box shows the value the character keeps.
-                if (tools_.push(new EditCharacterCommand(document_, cell, values)))
+                // On a locked or hidden layer the box shows the value the character keeps, and
+                // the next one placed does not take the refused value either: the command is
+                // not made, as making it remembers the values.
+                if (const auto refusal = tools_.layerRefusal(Layer::Characters)) {
+                    tools_.refuse(*refusal);
                     inspector_->showCell(document_.world(), cell);
+                    return;
+                }
+                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
             });
 }
 
@@ -165,6 +188,9 @@ void EditorWindow::buildActions() {
     file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(QStringLiteral("Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    reloadAction_ = action(tr("Обновить с диска"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                           [this] { reloadAsked(); });
+    file->addAction(reloadAction_);
     file->addAction(action(QStringLiteral("Экспорт изображения…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
@@ -173,6 +199,8 @@ void EditorWindow::buildActions() {
     playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
     file->addAction(playAction_);
     file->addSeparator();
+    file->addAction(
+        action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { closeWorld(); }));
     file->addAction(
         action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
 
@@ -187,13 +215,26 @@ void EditorWindow::buildActions() {
     addAction(redo);
     edit->addAction(undo);
     edit->addAction(redo);
+    // F2: into Свойства, at the cursor's character's first value, without the mouse.
+    edit->addAction(action(tr("Значения персонажа"), {QKeySequence(Qt::Key_F2)}, [this] {
+        QLineEdit* money = inspector_->box(0);
+        if (!money->isEnabled())
+            return;
+        inspector_->show();
+        inspector_->raise();
+        money->setFocus(Qt::ShortcutFocusReason);
+        money->selectAll();
+    }));
     edit->addSeparator();
     edit->addAction(action(QStringLiteral("Слой выше"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
     edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
     buildClipboardActions(edit);
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
+    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
+        tools_.cancel();
+        view_->keyboardCursor().cancel();
+    });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
         action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
@@ -286,6 +327,7 @@ void EditorWindow::connectView() {
     // The tools have the press already (the view hands it to them); the cell becomes the one
     // Свойства shows.
     connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(view_, &MapView::cursorMoved, this, [this](QPoint cell) { selectCell(cell); });
     connect(&tools_, &ToolBox::refused, this,
             [this](const QString& why) { statusBar()->showMessage(why, 5000); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
@@ -309,7 +351,11 @@ void EditorWindow::connectView() {
 
 void EditorWindow::zoomTyped() {
     QString typed = zoomBox_->currentText();
+    // The box's own text, rounded (Return may come here twice): the zoom stays as it is.
+    if (typed == tr("%1 %").arg(qRound(view_->zoom() * 100)))
+        return view_->setFocus();
     typed.remove(QLatin1Char('%'));
+    typed.replace(QLatin1Char(','), QLatin1Char('.')); // the Russian decimal comma
     bool number = false;
     const double percent = QLocale::c().toDouble(typed.trimmed(), &number);
     if (number && percent > 0)
@@ -370,6 +416,7 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
 void EditorWindow::updateCellLabel() {
     cellLabel_->setText(hovered_ ? cellStatus(document_.world(), hovered_->x(), hovered_->y())
                                  : QString());
+    cellLabel_->setAccessibleDescription(cellLabel_->text());
 }
 
 void EditorWindow::selectCell(std::optional<QPoint> cell) {
@@ -397,6 +444,9 @@ void EditorWindow::restoreLook() {
         if (const QScreen* screen = this->screen())
             setGeometry(screen->availableGeometry());
         setWindowState(Qt::WindowMaximized);
+    } else {
+        // Stored on a larger screen, or under another layout of screens.
+        fitOnScreensNowAndWhenShown(this);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     dockLostDocks();
@@ -443,6 +493,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     rememberLook();
+    // Saved or discarded: a recovery would offer what the user chose to lose.
+    if (recovery_)
+        recovery_->remove();
     event->accept();
 }
 

@@ -2,10 +2,19 @@
 // propose them in their file dialogs.
 #pragma once
 
+#include "platform_core/FileRequest.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace bf {
+
+// A world's two files, by path or name; empty for one not chosen yet.
+struct WorldFiles {
+    QString territory;
+    QString heroes;
+    friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
+};
 
 // The name filters of every map file dialog, the first one chosen.
 QStringList mapFileFilters();
@@ -14,6 +23,10 @@ QStringList mapFileFilters();
 // file name only, or empty when the territory's name does not end in "territory" before its
 // extension. "Territory" and "TERRITORY" keep their letter case.
 QString matchingHeroesName(const QString& territory);
+
+// The territory file that goes with a heroes file by name, "X-heroes.txt" → "X-territory.txt",
+// as matchingHeroesName the other way; empty when the name does not end in "heroes".
+QString matchingTerritoryName(const QString& heroes);
 
 // Whether a folder holds map files: a file whose name ends in "territory.txt" or "heroes.txt",
 // in any letter case, as the sample worlds' names do.
@@ -26,10 +39,19 @@ struct FilePlace {
     friend bool operator==(const FilePlace&, const FilePlace&) = default;
 };
 
+// A map file dialog started at place, listing the map files first.
+FileRequest mapFileRequest(const FilePlace& place);
+
 // Where the first open dialog starts: the folder of the last world opened or saved while it is
 // still there, else the working folder when it holds map files, else the sample worlds' folder.
 QString worldsFolder(const QString& lastFolder, const QString& workingFolder,
                      const QString& samplesFolder);
+
+// Where the first save of a new world starts: the folder of the last world while it is still there,
+// else the working folder, else the home folder; never the sample worlds' folder, which is the
+// installed one and no place for a world of one's own.
+QString newWorldFolder(const QString& lastFolder, const QString& workingFolder,
+                       const QString& samplesFolder, const QString& homeFolder);
 
 // A file's own folder and name; the worlds' folder with no name for a world not yet saved.
 FilePlace placeOf(const QString& path, const QString& worldsFolder);
