@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QUndoCommand>
+#include <vector>
 
 namespace bf::editor {
 
@@ -93,6 +94,8 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
 // The region a fill from start covers, in the order it is reached; empty where a fill does
 // nothing (outside the map; on Characters a cell that is not empty Ground).
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start);
+// The same cells numbered as in CellEdits.
+std::vector<int> fillCells(const World& world, Layer layer, QPoint start);
 
 // The cells of a straight line from a to b, both included, with no gaps (Bresenham).
 QList<QPoint> lineCells(QPoint a, QPoint b);

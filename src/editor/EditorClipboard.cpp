@@ -70,9 +70,12 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
         statusBar()->showMessage(outcome.status, 5000);
 }
 
+QString changesText(int cells) {
+    return QStringLiteral("Изменится клеток: %1").arg(cells);
+}
+
 void EditorWindow::showChanges(const ToolPreview& preview) {
-    changesLabel_->setText(
-        preview.changes ? QStringLiteral("Изменится клеток: %1").arg(*preview.changes) : QString());
+    changesLabel_->setText(preview.changes ? changesText(*preview.changes) : QString());
 }
 
 } // namespace bf::editor

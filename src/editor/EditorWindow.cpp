@@ -6,6 +6,7 @@
 #include "editor/CountsDock.h"
 #include "editor/DockPlaces.h"
 #include "editor/EditCommands.h"
+#include "editor/ElidedLabel.h"
 #include "editor/FindingsDock.h"
 #include "editor/LayerDock.h"
 #include "editor/MapView.h"
@@ -42,9 +43,12 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);
-    cellLabel_ = new QLabel(this);
+    // Labels whose size stays what it is while the pointer moves: a text of another width
+    // would lay out the window again at every cell.
+    cellLabel_ = new ElidedLabel(this);
     zoomLabel_ = new QLabel(this);
-    changesLabel_ = new QLabel(this);
+    changesLabel_ = new ElidedLabel(this);
+    changesLabel_->setWidestText(changesText(MapWidth * MapHeight));
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);

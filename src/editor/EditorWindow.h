@@ -3,6 +3,7 @@
 // widgets and the document with its tools; the rules live in the document and the commands.
 #pragma once
 
+#include "editor/ElidedLabel.h"
 #include "editor/ExportDialog.h"
 #include "editor/GoToCellDialog.h"
 #include "editor/MapDocument.h"
@@ -33,6 +34,9 @@ class FindingsDock;
 class PropertiesDock;
 class LayerDock;
 class PaletteDock;
+
+// "Изменится клеток: N": the status bar's count of the cells a click would change.
+QString changesText(int cells);
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -66,14 +70,14 @@ public:
     PropertiesDock* inspector() const { return inspector_; }
     FindingsDock* findings() const { return findings_; }
     CountsDock* counts() const { return counts_; }
-    QLabel* cellLabel() const { return cellLabel_; }
+    ElidedLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
     // Who answers the export's zoom: the real dialog unless a test answers.
     void setZoomQuestion(ZoomQuestion ask) { askZoom_ = std::move(ask); }
     // "Экспорт изображения…": the map, or the selection, as a PNG picture.
     void exportAsked();
-    QLabel* changesLabel() const { return changesLabel_; }
+    ElidedLabel* changesLabel() const { return changesLabel_; }
     QAction* outlineAction() const { return outlineAction_; }
     // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
     // on PATH, unless a test answers.
@@ -128,9 +132,9 @@ private:
     PropertiesDock* inspector_ = nullptr;
     FindingsDock* findings_ = nullptr;
     CountsDock* counts_ = nullptr;
-    QLabel* cellLabel_ = nullptr;
+    ElidedLabel* cellLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
-    QLabel* changesLabel_ = nullptr;
+    ElidedLabel* changesLabel_ = nullptr;
     QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;

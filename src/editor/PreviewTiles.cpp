@@ -6,6 +6,7 @@
 #include "editor/StampCommands.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace bf::editor {
 
@@ -47,21 +48,29 @@ ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
     return preview;
 }
 
-ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start) {
+ToolPreview fillPreview(const World& world, const Brush& brush, QPoint start,
+                        const std::vector<std::uint8_t>& inside) {
     ToolPreview preview;
-    const FillCommand fill(document, brush, start);
-    // In the order of the map, not of the fill's reach: a move within the region shows the same
-    // preview and paints nothing again.
-    QList<QPoint> region = fillRegion(document.world(), brush.layer, start);
-    std::sort(region.begin(), region.end(),
-              [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
-    for (const QPoint& cell : region)
-        if (brush.layer == Layer::Terrain)
-            preview.tiles.push_back({cell, brush.code, 0});
-        else
-            preview.tiles.push_back({cell, 0, brush.code});
-    if (onMap(start))
-        preview.changes = changedCells(fill);
+    preview.tiles.reserve(std::size_t(std::count(inside.begin(), inside.end(), 1)));
+    int changes = 0;
+    const Hero* const heroes = &world.Heroes[0][0];
+    for (std::size_t cell = 0; cell < inside.size(); ++cell) {
+        if (!inside[cell])
+            continue;
+        const QPoint at(int(cell) / GridHeight, int(cell) % GridHeight);
+        if (brush.layer == Layer::Terrain) {
+            preview.tiles.push_back({at, brush.code, 0});
+            ++changes;
+        } else {
+            preview.tiles.push_back({at, 0, brush.code});
+            // The region's cells are empty Ground: each takes a character of another kind.
+            changes += heroes[cell].Kind != brush.code;
+        }
+    }
+    // A terrain fill with the region's own code changes nothing.
+    if (brush.layer == Layer::Terrain && world.Territory[start.x()][start.y()].Kind == brush.code)
+        changes = 0;
+    preview.changes = changes;
     return preview;
 }
 

@@ -7,6 +7,8 @@
 #include "editor/ToolPreview.h"
 
 #include <QList>
+#include <cstdint>
+#include <vector>
 
 namespace bf::editor {
 
@@ -17,8 +19,11 @@ class MapDocument;
 // cell is Ground; `command` is the edit a click would push, whose changed cells are counted.
 ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
                          const QList<QPoint>& cells, const CellsCommand& command);
-// The fill's region from a cell with the brush's tiles.
-ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start);
+// The fill from start (a cell of the map) with the brush's tiles over its region, given as a
+// mark per cell numbered as in CellEdits (none for a cell no fill starts from), in the order of
+// the map: a move within the region shows the same preview and paints nothing again.
+ToolPreview fillPreview(const World& world, const Brush& brush, QPoint start,
+                        const std::vector<std::uint8_t>& inside);
 // The stamp with its top-left at topLeft.
 ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLeft);
 

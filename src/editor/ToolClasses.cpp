@@ -194,9 +194,32 @@ void FillTool::press(const CellEvent& event) {
 
 ToolPreview FillTool::preview() const {
     const auto& pointer = box_.pointer();
-    if (!pointer)
+    if (!pointer || !onMap(pointer->cell))
         return {};
-    return fillPreview(document_, box_.brush(), pointer->cell);
+    const QPoint cell = pointer->cell;
+    const Brush brush = box_.brush();
+    const World& world = document_.world();
+    if (!region_ || region_->layer != brush.layer ||
+        !region_->inside[std::size_t(cellIndex(cell.x(), cell.y()))]) {
+        std::vector<int> cells = fillCells(world, brush.layer, cell);
+        if (cells.empty()) // a cell no fill starts from
+            return fillPreview(world, brush, cell, {});
+        Region found{brush.layer,      std::vector<std::uint8_t>(MapWidth * GridHeight),
+                     std::move(cells), cell,
+                     std::nullopt,     {}};
+        for (const int at : found.cells)
+            found.inside[std::size_t(at)] = 1;
+        region_ = std::move(found);
+    }
+    if (region_->brush != brush) {
+        region_->preview = fillPreview(world, brush, region_->start, region_->inside);
+        region_->brush = brush;
+    }
+    return region_->preview;
+}
+
+void FillTool::documentChanged() {
+    region_.reset();
 }
 
 } // namespace bf::editor

@@ -4,6 +4,9 @@
 
 #include "editor/Tools.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace bf::editor {
 
 // The status bar's word for the first of these cells of the map that the brush's character
@@ -78,7 +81,9 @@ private:
     QPoint corner_;
 };
 
-// F: fills on press.
+// F: fills on press. The region under the pointer is found once and kept while the pointer
+// stays inside it and the cells stay as they are, with its preview for the brush it was made
+// with: a move within a region of thousands of cells costs a look-up.
 class FillTool : public Tool {
 public:
     using Tool::Tool;
@@ -86,6 +91,18 @@ public:
     void move(const CellEvent&) override {}
     void release(const CellEvent&) override {}
     ToolPreview preview() const override;
+    void documentChanged() override;
+
+private:
+    struct Region {
+        Layer layer;
+        std::vector<std::uint8_t> inside; // a mark per cell, numbered as in CellEdits
+        std::vector<int> cells;
+        QPoint start;
+        std::optional<Brush> brush; // the one `preview` was made for
+        ToolPreview preview;
+    };
+    mutable std::optional<Region> region_;
 };
 
 } // namespace bf::editor
