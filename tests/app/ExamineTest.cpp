@@ -135,6 +135,22 @@ TEST_F(Inspection, TheGopniksPortraitLoadsBeforeHisVoiceAndEveryoneElsesAfter) {
     EXPECT_EQ(world->Heroes[2][2].Selected, 0);
 }
 
+TEST_F(Inspection, APortraitIsReadOnceAndAFailedOneIsTriedAgain) {
+    placeHero(1, 1, Gopnik);
+    placeHero(2, 2, Nerd);
+    leftClickCell(1, 1);
+    data.remove("gop.bmp"); // read already: kept
+    data.remove("botan.bmp");
+    leftClickCell(2, 2);
+    ASSERT_EQ(dialogs.exceptions.size(), 1) << "the nerd's was never read";
+    leftClickCell(1, 1);
+    EXPECT_EQ(shown(form->Face_Hero), gopColour);
+    data.writeSolidTile("botan.bmp", nerdColour, 40);
+    leftClickCell(2, 2);
+    EXPECT_EQ(shown(form->Face_Hero), nerdColour);
+    EXPECT_EQ(dialogs.exceptions.size(), 1);
+}
+
 TEST_F(Inspection, AMissingObjectPictureKeepsTheOldOneAndWhatWasDoneBefore) {
     world->Territory[3][3].Kind = Cannabis;
     leftClickCell(3, 3);
