@@ -87,6 +87,9 @@ public:
     void LoadTextures();
     void LoadSprites();
     void RedrawAll();
+    // RedrawAll that puts on the screen only `changed` (view pixels), for a caller that changed
+    // nothing else since the last frame: the rest of the screen holds those pixels already.
+    void RedrawAll(const QRegion& changed);
     void DrawTerritory();
     void DrawHeroes();
     void DrawPlayer();
@@ -222,6 +225,8 @@ private:
     void scroll(StepDirection direction);
     void loadMenu(ListBox* list, const QString& fileName);
     void inspect(int X, int Y);
+    // A cell's square on the map view, in its pixels.
+    QRect cellPixels(int cx, int cy) const;
     void describeTerrain(const TerrainCell& terrain);
     QString describeHero(const Hero& hero);
     void showValues(const Hero& hero);

@@ -37,17 +37,22 @@ void TForm1::FormClose() {
 }
 
 void TForm1::RedrawAll() {
+    RedrawAll(QRegion(PaintBox1->rect()));
+}
+
+void TForm1::RedrawAll(const QRegion& changed) {
     composing_ = true;
     // Whatever step fails, the map view shows what its canvas holds by the time we leave.
     struct ShowOnLeaving {
         TForm1* form;
+        QRegion changed;
         ~ShowOnLeaving() {
             form->frameHero_ = form->frameGun_ = nullptr;
-            if (!form->inPaint_)
-                form->PaintBox1->repaint();
+            if (!form->inPaint_ && !changed.isEmpty())
+                form->PaintBox1->repaint(changed);
             form->composing_ = false;
         }
-    } show{this};
+    } show{this, changed};
     // With both of the player's pictures at hand this frame will reach the screen, so the
     // screen lets go of the last one and the back buffer is drawn without being copied first.
     // Without them DrawPlayer fails as it should, and the screen keeps the last frame.
