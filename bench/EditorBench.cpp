@@ -5,8 +5,8 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor/EditCommands.h"
-#include "editor/MapDocument.h"
+#include "editor_core/CellCommands.h"
+#include "editor_core/MapDocument.h"
 
 #include <vector>
 

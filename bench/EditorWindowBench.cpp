@@ -7,10 +7,10 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor/EditCommands.h"
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
-#include "editor/StampCommands.h"
+#include "editor_core/CellCommands.h"
+#include "editor_core/StampCommands.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -53,11 +53,12 @@ struct Editor {
     Editor()
         : settings(scratch().filePath(QStringLiteral("editor.ini")), QSettings::IniFormat),
           window(dialogs, dataDir(), settings) {
+        window.setRecoveryFolder(scratch().filePath(QStringLiteral("recovery")));
         showAndWait(window);
     }
     SilentDialogs dialogs;
     QSettings settings;
-    editor::EditorWindow window;
+    editor_window::EditorWindow window;
 };
 
 // What a brush step changes, painted bare where it was asked to: the cell's tile and, for the

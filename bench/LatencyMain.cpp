@@ -5,9 +5,9 @@
 #include "Fixture.h"
 #include "XScreen.h"
 
-#include "editor/EditCommands.h"
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
+#include "editor_core/CellCommands.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -225,7 +225,8 @@ QPoint centre(QPoint cell) {
 void editorRows() {
     SilentDialogs dialogs;
     QSettings settings(scratch().filePath(QStringLiteral("latency.ini")), QSettings::IniFormat);
-    editor::EditorWindow window(dialogs, dataDir(), settings);
+    editor_window::EditorWindow window(dialogs, dataDir(), settings);
+    window.setRecoveryFolder(scratch().filePath(QStringLiteral("latency-recovery")));
     window.setWindowState(Qt::WindowNoState);
     showAt(window, {0, 0, 1600, 1100}); // the view some 35 x 26 cells
     editor::MapDocument& document = window.document();
@@ -265,7 +266,7 @@ void editorRows() {
     row("Latency_BrushStep",
         {[&] {
              fresh();
-             tools.setTool(editor::ToolKind::Brush);
+             tools.chooseKey(Qt::Key_B);
              tools.setBrush({editor::Layer::Terrain, Wall});
              input->moveTo(onView(from));
              input->button(1, true);
@@ -283,7 +284,7 @@ void editorRows() {
     row("Latency_Fill",
         {[&] {
              fresh();
-             tools.setTool(editor::ToolKind::Fill);
+             tools.chooseKey(Qt::Key_F);
              tools.setBrush({editor::Layer::Terrain, Wall});
              input->moveTo(onView({5, 5}));
          },

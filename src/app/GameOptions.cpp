@@ -1,6 +1,8 @@
 // Settings keys and their checks: a damaged file is read as no file at all.
 #include "app/GameOptions.h"
 
+#include "platform_core/SettingsFile.h"
+
 #include <QAudio>
 
 namespace bf {
@@ -74,12 +76,15 @@ void setLastWorldsFolder(QSettings& settings, const QString& folder) {
     settings.sync();
 }
 
-std::unique_ptr<QSettings> openGameSettings() {
+std::unique_ptr<QSettings> openGameSettings(QString* problem) {
     // Named here rather than by the application object, which does not exist yet when the
     // window's scale is read.
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("brakkenfold"),
-                                       QStringLiteral("brakkenfold"));
+    QString found;
+    auto settings = openSettingsFile(
+        userSettingsPath(QStringLiteral("brakkenfold"), QStringLiteral("brakkenfold")), found);
+    if (problem)
+        *problem = found;
+    return settings;
 }
 
 } // namespace bf

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/WoodGrain.h"
 #include "platform/AutoScroll.h"
+#include "world/StandingGroups.h"
 
 namespace bf {
 
@@ -98,11 +99,11 @@ void TForm1::buildLayout() {
     mh_Health = label(Panel3, 16, 40, QStringLiteral("Здоровье"), 11, true);
     mh_Power = label(Panel3, 16, 64, QStringLiteral("Сила удара"), 11, true);
     mh_Autority = label(Panel3, 16, 88, QStringLiteral("Авторитет"), 11, true);
-    A1 = label(Panel3, 32, 112, QStringLiteral("У ботаников"));
-    A2 = label(Panel3, 32, 136, QStringLiteral("У гопников"));
-    A3 = label(Panel3, 32, 160, QStringLiteral("У нефоров"));
-    A4 = label(Panel3, 32, 184, QStringLiteral("У реперов"));
-    A5 = label(Panel3, 32, 208, QStringLiteral("У учителей"));
+    A1 = label(Panel3, 32, 112, standingGroup(0));
+    A2 = label(Panel3, 32, 136, standingGroup(1));
+    A3 = label(Panel3, 32, 160, standingGroup(2));
+    A4 = label(Panel3, 32, 184, standingGroup(3));
+    A5 = label(Panel3, 32, 208, standingGroup(4));
     mh_Shit = label(Panel3, 16, 232, QStringLiteral("Запас какашек"), 11, true);
 
     Buy_Panel = place(new Panel(this), 216, 152, 313, 177);
@@ -185,11 +186,11 @@ void TForm1::buildLayout() {
     Chuvak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Face_Hero = place(new ImageBox(Panel4), 208, 16, 169, 177);
     Face_Hero->setStretch(true);
-    Label7 = label(Panel4, 32, 136, QStringLiteral("У ботаников"), 16, true, windowText);
-    Label8 = label(Panel4, 32, 160, QStringLiteral("У гопников"), 16, true, windowText);
-    Label9 = label(Panel4, 32, 184, QStringLiteral("У нефоров"), 16, true, windowText);
-    Label15 = label(Panel4, 32, 208, QStringLiteral("У реперов"), 16, true, windowText);
-    Label16 = label(Panel4, 32, 232, QStringLiteral("У учителей"), 16, true, windowText);
+    Label7 = label(Panel4, 32, 136, standingGroup(0), 16, true, windowText);
+    Label8 = label(Panel4, 32, 160, standingGroup(1), 16, true, windowText);
+    Label9 = label(Panel4, 32, 184, standingGroup(2), 16, true, windowText);
+    Label15 = label(Panel4, 32, 208, standingGroup(3), 16, true, windowText);
+    Label16 = label(Panel4, 32, 232, standingGroup(4), 16, true, windowText);
     AA2 = label(Panel4, 153, 160, QStringLiteral("0"), 16, true, clr::clPurple);
     AA3 = label(Panel4, 153, 184, QStringLiteral("0"), 16, true, clr::clPurple);
     AA4 = label(Panel4, 153, 208, QStringLiteral("0"), 16, true, clr::clPurple);

@@ -1,22 +1,25 @@
 // Side-panel captions.
 #include "play/SidePanel.h"
 
+#include "world/StandingGroups.h"
+
 namespace bf {
 
 std::array<QString, 9> sidePanelCaptions(const Hero& player) {
-    auto caption = [](const char16_t* text, std::int32_t value) {
-        return QString::fromUtf16(text) + QString::number(value);
+    auto caption = [](const QString& title, std::int32_t value) {
+        return title + QStringLiteral(": ") + QString::number(value);
     };
-    // A3 has always shown the rappers' standing and A4 the neformals'.
-    return {caption(u"Деньги: ", player.Money),
-            caption(u"Здоровье: ", player.Health),
-            caption(u"У ботаников: ", player.Authority[0]),
-            caption(u"У гопников: ", player.Authority[1]),
-            caption(u"У реперов: ", player.Authority[2]),
-            caption(u"У нефоров: ", player.Authority[3]),
-            caption(u"У учителей: ", player.Authority[4]),
-            caption(u"Сила удара: ", player.Power),
-            caption(u"Запас какашек: ", player.PoopStock)};
+    // A3 shows Authority[2], the neformals' standing, under the rappers' name and A4 Authority[3]
+    // under the neformals': the side panel has always had those two titles swapped.
+    return {caption(QStringLiteral("Деньги"), player.Money),
+            caption(QStringLiteral("Здоровье"), player.Health),
+            caption(standingGroup(0), player.Authority[0]),
+            caption(standingGroup(1), player.Authority[1]),
+            caption(standingGroup(3), player.Authority[2]),
+            caption(standingGroup(2), player.Authority[3]),
+            caption(standingGroup(4), player.Authority[4]),
+            caption(QStringLiteral("Сила удара"), player.Power),
+            caption(QStringLiteral("Запас какашек"), player.PoopStock)};
 }
 
 } // namespace bf

@@ -2,7 +2,8 @@
 // value an integer of 32 bits within its range; anything else in the file refuses the whole file.
 #include "world/PlayerFile.h"
 
-#include "platform/WholeFile.h"
+#include "platform_core/WholeFile.h"
+#include "world/FileCommit.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -180,6 +181,7 @@ std::optional<SavedPlayer> parsePlayer(QByteArrayView bytes, QString& error) {
 }
 
 std::optional<SavedPlayer> readPlayerFile(const QString& fileName, QString& error) {
+    settleBeside(fileName);
     QFile file;
     if (!openForReading(file, fileName, error))
         return std::nullopt;

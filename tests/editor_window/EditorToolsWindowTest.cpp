@@ -2,9 +2,11 @@
 // their keys and the mouse: a stamp copied through the system clipboard and put down twice,
 // text that is no stamp refused in a box, the preview drawn translucent with its count in the
 // status bar, and the picture written where the save dialog says.
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
-#include "editor/PropertiesDock.h"
+#include "editor_core/LineTool.h"
+#include "editor_core/SelectTool.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
+#include "editor_window/PropertiesDock.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
@@ -27,6 +29,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {
@@ -72,7 +75,7 @@ TEST_F(EditorToolsWindow, ASelectionCopiedThroughTheClipboardIsStampedTwice) {
     EXPECT_EQ(window->document().undoStack().count(), 1 + 2);
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->toolBox().stamp());
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Select);
+    EXPECT_TRUE(window->toolBox().uses<SelectTool>());
 }
 
 TEST_F(EditorToolsWindow, ClipboardTextThatIsNoStampIsRefusedInABox) {
@@ -121,7 +124,7 @@ TEST_F(EditorToolsWindow, OAndTheToolbarButtonToggleTheOutlineAndLDrawsLines) {
     window->outlineAction()->trigger();
     EXPECT_FALSE(window->toolBox().outline());
     key(Qt::Key_L);
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Line);
+    EXPECT_TRUE(window->toolBox().uses<LineTool>());
     drag({10, 3}, {14, 3});
     for (int x = 10; x <= 14; ++x)
         EXPECT_EQ(terrain(x, 3), Wall) << x;
@@ -258,5 +261,5 @@ TEST_F(EditorToolsWindow, KeysTypedIntoAValueBoxNeverEditTheMap) {
     EXPECT_EQ(window->toolBox().selection().count(), 9) << "Ctrl+A selected the box's text";
     EXPECT_FALSE(window->toolBox().stamp());
     EXPECT_FALSE(window->toolBox().outline());
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Select);
+    EXPECT_TRUE(window->toolBox().uses<SelectTool>());
 }

@@ -1,8 +1,9 @@
 // brakkenfold-editor --export-png as a world maker runs it with no display: the picture it
 // writes, its exit codes and its messages, as the map checker gives them.
-#include "editor/MapDocument.h"
-#include "editor/MapExport.h"
+#include "editor_core/MapDocument.h"
+#include "editor_window/MapExport.h"
 #include "support/FixtureFile.h"
+#include "support/SystemWords.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace bf::editor {
+namespace bf::editor_window {
 namespace {
 
 struct Outcome {
@@ -60,7 +61,7 @@ TEST_F(ExportPng, WritesTheWholeMapAsTheEditorDrawsItAtTheZoom) {
         const Outcome r = run(QStringList{"--export-png", out, t, h} + zoomArgs);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.err, QString());
-        MapDocument document;
+        editor::MapDocument document;
         ASSERT_FALSE(document.open(t, h));
         const TileArt art = loadTileArt(QStringLiteral(BF_BINARY_DIR "/share/brakkenfold/"));
         const QImage expected =
@@ -101,14 +102,14 @@ TEST_F(ExportPng, ExitCodesAndMessagesAreTheCheckers) {
          "brakkenfold-editor: output '" + h + "' is also an input\n" + tryHelp},
         {{"--export-png", out, missing, h},
          2,
-         missing + ": cannot open: No such file or directory\n"},
+         missing + ": cannot open: " + bf::test::systemWords(ENOENT) + "\n"},
         {{"--export-png", out, t, bad},
          1,
          bad + ": the heroes load stops: 'x' is not a valid integer value\n"
                "brakkenfold-editor: nothing is written\n"},
         {{"--export-png", nowhere, t, h},
          2,
-         nowhere + ": cannot write: No such file or directory\n"},
+         nowhere + ": cannot write: " + bf::test::systemWords(ENOENT) + "\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);
@@ -119,4 +120,4 @@ TEST_F(ExportPng, ExitCodesAndMessagesAreTheCheckers) {
 }
 
 } // namespace
-} // namespace bf::editor
+} // namespace bf::editor_window

@@ -19,7 +19,8 @@ DESCRIPTION
     with the game's own readers and in the order of "Загрузить карту", and
     prints one line for each thing that loads differently from how the file
     looks: a territory line that is not 100 characters long and the cells it
-    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file, a
+    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file
+    (also one after all the reader takes, with bytes after it), a
     heroes line cut at 59 characters, a line with fewer than sixteen values
     that keeps the rest from the line before, a character dropped because its
     cell is not Ground, and the value that stops the heroes load, with the
@@ -83,13 +84,21 @@ OPTIONS
         line that would be too long is written with 0 in the columns the
         reader skips (6, 8 and 10), which keeps most such lines whole.
 
-        Both outputs go to temporary files first and replace their targets
-        together at the end; in a folder that takes no new file, a writable
-        target is written in place, its room reserved before any old byte
-        is overwritten. A write that fails leaves both targets as they were,
-        and one replaced before the other failed is put back. A target that
-        is not a regular file (a device, a FIFO) is never replaced; a link
-        is followed, so two names of one file are refused as one.
+        Both outputs are saved as one commit, as the game and the editor
+        save: each goes to a temporary file beside its target and onto the
+        disk, then a small journal naming them, then they replace their
+        targets, then the journal goes. In a folder that takes no new file,
+        a writable target is written in place, its room reserved and its
+        old and new bytes kept first in $XDG_STATE_HOME/brakkenfold/recovery
+        (~/.local/state without it); where no such copy can be made, the
+        checker says so before it writes. A write that fails leaves both
+        targets as they were, and one replaced before the other failed is
+        put back. Whenever a file is read or saved, a commit a kill left
+        unfinished beside it is finished, or undone where its new files are
+        not whole, and temporary files left by a killed save are removed. A
+        target that is not a regular file (a device, a FIFO) is never
+        replaced; links and ".." are followed as the system follows them,
+        so two names of one file are refused as one.
     --overwrite-input
         Allow an output to be one of the input files. Without it such an
         output, also under another name or through a hard link, is refused,
@@ -104,7 +113,8 @@ EXIT STATUS
     1   the heroes load stops with a conversion error
     2   bad usage, an input that cannot be read or is not a regular file,
         an output that is an input, one the game would read otherwise, or
-        one that cannot be written
+        one that cannot be written, or a report or dump that does not all
+        reach standard output (a full disk)
     3   the maps load, but the player's side file restores nothing
 
 EXAMPLES

@@ -1,0 +1,51 @@
+// Findings listed one a line, each row of the same height and cut short to the dock's width
+// (the tooltip has it whole), so the list lays out and scrolls in the time of the rows in sight.
+#include "editor_window/FindingsDock.h"
+
+#include "editor_window/FindingsModel.h"
+
+#include <QListView>
+#include <QStyle>
+
+namespace bf::editor_window {
+
+FindingsDock::FindingsDock(QWidget* parent)
+    : QDockWidget(QStringLiteral("Замечания"), parent),
+      model_(new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
+      list_(new QListView(this)) {
+    setObjectName(QStringLiteral("findingsDock"));
+    list_->setUniformItemSizes(true);
+    list_->setWordWrap(false);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setModel(model_);
+    setWidget(list_);
+    connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+        const QVariant cell = index.data(FindingsModel::CellRole);
+        if (cell.isValid())
+            Q_EMIT cellActivated(cell.toPoint());
+    });
+}
+
+void FindingsDock::showFindings(const QList<Finding>& findings,
+                                const std::optional<QString>& warning) {
+    model_->setFindings(findings, warning);
+    updateTitle();
+}
+
+void FindingsDock::showWarning(const std::optional<QString>& warning) {
+    model_->setWarning(warning);
+    updateTitle();
+}
+
+void FindingsDock::updateTitle() {
+    const int rows = model_->rowCount();
+    setWindowTitle(rows ? QStringLiteral("Замечания (%1)").arg(rows) : QStringLiteral("Замечания"));
+    // Empty, the dock takes no room; the first finding brings it back, also after a close.
+    if (rows == 0)
+        hide();
+    else if (shownRows_ == 0)
+        show();
+    shownRows_ = rows;
+}
+
+} // namespace bf::editor_window
