@@ -50,7 +50,7 @@ GameCommand parseGameCommand(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--help" || argument == u"-h")
-            return {GameCommand::Action::Help, {}, {}};
+            return {GameCommand::Action::Help, {}};
         if (!argument.startsWith(u'-') || argument == u"-") {
             files << argument;
             continue;
@@ -59,13 +59,13 @@ GameCommand parseGameCommand(const QStringList& arguments) {
         if (takesValue(option))
             ++i;
         else if (!isQtFlag(option))
-            return {GameCommand::Action::Usage, {}, {}};
+            return {GameCommand::Action::Usage, {}};
     }
     if (files.isEmpty())
         return {};
     if (files.size() != 2)
-        return {GameCommand::Action::Usage, {}, {}};
-    return {GameCommand::Action::Play, files[0], files[1]};
+        return {GameCommand::Action::Usage, {}};
+    return {GameCommand::Action::Play, {files[0], files[1]}};
 }
 
 QString gameUsage(const QString& program) {

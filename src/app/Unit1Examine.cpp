@@ -2,6 +2,7 @@
 // character speaks, and the selection frames switch.
 #include "app/Unit1.h"
 
+#include "app/GameAccessible.h"
 #include "play/Examine.h"
 #include "play/Viewport.h"
 
@@ -26,6 +27,7 @@ void TForm1::inspect(int X, int Y) {
     if (inspectionShowsValues(terrain.Kind, hero.Kind))
         showValues(hero);
     Chuvak->setText(name);
+    nameCharacterValues(*this);
     // Only the frames change on the map: the cell clicked and the one framed before.
     const QRect before = cellPixels(SelX, SelY);
     QRegion changed;

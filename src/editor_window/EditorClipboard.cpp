@@ -87,6 +87,7 @@ QString EditorWindow::changesText(int cells, int removed) {
 void EditorWindow::showChanges(const ToolPreview& preview) {
     changesLabel_->setText(preview.changes ? changesText(*preview.changes, preview.removed)
                                            : QString());
+    changesLabel_->setAccessibleDescription(changesLabel_->text());
 }
 
 } // namespace bf::editor_window

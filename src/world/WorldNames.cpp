@@ -12,6 +12,10 @@ QStringList mapFileFilters() {
     return {QStringLiteral("Карты (*.txt)"), QStringLiteral("Все файлы (*)")};
 }
 
+FileRequest mapFileRequest(const FilePlace& place) {
+    return {place.folder, place.name, mapFileFilters()};
+}
+
 namespace {
 
 // The name with its base's ending `from` (in one of its three letter cases) turned into `to`.

@@ -2,10 +2,19 @@
 // propose them in their file dialogs.
 #pragma once
 
+#include "platform_core/FileRequest.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace bf {
+
+// A world's two files, by path or name; empty for one not chosen yet.
+struct WorldFiles {
+    QString territory;
+    QString heroes;
+    friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
+};
 
 // The name filters of every map file dialog, the first one chosen.
 QStringList mapFileFilters();
@@ -29,6 +38,9 @@ struct FilePlace {
     QString name;
     friend bool operator==(const FilePlace&, const FilePlace&) = default;
 };
+
+// A map file dialog started at place, listing the map files first.
+FileRequest mapFileRequest(const FilePlace& place);
 
 // Where the first open dialog starts: the folder of the last world opened or saved while it is
 // still there, else the working folder when it holds map files, else the sample worlds' folder.
