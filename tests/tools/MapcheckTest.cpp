@@ -1,6 +1,7 @@
 // brakkenfold-mapcheck as a map maker runs it: exit status, report lines, dump, writing back.
 #include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
+#include "support/SystemWords.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 #include "world/TerritoryFile.h"

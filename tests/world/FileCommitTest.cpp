@@ -5,6 +5,7 @@
 #include "world/FileCommit.h"
 
 #include "support/SaveFaults.h"
+#include "support/SystemWords.h"
 
 #include <QDir>
 #include <QFile>
