@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace bf {
 
@@ -15,6 +16,7 @@ struct GameCommand {
     Action action = Action::Play;
     QString territory; // both empty, or both given
     QString heroes;
+    std::optional<QString> language; // "--lang ru|en": this run's language
     friend bool operator==(const GameCommand&, const GameCommand&) = default;
 };
 

@@ -15,12 +15,12 @@ namespace bf {
 void TForm1::Button1Click() {
     std::optional<QString> territory;
     loadGameFiles({[&] {
-                       territory = dialogs_.openFile(OpenDialog1Title, places_.openTerritory());
+                       territory = dialogs_.openFile(OpenDialog1Title(), places_.openTerritory());
                        return territory && LoadTerritory(*territory);
                    },
                    [&] {
                        return loadedHeroes(
-                           dialogs_.openFile(OpenDialog2Title, places_.openHeroes(territory)));
+                           dialogs_.openFile(OpenDialog2Title(), places_.openHeroes(territory)));
                    },
                    [&](const QString& playerFile) { LoadPlayer(playerFile); }});
     openGameView();
@@ -56,9 +56,9 @@ void TForm1::Button7Click() {
 }
 
 std::optional<QString> TForm1::savePair() {
-    const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
+    const auto territory = dialogs_.saveFile(SaveDialog1Title(), places_.saveTerritory());
     // Where the heroes go follows the territory's new name, not the one it had.
-    const auto heroes = dialogs_.saveFile(SaveDialog2Title, places_.saveHeroes(territory));
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title(), places_.saveHeroes(territory));
     return SaveMap(territory, heroes) ? heroes : std::nullopt;
 }
 

@@ -45,6 +45,7 @@ GameOptions readOptions(const QSettings& settings) {
     if (const auto scale = intValue(settings, ScaleKey);
         scale && (*scale == 100 || *scale == 150 || *scale == 200))
         options.scale = *scale;
+    options.language = readLanguageChoice(settings);
     return options;
 }
 
@@ -53,7 +54,7 @@ void writeOptions(QSettings& settings, const GameOptions& options) {
     settings.setValue(MutedKey, options.muted);
     settings.setValue(EdgeScrollingKey, options.edgeScrolling);
     settings.setValue(ScaleKey, options.scale);
-    settings.sync();
+    writeLanguageChoice(settings, options.language);
 }
 
 double soundLevel(const GameOptions& options) {
@@ -75,11 +76,9 @@ void setLastWorldsFolder(QSettings& settings, const QString& folder) {
 }
 
 std::unique_ptr<QSettings> openGameSettings() {
-    // Named here rather than by the application object, which does not exist yet when the
-    // window's scale is read.
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("brakkenfold"),
-                                       QStringLiteral("brakkenfold"));
+    // Named there rather than by the application object, which does not exist yet when the
+    // window's scale is read; the editor reads the language from the same file.
+    return openLanguageSettings();
 }
 
 } // namespace bf

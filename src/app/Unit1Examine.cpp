@@ -4,6 +4,7 @@
 
 #include "play/Examine.h"
 #include "play/Viewport.h"
+#include "world/WorldNames.h"
 
 namespace bf {
 
@@ -38,7 +39,7 @@ void TForm1::describeTerrain(const TerrainCell& terrain) {
     if (!kind)
         return;
     const QString picture = dataFile(text(kind->picture));
-    Label5->setText(text(kind->name));
+    Label5->setText(kindName(kind->name));
     const bool panelFirst = terrainPanelBeforePicture(terrain.Kind);
     if (panelFirst && opensTerrainPanel(terrain))
         Panel5->show();
@@ -62,7 +63,7 @@ QString TForm1::describeHero(const Hero& hero) {
         Face_Hero->LoadPictureFromFile(face);
     }
     Panel4->show();
-    return text(kind->name);
+    return kindName(kind->name);
 }
 
 void TForm1::showValues(const Hero& hero) {

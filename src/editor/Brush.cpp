@@ -1,10 +1,15 @@
 // Layer order, the digit keys and the Russian names of the brushes.
 #include "editor/Brush.h"
 
+#include <QCoreApplication>
+
+#include "world/WorldNames.h"
+
 namespace bf::editor {
 
 QString layerName(Layer layer) {
-    return layer == Layer::Terrain ? QStringLiteral("Местность") : QStringLiteral("Персонажи");
+    return layer == Layer::Terrain ? QCoreApplication::translate("Editor", "Местность")
+                                   : QCoreApplication::translate("Editor", "Персонажи");
 }
 
 Layer layerAbove(Layer) {
@@ -36,7 +41,7 @@ std::optional<Brush> brushForDigit(Layer layer, int digit) {
 QString terrainCode(std::int32_t kind) {
     if (kind >= '0' && kind <= '9')
         return QString(QChar(char16_t(kind)));
-    return QStringLiteral("число %1").arg(kind);
+    return QCoreApplication::translate("Editor", "число %1").arg(kind);
 }
 
 QString characterCode(std::int32_t kind) {
@@ -46,7 +51,7 @@ QString characterCode(std::int32_t kind) {
 namespace {
 
 QString unknown(const QString& code) {
-    return QStringLiteral("Неизвестный код: %1").arg(code);
+    return QCoreApplication::translate("Editor", "Неизвестный код: %1").arg(code);
 }
 
 } // namespace
@@ -55,21 +60,21 @@ QString terrainName(std::int32_t kind) {
     // The game names only the terrain it shows on inspection; the editor names all six.
     switch (kind) {
     case Ground:
-        return QStringLiteral("Земля");
+        return QCoreApplication::translate("Editor", "Земля");
     case ShopTile:
-        return QStringLiteral("Магазин");
+        return QCoreApplication::translate("Editor", "Магазин");
     default:
         if (const TerrainKindInfo* info = terrainKind(kind))
-            return QString::fromUtf8(info->name.data(), qsizetype(info->name.size()));
+            return kindName(info->name);
         return unknown(terrainCode(kind));
     }
 }
 
 QString characterName(std::int32_t kind) {
     if (isEmptyHero(kind))
-        return QStringLiteral("Нет персонажа");
+        return QCoreApplication::translate("Editor", "Нет персонажа");
     if (const HeroKindInfo* info = heroKind(kind))
-        return QString::fromUtf8(info->name.data(), qsizetype(info->name.size()));
+        return kindName(info->name);
     return unknown(characterCode(kind));
 }
 

@@ -1,6 +1,8 @@
 // The status bar's line for a cell.
 #include "editor/CellStatus.h"
 
+#include <QCoreApplication>
+
 #include "editor/Brush.h"
 
 namespace bf {
@@ -14,8 +16,9 @@ int heroesLineOf(int x, int y) {
 }
 
 QString cellStatus(const World& world, int x, int y) {
-    return QStringLiteral("x: %1, y: %2 — %3, персонаж: %4 — территория: строка %5, символ %6; "
-                          "герои: строка %7")
+    return QCoreApplication::translate(
+               "Editor", "x: %1, y: %2 — %3, персонаж: %4 — территория: строка %5, символ %6; "
+                         "герои: строка %7")
         .arg(x)
         .arg(y)
         .arg(editor::terrainName(world.Territory[x][y].Kind))

@@ -1,6 +1,8 @@
 // Reading and storing a character's file values, with the presets the game applies at load.
 #include "editor/CharacterValues.h"
 
+#include <QCoreApplication>
+
 #include "world/HeroesFile.h"
 
 #include <algorithm>
@@ -72,8 +74,9 @@ Hero emptyCell(int x, int y) {
 std::optional<QString> lineRefusal(std::int32_t kind, const CharacterValues& values) {
     if (heroLineFits(placedCharacter(kind, 0, 0, values)))
         return std::nullopt;
-    return QStringLiteral("Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
-                          "прочла бы её и всё после неё иначе")
+    return QCoreApplication::translate(
+               "Editor", "Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
+                         "прочла бы её и всё после неё иначе")
         .arg(HeroesLineLimit);
 }
 

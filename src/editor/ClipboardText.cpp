@@ -1,6 +1,8 @@
 // Writing and reading the clipboard's stamp text.
 #include "editor/ClipboardText.h"
 
+#include <QCoreApplication>
+
 #include "world/HeroesFile.h"
 
 #include <QStringList>
@@ -53,7 +55,7 @@ public:
 
     StampReading read() {
         if (lines_.isEmpty() || lines_[0] != Magic)
-            return fail(QStringLiteral("первая строка не «%1»").arg(Magic));
+            return fail(QCoreApplication::translate("Editor", "первая строка не «%1»").arg(Magic));
         next_ = 1;
         if (!readSize())
             return fail(error_);
@@ -66,9 +68,8 @@ public:
             next_ += width_;
         layers.characters = at(HeroesHeader);
         if (!layers.any())
-            return failAt(
-                next_,
-                QStringLiteral("ожидалось «%1» или «%2»").arg(TerritoryHeader, HeroesHeader));
+            return failAt(next_, QCoreApplication::translate("Editor", "ожидалось «%1» или «%2»")
+                                     .arg(TerritoryHeader, HeroesHeader));
         Stamp stamp(width_, height_, layers);
         if (layers.terrain && !readTerritory(stamp, territoryAt))
             return fail(error_);
@@ -76,9 +77,9 @@ public:
             return fail(error_);
         const qsizetype end = layers.characters ? next_ + 1 + qsizetype(width_) * height_ : next_;
         if (lines_.size() > end)
-            return failAt(end, QStringLiteral("лишняя строка после штампа"));
+            return failAt(end, QCoreApplication::translate("Editor", "лишняя строка после штампа"));
         if (stamp.count() == 0)
-            return fail(QStringLiteral("в штампе нет ни одной клетки"));
+            return fail(QCoreApplication::translate("Editor", "в штампе нет ни одной клетки"));
         return {std::move(stamp), {}};
     }
 
@@ -92,7 +93,7 @@ private:
         return fail(lineError(index, why));
     }
     static QString lineError(qsizetype index, const QString& why) {
-        return QStringLiteral("строка %1: %2").arg(index + 1).arg(why);
+        return QCoreApplication::translate("Editor", "строка %1: %2").arg(index + 1).arg(why);
     }
     bool error(qsizetype index, const QString& why) {
         error_ = lineError(index, why);
@@ -105,7 +106,8 @@ private:
         std::int32_t w = 0, h = 0;
         if (parts.size() != 2 || !readInt(parts[0], w) || !readInt(parts[1], h) || w < 1 ||
             w > MapWidth || h < 1 || h > MapHeight)
-            return error(next_, QStringLiteral("ожидались ширина и высота от 1 до 100"));
+            return error(next_, QCoreApplication::translate(
+                                    "Editor", "ожидались ширина и высота от 1 до 100"));
         width_ = w;
         height_ = h;
         ++next_;
@@ -116,16 +118,22 @@ private:
         for (int x = 0; x < width_; ++x) {
             const qsizetype index = first + x;
             if (index >= lines_.size())
-                return error(index, QStringLiteral("нет строки столбца %1 местности").arg(x));
+                return error(
+                    index, QCoreApplication::translate("Editor", "нет строки столбца %1 местности")
+                               .arg(x));
             const QString& line = lines_[index];
             if (line.size() != height_)
-                return error(index, QStringLiteral("ожидалось знаков: %1").arg(height_));
+                return error(
+                    index,
+                    QCoreApplication::translate("Editor", "ожидалось знаков: %1").arg(height_));
             for (int y = 0; y < height_; ++y) {
                 const QChar c = line[y];
                 if (c == Hole)
                     continue;
                 if (!terrainKind(c.unicode()))
-                    return error(index, QStringLiteral("«%1» не код местности").arg(c));
+                    return error(
+                        index,
+                        QCoreApplication::translate("Editor", "«%1» не код местности").arg(c));
                 stamp.at(x, y).inStamp = true;
                 stamp.at(x, y).terrain = c.unicode();
             }
@@ -139,14 +147,18 @@ private:
             for (int y = 0; y < height_; ++y) {
                 const qsizetype index = first + qsizetype(x) * height_ + y;
                 if (index >= lines_.size())
-                    return error(index,
-                                 QStringLiteral("нет строки клетки (%1, %2) героев").arg(x).arg(y));
+                    return error(index, QCoreApplication::translate(
+                                            "Editor", "нет строки клетки (%1, %2) героев")
+                                            .arg(x)
+                                            .arg(y));
                 StampCell& cell = stamp.at(x, y);
                 const QString& line = lines_[index];
                 const bool hole = line == Hole;
                 if (holesKnown && hole == cell.inStamp)
-                    return error(index, hole ? QStringLiteral("клетка есть в местности")
-                                             : QStringLiteral("клетки нет в местности"));
+                    return error(
+                        index,
+                        hole ? QCoreApplication::translate("Editor", "клетка есть в местности")
+                             : QCoreApplication::translate("Editor", "клетки нет в местности"));
                 cell.inStamp = !hole;
                 if (hole || line == EmptyLine)
                     continue;
@@ -160,13 +172,16 @@ private:
         const QStringList parts = line.split(QLatin1Char(','));
         if (parts.size() != HeroesSlots)
             return error(index,
-                         QStringLiteral("ожидалось %1 чисел через запятую").arg(HeroesSlots));
+                         QCoreApplication::translate("Editor", "ожидалось %1 чисел через запятую")
+                             .arg(HeroesSlots));
         std::array<std::int32_t, HeroesSlots> v{};
         for (int i = 0; i < HeroesSlots; ++i)
             if (!readInt(parts[i], v[std::size_t(i)]))
-                return error(index, QStringLiteral("«%1» не число").arg(parts[i]));
+                return error(index,
+                             QCoreApplication::translate("Editor", "«%1» не число").arg(parts[i]));
         if (!heroKind(v[0]))
-            return error(index, QStringLiteral("%1 не вид персонажа").arg(v[0]));
+            return error(index,
+                         QCoreApplication::translate("Editor", "%1 не вид персонажа").arg(v[0]));
         Hero hero{};
         storeHeroLine(hero, v);
         cell.character = StampCharacter{hero.Kind, valuesOf(hero)};
@@ -210,7 +225,7 @@ QString stampText(const Stamp& stamp) {
 
 StampReading readStampText(const QString& text) {
     if (text.size() > LongestText)
-        return {std::nullopt, QStringLiteral("текст длиннее любого штампа")};
+        return {std::nullopt, QCoreApplication::translate("Editor", "текст длиннее любого штампа")};
     return Reader(text).read();
 }
 

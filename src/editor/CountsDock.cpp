@@ -2,6 +2,8 @@
 // text of the rows it changed and nothing else.
 #include "editor/CountsDock.h"
 
+#include <QCoreApplication>
+
 #include "editor/Brush.h"
 
 #include <QHeaderView>
@@ -55,10 +57,12 @@ QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
 } // namespace
 
 CountsDock::CountsDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Количество"), parent), tree_(new QTreeWidget(this)) {
+    : QDockWidget(QCoreApplication::translate("Editor", "Количество"), parent),
+      tree_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("countsDock"));
     tree_->setColumnCount(2);
-    tree_->setHeaderLabels({QStringLiteral("Что"), QStringLiteral("Сколько")});
+    tree_->setHeaderLabels({QCoreApplication::translate("Editor", "Что"),
+                            QCoreApplication::translate("Editor", "Сколько")});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree_->header()->setStretchLastSection(false);
     tree_->setRootIsDecorated(false);

@@ -1,6 +1,8 @@
 // The edit commands: each builds its cell edits from the world, keeping characters on Ground.
 #include "editor/EditCommands.h"
 
+#include <QCoreApplication>
+
 #include "editor/MapDocument.h"
 
 #include <algorithm>
@@ -81,7 +83,7 @@ std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
 }
 
 QString paintText(const Brush& brush) {
-    return QStringLiteral("Кисть: %1").arg(brushName(brush));
+    return QCoreApplication::translate("Editor", "Кисть: %1").arg(brushName(brush));
 }
 
 } // namespace
@@ -120,7 +122,9 @@ bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
 
 EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document, QStringLiteral("Ластик: %1").arg(layerName(layer))), stroke_(stroke) {
+    : CellsCommand(document,
+                   QCoreApplication::translate("Editor", "Ластик: %1").arg(layerName(layer))),
+      stroke_(stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             eraseCell(document.world(), edits_, layer, cell.x(), cell.y());
@@ -136,7 +140,9 @@ bool EraseStrokeCommand::mergeWith(const QUndoCommand* other) {
 }
 
 RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)
-    : CellsCommand(document, QStringLiteral("Прямоугольник: %1").arg(brushName(brush))) {
+    : CellsCommand(
+          document,
+          QCoreApplication::translate("Editor", "Прямоугольник: %1").arg(brushName(brush))) {
     const QRect cells = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
@@ -145,7 +151,8 @@ RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, co
 }
 
 FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start)
-    : CellsCommand(document, QStringLiteral("Заливка: %1").arg(brushName(brush))) {
+    : CellsCommand(document,
+                   QCoreApplication::translate("Editor", "Заливка: %1").arg(brushName(brush))) {
     const World& world = document.world();
     std::vector<int> region = layerRegion(world, brush.layer, start);
     if (brush.layer == Layer::Characters) {
@@ -168,7 +175,9 @@ FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start
 
 EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
                                            const CharacterValues& values)
-    : CellsCommand(document, QStringLiteral("Персонаж (%1, %2)").arg(cell.x()).arg(cell.y())) {
+    : CellsCommand(
+          document,
+          QCoreApplication::translate("Editor", "Персонаж (%1, %2)").arg(cell.x()).arg(cell.y())) {
     if (onMap(cell)) {
         const Hero& hero = document.world().Heroes[cell.x()][cell.y()];
         if (!isEmptyHero(hero.Kind)) {

@@ -2,6 +2,8 @@
 // box and the clipboard text, and the status bar's count of what a click would change.
 #include "editor/EditorWindow.h"
 
+#include <QCoreApplication>
+
 #include "editor/ClipboardEdits.h"
 #include "editor/MapView.h"
 
@@ -24,39 +26,43 @@ void EditorWindow::buildClipboardActions(QMenu* edit) {
     };
     edit->addSeparator();
     // Tiled's keys; with Shift the clipboard keys take both layers.
-    action(QStringLiteral("Выделить всё"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
-        Selection all;
-        all.selectAll();
-        tools_.setSelection(all);
-    });
-    action(QStringLiteral("Снять выделение"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
-           [this] { tools_.setSelection({}); });
+    action(QCoreApplication::translate("Editor", "Выделить всё"),
+           QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+               Selection all;
+               all.selectAll();
+               tools_.setSelection(all);
+           });
+    action(QCoreApplication::translate("Editor", "Снять выделение"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), [this] { tools_.setSelection({}); });
     const struct {
         const char* text;
         const char* textBoth;
         Qt::Key key;
         bool cut;
-    } copies[] = {{"Копировать", "Копировать оба слоя", Qt::Key_C, false},
-                  {"Вырезать", "Вырезать оба слоя", Qt::Key_X, true}};
+    } copies[] = {{QT_TRANSLATE_NOOP("Editor", "Копировать"),
+                   QT_TRANSLATE_NOOP("Editor", "Копировать оба слоя"), Qt::Key_C, false},
+                  {QT_TRANSLATE_NOOP("Editor", "Вырезать"),
+                   QT_TRANSLATE_NOOP("Editor", "Вырезать оба слоя"), Qt::Key_X, true}};
     for (const auto& c : copies)
         for (const bool both : {false, true})
-            action(QString::fromUtf8(both ? c.textBoth : c.text),
+            action(QCoreApplication::translate("Editor", both ? c.textBoth : c.text),
                    QKeySequence(both ? Qt::CTRL | Qt::SHIFT | c.key : Qt::CTRL | c.key),
                    [this, both, cut = c.cut] {
                        clipboardDone(copySelection(document_, tools_, both, cut));
                    });
     for (const bool both : {false, true})
-        action(both ? QStringLiteral("Вставить оба слоя") : QStringLiteral("Вставить"),
+        action(both ? QCoreApplication::translate("Editor", "Вставить оба слоя")
+                    : QCoreApplication::translate("Editor", "Вставить"),
                QKeySequence(both ? Qt::CTRL | Qt::SHIFT | Qt::Key_V : Qt::CTRL | Qt::Key_V),
                [this, both] {
                    clipboardDone(pasteStamp(tools_, QGuiApplication::clipboard()->text(), both));
                });
-    action(QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete),
+    action(QCoreApplication::translate("Editor", "Удалить"), QKeySequence(Qt::Key_Delete),
            [this] { clipboardDone(deleteSelection(document_, tools_)); });
-    action(QStringLiteral("Отразить штамп слева направо"), QKeySequence(Qt::Key_X),
-           [this] { tools_.flipStamp(Qt::Horizontal); });
-    action(QStringLiteral("Отразить штамп сверху вниз"), QKeySequence(Qt::Key_Y),
-           [this] { tools_.flipStamp(Qt::Vertical); });
+    action(QCoreApplication::translate("Editor", "Отразить штамп слева направо"),
+           QKeySequence(Qt::Key_X), [this] { tools_.flipStamp(Qt::Horizontal); });
+    action(QCoreApplication::translate("Editor", "Отразить штамп сверху вниз"),
+           QKeySequence(Qt::Key_Y), [this] { tools_.flipStamp(Qt::Vertical); });
     connect(&tools_, &ToolBox::selectionChanged, this,
             [this](const Selection& selection) { view_->setSelection(selection.region()); });
 }
@@ -71,8 +77,10 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
 }
 
 void EditorWindow::showChanges(const ToolPreview& preview) {
-    changesLabel_->setText(
-        preview.changes ? QStringLiteral("Изменится клеток: %1").arg(*preview.changes) : QString());
+    changesLabel_->setText(preview.changes
+                               ? QCoreApplication::translate("Editor", "Изменится клеток: %n",
+                                                             nullptr, *preview.changes)
+                               : QString());
 }
 
 } // namespace bf::editor

@@ -1,7 +1,10 @@
 // Reading the editor's arguments before any window exists, so --help works without a display.
 #include "editor/EditorCommandLine.h"
 
+#include "platform/Language.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace bf::editor {
 
@@ -9,11 +12,16 @@ EditorCommand readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({help, version});
+    const QCommandLineOption language(QStringLiteral("lang"), QString(),
+                                      QStringLiteral("LANGUAGE"));
+    parser.addOptions({help, version, language});
     EditorCommand command;
     if (!parser.parse(arguments)) {
         command.action = EditorCommand::Action::Wrong;
         command.wrong = parser.errorText();
+    } else if (parser.isSet(language) && !languageArgument(parser.value(language))) {
+        command.action = EditorCommand::Action::Wrong;
+        command.wrong = QCoreApplication::translate("EditorCommandLine", "--lang takes ru or en");
     } else if (parser.isSet(help)) {
         command.action = EditorCommand::Action::Help;
     } else if (parser.isSet(version)) {
@@ -23,14 +31,19 @@ EditorCommand readCommandLine(const QStringList& arguments) {
         command.heroes = files[1];
     } else if (!files.isEmpty()) {
         command.action = EditorCommand::Action::Wrong;
-        command.wrong = QStringLiteral("a world is two files, TERRITORY and HEROES; %1 given")
-                            .arg(files.size());
+        command.wrong =
+            QCoreApplication::translate("EditorCommandLine",
+                                        "a world is two files, TERRITORY and HEROES; %1 given")
+                .arg(files.size());
     }
+    if (parser.isSet(language))
+        command.language = languageArgument(parser.value(language));
     return command;
 }
 
 QString editorHelp() {
-    return QStringLiteral(R"(Usage: brakkenfold-editor [TERRITORY HEROES]
+    return QCoreApplication::translate("EditorCommandLine",
+                                       R"(Usage: brakkenfold-editor [TERRITORY HEROES]
        brakkenfold-editor --export-png OUT.png TERRITORY HEROES [--zoom N]
        brakkenfold-editor --help | --version
 
@@ -39,6 +52,8 @@ map files, reading them as the game does; without them it starts with a new
 world of ground.
 
 Options:
+      --lang ru|en
+                 speak this language this time, whatever the settings say
   -h, --help     print this help and exit
       --version  print the version and exit
       --export-png OUT.png

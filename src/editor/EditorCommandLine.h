@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace bf::editor {
 
@@ -14,6 +15,8 @@ struct EditorCommand {
     QString heroes;
     // Wrong: what is wrong with it, in a line.
     QString wrong;
+    // "--lang ru|en": this run's language.
+    std::optional<QString> language;
 };
 
 // The arguments as main gets them, the program's name first.

@@ -2,6 +2,8 @@
 // that starts beside the world, at the zoom asked for.
 #include "editor/EditorWindow.h"
 
+#include <QCoreApplication>
+
 #include "editor/MapExport.h"
 #include "editor/MapView.h"
 #include "world/MapFileTexts.h"
@@ -17,8 +19,8 @@ namespace {
 // Beside the world's territory, named for it: "yard-territory.txt" -> "yard.png"; a world not
 // yet saved starts where the worlds are, with no name.
 FileRequest pictureRequest(const QString& territory, const QString& worldsFolder) {
-    const QStringList filters{QStringLiteral("Изображения PNG (*.png)"),
-                              QStringLiteral("Все файлы (*)")};
+    const QStringList filters{QCoreApplication::translate("Editor", "Изображения PNG (*.png)"),
+                              QCoreApplication::translate("Editor", "Все файлы (*)")};
     if (territory.isEmpty())
         return {worldsFolder, {}, filters};
     const QFileInfo file(territory);
@@ -35,7 +37,7 @@ void EditorWindow::exportAsked() {
     const Selection& selection = tools_.selection();
     const QRegion cells =
         selection.isEmpty() ? QRegion(0, 0, MapWidth, MapHeight) : selection.region();
-    auto file = dialogs_.saveFile(QStringLiteral("Экспорт изображения"),
+    auto file = dialogs_.saveFile(QCoreApplication::translate("Editor", "Экспорт изображения"),
                                   pictureRequest(document_.territoryFile(), worldsFolder()));
     if (!file)
         return;
@@ -47,21 +49,23 @@ void EditorWindow::exportAsked() {
     const QImage image = mapImage(document_.world(), art_, cells, *zoom);
     if (image.isNull()) {
         const QSize size = exportSize(cells.boundingRect(), *zoom);
-        dialogs_.showMessage(QStringLiteral("Изображение %1 × %2 точек слишком велико: "
-                                            "вся карта выводится не крупнее 200 %.")
-                                 .arg(size.width())
-                                 .arg(size.height()));
+        dialogs_.showMessage(
+            QCoreApplication::translate("Editor", "Изображение %1 × %2 точек слишком велико: "
+                                                  "вся карта выводится не крупнее 200 %.")
+                .arg(size.width())
+                .arg(size.height()));
         return;
     }
     if (const auto failure = savePng(image, *file)) {
         dialogs_.showMessage(MapFileTexts::cannotSave(*file, *failure));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Изображение %1 × %2 точек сохранено в %3")
-                                 .arg(image.width())
-                                 .arg(image.height())
-                                 .arg(*file),
-                             5000);
+    statusBar()->showMessage(
+        QCoreApplication::translate("Editor", "Изображение %1 × %2 точек сохранено в %3")
+            .arg(image.width())
+            .arg(image.height())
+            .arg(*file),
+        5000);
 }
 
 } // namespace bf::editor

@@ -2,8 +2,10 @@
 // question before unsaved changes would be lost. Every failure is told with its file and reason.
 // The dialogs start where the worlds are and propose the names that go together.
 #include "editor/EditorWindow.h"
+
 #include "world/MapFileTexts.h"
 #include "world/WorldNames.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,10 +32,10 @@ void EditorWindow::newWorld() {
 void EditorWindow::openAsked() {
     if (!settleChanges())
         return;
-    const auto territory = dialogs_.openFile(OpenTerritoryTitle, request({worldsFolder(), {}}));
+    const auto territory = dialogs_.openFile(OpenTerritoryTitle(), request({worldsFolder(), {}}));
     if (!territory)
         return;
-    const auto heroes = dialogs_.openFile(OpenHeroesTitle, request(heroesToOpen(*territory)));
+    const auto heroes = dialogs_.openFile(OpenHeroesTitle(), request(heroesToOpen(*territory)));
     if (!heroes)
         return;
     openWorld(*territory, *heroes);
@@ -47,8 +49,9 @@ bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
     addRecent();
     if (const auto& stopped = document_.loadError())
         dialogs_.showMessage(
-            QStringLiteral("Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
-                           "имена файлов, чтобы не испортить эти.")
+            QCoreApplication::translate(
+                "Editor", "Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
+                          "имена файлов, чтобы не испортить эти.")
                 .arg(*stopped));
     return true;
 }
@@ -66,11 +69,11 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     const auto territory = dialogs_.saveFile(
-        SaveTerritoryTitle, request(placeOf(document_.territoryFile(), worldsFolder())));
+        SaveTerritoryTitle(), request(placeOf(document_.territoryFile(), worldsFolder())));
     if (!territory)
         return false;
     const auto heroes = dialogs_.saveFile(
-        SaveHeroesTitle,
+        SaveHeroesTitle(),
         request(heroesToSave(*territory, document_.territoryFile(), document_.heroesFile())));
     if (!heroes)
         return false;
@@ -85,11 +88,12 @@ bool EditorWindow::saveAs() {
 bool EditorWindow::settleChanges() {
     if (document_.isClean())
         return true;
-    const QString name =
+    const QString question =
         document_.territoryFile().isEmpty()
-            ? QStringLiteral("новой карте")
-            : QStringLiteral("мире «%1»").arg(QFileInfo(document_.territoryFile()).fileName());
-    switch (dialogs_.askSaveChanges(QStringLiteral("Сохранить изменения в %1?").arg(name))) {
+            ? QCoreApplication::translate("Editor", "Сохранить изменения в новой карте?")
+            : QCoreApplication::translate("Editor", "Сохранить изменения в мире «%1»?")
+                  .arg(QFileInfo(document_.territoryFile()).fileName());
+    switch (dialogs_.askSaveChanges(question)) {
     case SaveChoice::Save:
         return save();
     case SaveChoice::Discard:
@@ -111,10 +115,10 @@ void EditorWindow::updateTitle() {
     const QString& territory = document_.territoryFile();
     const QString name =
         territory.isEmpty()
-            ? QStringLiteral("Новая карта")
+            ? QCoreApplication::translate("Editor", "Новая карта")
             : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
                                            QFileInfo(document_.heroesFile()).fileName());
-    setWindowTitle(QStringLiteral("%1[*] — Редактор карт").arg(name));
+    setWindowTitle(QCoreApplication::translate("Editor", "%1[*] — Редактор карт").arg(name));
 }
 
 void EditorWindow::addRecent() {

@@ -1,6 +1,8 @@
 // The application's names as the editor sets them.
 #include "editor/EditorNames.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 
 namespace bf::editor {
@@ -8,7 +10,7 @@ namespace bf::editor {
 void nameTheEditor() {
     QApplication::setApplicationName(QStringLiteral("brakkenfold-editor"));
     // The boxes' title, and what the desktop calls the windows.
-    QApplication::setApplicationDisplayName(QStringLiteral("Редактор карт"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("Editor", "Редактор карт"));
     QApplication::setOrganizationName(QStringLiteral("brakkenfold"));
 }
 

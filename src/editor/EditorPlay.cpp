@@ -2,6 +2,8 @@
 // of its own.
 #include "editor/EditorWindow.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 
 namespace bf::editor {
@@ -11,15 +13,16 @@ void EditorWindow::play() {
         return; // cancelled, or the failure was told
     const QString game = programs_->find(QStringLiteral("brakkenfold"));
     if (game.isEmpty()) {
-        dialogs_.showMessage(
-            QStringLiteral("Игра не установлена: brakkenfold нет ни рядом с редактором, ни в "
-                           "../games/ от него, ни в PATH"));
+        dialogs_.showMessage(QCoreApplication::translate(
+            "Editor", "Игра не установлена: brakkenfold нет ни рядом с редактором, ни в "
+                      "../games/ от него, ни в PATH"));
         return;
     }
     const QStringList pair = {QFileInfo(document_.territoryFile()).absoluteFilePath(),
                               QFileInfo(document_.heroesFile()).absoluteFilePath()};
     if (const auto failure = programs_->start(game, pair))
-        dialogs_.showMessage(QStringLiteral("Не удалось запустить игру: %1").arg(*failure));
+        dialogs_.showMessage(
+            QCoreApplication::translate("Editor", "Не удалось запустить игру: %1").arg(*failure));
 }
 
 } // namespace bf::editor

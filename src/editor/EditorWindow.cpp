@@ -2,6 +2,8 @@
 // the view, the docks, the tool box and the document.
 #include "editor/EditorWindow.h"
 
+#include <QCoreApplication>
+
 #include "editor/CellStatus.h"
 #include "editor/CountsDock.h"
 #include "editor/DockPlaces.h"
@@ -63,7 +65,7 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
-    auto* miniDock = new QDockWidget(QStringLiteral("Миникарта"), this);
+    auto* miniDock = new QDockWidget(QCoreApplication::translate("Editor", "Миникарта"), this);
     miniDock->setObjectName(QStringLiteral("miniMapDock"));
     miniMap_ = new MiniMap(document_.world(), art_, miniDock);
     miniDock->setWidget(miniMap_);
@@ -79,10 +81,10 @@ void EditorWindow::buildDocks() {
     addDockWidget(Qt::LeftDockWidgetArea, inspector_);
     counts_ = new CountsDock(this);
     addDockWidget(Qt::LeftDockWidgetArea, counts_);
-    auto* historyDock = new QDockWidget(QStringLiteral("История"), this);
+    auto* historyDock = new QDockWidget(QCoreApplication::translate("Editor", "История"), this);
     historyDock->setObjectName(QStringLiteral("historyDock"));
     auto* history = new QUndoView(&document_.undoStack(), historyDock);
-    history->setEmptyLabel(QStringLiteral("<начало>"));
+    history->setEmptyLabel(QCoreApplication::translate("Editor", "<начало>"));
     historyDock->setWidget(history);
     // Out of sight the history follows no stack: each brush step would rebuild its list.
     connect(historyDock, &QDockWidget::visibilityChanged, history, [this, history](bool visible) {
@@ -119,33 +121,37 @@ void EditorWindow::buildActions() {
         return a;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    file->addAction(
-        action(QStringLiteral("Новая карта"), {QKeySequence::New}, [this] { newWorld(); }));
-    file->addAction(
-        action(QStringLiteral("Открыть…"), {QKeySequence::Open}, [this] { openAsked(); }));
-    recentMenu_ = file->addMenu(QStringLiteral("Недавние миры"));
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Файл"));
+    file->addAction(action(QCoreApplication::translate("Editor", "Новая карта"),
+                           {QKeySequence::New}, [this] { newWorld(); }));
+    file->addAction(action(QCoreApplication::translate("Editor", "Открыть…"), {QKeySequence::Open},
+                           [this] { openAsked(); }));
+    recentMenu_ = file->addMenu(QCoreApplication::translate("Editor", "Недавние миры"));
     recentMenu_->setToolTipsVisible(true); // the whole names
     file->addSeparator();
-    file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
-    file->addAction(action(QStringLiteral("Сохранить как…"),
+    file->addAction(action(QCoreApplication::translate("Editor", "Сохранить"), {QKeySequence::Save},
+                           [this] { save(); }));
+    file->addAction(action(QCoreApplication::translate("Editor", "Сохранить как…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
-    file->addAction(action(QStringLiteral("Экспорт изображения…"),
+    file->addAction(action(QCoreApplication::translate("Editor", "Экспорт изображения…"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
     file->addSeparator();
-    playAction_ = action(QStringLiteral("Играть"), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
-    playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
+    playAction_ = action(QCoreApplication::translate("Editor", "Играть"),
+                         {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(
+        QCoreApplication::translate("Editor", "Сохранить мир и запустить игру на нём (F5)"));
     file->addAction(playAction_);
     file->addSeparator();
-    file->addAction(
-        action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
+    file->addAction(action(QCoreApplication::translate("Editor", "Выход"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Правка"));
     QUndoStack& stack = document_.undoStack();
-    QAction* undo = stack.createUndoAction(this, QStringLiteral("Отменить"));
+    QAction* undo = stack.createUndoAction(this, QCoreApplication::translate("Editor", "Отменить"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = stack.createRedoAction(this, QStringLiteral("Повторить"));
+    QAction* redo =
+        stack.createRedoAction(this, QCoreApplication::translate("Editor", "Повторить"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undo);
@@ -153,27 +159,31 @@ void EditorWindow::buildActions() {
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    edit->addAction(action(QStringLiteral("Слой выше"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+    edit->addAction(action(QCoreApplication::translate("Editor", "Слой выше"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
-    edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+    edit->addAction(action(QCoreApplication::translate("Editor", "Слой ниже"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
     buildClipboardActions(edit);
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] { tools_.cancel(); });
+    action(QCoreApplication::translate("Editor", "Прервать"), {QKeySequence(Qt::Key_Escape)},
+           [this] { tools_.cancel(); });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
-        action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
-               [this, digit] {
+        action(QCoreApplication::translate("Editor", "Кисть %1").arg(digit),
+               {QKeySequence(Qt::Key_0 + digit)}, [this, digit] {
                    if (!tools_.chooseDigit(digit))
-                       statusBar()->showMessage(QStringLiteral("На слое «%1» нет кисти %2")
-                                                    .arg(layerName(tools_.layer()))
-                                                    .arg(digit),
-                                                3000);
+                       statusBar()->showMessage(
+                           QCoreApplication::translate("Editor", "На слое «%1» нет кисти %2")
+                               .arg(layerName(tools_.layer()))
+                               .arg(digit),
+                           3000);
                });
 
-    QToolBar* toolBar = addToolBar(QStringLiteral("Инструменты"));
+    QToolBar* toolBar = addToolBar(QCoreApplication::translate("Editor", "Инструменты"));
     toolBar->setObjectName(QStringLiteral("toolsToolBar"));
     auto* group = new QActionGroup(this);
-    QMenu* toolMenu = menuBar()->addMenu(QStringLiteral("&Инструменты"));
+    QMenu* toolMenu = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Инструменты"));
     for (ToolKind tool : ToolKinds) {
         QAction* a = action(toolName(tool), {QKeySequence(toolKey(tool))},
                             [this, tool] { tools_.setTool(tool); });
@@ -189,30 +199,32 @@ void EditorWindow::buildActions() {
             [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
     toolBar->addSeparator();
     toolMenu->addSeparator();
-    outlineAction_ = action(QStringLiteral("Контур"), {QKeySequence(Qt::Key_O)},
-                            [this](bool on) { tools_.setOutline(on); });
+    outlineAction_ = action(QCoreApplication::translate("Editor", "Контур"),
+                            {QKeySequence(Qt::Key_O)}, [this](bool on) { tools_.setOutline(on); });
     outlineAction_->setCheckable(true);
-    outlineAction_->setToolTip(QStringLiteral("Прямоугольник только контуром (O)"));
+    outlineAction_->setToolTip(
+        QCoreApplication::translate("Editor", "Прямоугольник только контуром (O)"));
     toolBar->addAction(outlineAction_);
     toolMenu->addAction(outlineAction_);
     connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
     toolBar->addSeparator();
     toolBar->addAction(playAction_);
 
-    viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
-    viewMenu_->addAction(action(QStringLiteral("Увеличить"),
+    viewMenu_ = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Вид"));
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Увеличить"),
                                 {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                                 [this] { view_->zoomIn(); }));
-    viewMenu_->addAction(
-        action(QStringLiteral("Уменьшить"), {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); }));
-    viewMenu_->addAction(action(QStringLiteral("Масштаб 100 %"),
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Уменьшить"),
+                                {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); }));
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Масштаб 100 %"),
                                 {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                 [this] { view_->setZoom(1.0); }));
-    gridAction_ = action(QStringLiteral("Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
-                         [this](bool on) { view_->setGridShown(on); });
+    gridAction_ =
+        action(QCoreApplication::translate("Editor", "Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+               [this](bool on) { view_->setGridShown(on); });
     gridAction_->setCheckable(true);
     viewMenu_->addAction(gridAction_);
-    viewMenu_->addAction(action(QStringLiteral("Перейти к клетке…"),
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Перейти к клетке…"),
                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
                                 [this] { goToCellAsked(); }));
     viewMenu_->addSeparator();

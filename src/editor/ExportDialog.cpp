@@ -1,6 +1,8 @@
 // A zoom spin box in the picture's range, the size it gives and the dialog's buttons.
 #include "editor/ExportDialog.h"
 
+#include <QCoreApplication>
+
 #include "editor/MapExport.h"
 
 #include <QDialogButtonBox>
@@ -13,13 +15,13 @@ namespace bf::editor {
 
 ExportDialog::ExportDialog(int zoomPercent, const QRect& cells, QWidget* parent)
     : QDialog(parent), cells_(cells), zoom_(new QSpinBox(this)), size_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Масштаб изображения"));
+    setWindowTitle(QCoreApplication::translate("Editor", "Масштаб изображения"));
     zoom_->setRange(ExportZoomMin, ExportZoomMax);
     zoom_->setSuffix(QStringLiteral(" %"));
     zoom_->setValue(zoomPercent);
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Масштаб:"), zoom_);
-    layout->addRow(QStringLiteral("Размер:"), size_);
+    layout->addRow(QCoreApplication::translate("Editor", "Масштаб:"), zoom_);
+    layout->addRow(QCoreApplication::translate("Editor", "Размер:"), size_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -37,10 +39,10 @@ int ExportDialog::zoom() const {
 void ExportDialog::showSize() {
     const QSize size = exportSize(cells_, zoom());
     const bool fits = qint64(size.width()) * size.height() <= ExportPixelsMax;
-    size_->setText(QStringLiteral("%1 × %2 точек%3")
+    size_->setText((fits ? QCoreApplication::translate("Editor", "%1 × %2 точек")
+                         : QCoreApplication::translate("Editor", "%1 × %2 точек — слишком много"))
                        .arg(size.width())
-                       .arg(size.height())
-                       .arg(fits ? QString() : QStringLiteral(" — слишком много")));
+                       .arg(size.height()));
     ok_->setEnabled(fits);
 }
 

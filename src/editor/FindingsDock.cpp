@@ -2,6 +2,8 @@
 // (the tooltip has it whole), so the list lays out and scrolls in the time of the rows in sight.
 #include "editor/FindingsDock.h"
 
+#include <QCoreApplication>
+
 #include "editor/FindingsModel.h"
 
 #include <QListView>
@@ -10,7 +12,7 @@
 namespace bf::editor {
 
 FindingsDock::FindingsDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Замечания"), parent),
+    : QDockWidget(QCoreApplication::translate("Editor", "Замечания"), parent),
       model_(new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
       list_(new QListView(this)) {
     setObjectName(QStringLiteral("findingsDock"));
@@ -39,7 +41,8 @@ void FindingsDock::showWarning(const std::optional<QString>& warning) {
 
 void FindingsDock::updateTitle() {
     const int rows = model_->rowCount();
-    setWindowTitle(rows ? QStringLiteral("Замечания (%1)").arg(rows) : QStringLiteral("Замечания"));
+    setWindowTitle(rows ? QCoreApplication::translate("Editor", "Замечания (%1)").arg(rows)
+                        : QCoreApplication::translate("Editor", "Замечания"));
 }
 
 } // namespace bf::editor

@@ -1,6 +1,8 @@
 // Two spin boxes in the map's range and the dialog's buttons.
 #include "editor/GoToCellDialog.h"
 
+#include <QCoreApplication>
+
 #include "world/World.h"
 
 #include <QDialogButtonBox>
@@ -11,7 +13,7 @@ namespace bf::editor {
 
 GoToCellDialog::GoToCellDialog(QPoint start, QWidget* parent)
     : QDialog(parent), x_(new QSpinBox(this)), y_(new QSpinBox(this)) {
-    setWindowTitle(QStringLiteral("Перейти к клетке"));
+    setWindowTitle(QCoreApplication::translate("Editor", "Перейти к клетке"));
     x_->setRange(0, MapWidth - 1);
     y_->setRange(0, MapHeight - 1);
     x_->setValue(start.x());

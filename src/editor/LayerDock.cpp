@@ -1,6 +1,8 @@
 // The layers listed as drawn, the top one first.
 #include "editor/LayerDock.h"
 
+#include <QCoreApplication>
+
 #include <QListWidget>
 
 namespace bf::editor {
@@ -18,7 +20,8 @@ int rowOf(Layer layer) {
 } // namespace
 
 LayerDock::LayerDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Слои"), parent), list_(new QListWidget(this)) {
+    : QDockWidget(QCoreApplication::translate("Editor", "Слои"), parent),
+      list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("layerDock"));
     for (int row = 0; row < 2; ++row)
         list_->addItem(layerName(layerAtRow(row)));

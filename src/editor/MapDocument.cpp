@@ -1,6 +1,8 @@
 // Opening, saving and editing the world through the game's own readers, writers and save.
 #include "editor/MapDocument.h"
 
+#include <QCoreApplication>
+
 #include "platform/SystemReasons.h"
 #include "world/HeroesFile.h"
 #include "world/MapCheck.h"
@@ -67,7 +69,7 @@ std::optional<FileError> MapDocument::open(const QString& territory, const QStri
     if (!heroesText)
         return openError(heroes, failure.reason);
     auto world = freshWorld();
-    const mapcheck::ReportTexts& texts = mapcheck::russianReportTexts();
+    const mapcheck::ReportTexts& texts = mapcheck::shownReportTexts();
     mapcheck::CheckResult check = mapcheck::checkMaps(*world, &*territoryText, &*heroesText, texts);
     check.findings << mapcheck::foreignBytes(&*territoryText, &*heroesText, check.findings, texts);
     const bool whole = check.findings.isEmpty();
@@ -105,21 +107,22 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
 std::optional<FileError> MapDocument::save() {
     if (saveNeedsNames()) {
         const QString file = territoryFile_.isEmpty() ? heroesFile_ : territoryFile_;
-        return saveError(file, QStringLiteral("файлы нужно назвать заново"));
+        return saveError(file, QCoreApplication::translate("Editor", "файлы нужно назвать заново"));
     }
     return saveAs(territoryFile_, heroesFile_);
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
-        return saveError(heroes, QStringLiteral("это файл территории"));
+        return saveError(heroes, QCoreApplication::translate("Editor", "это файл территории"));
     const mapcheck::PairSave result =
-        mapcheck::savePair(*world_, {territory, heroes}, mapcheck::russianReportTexts());
+        mapcheck::savePair(*world_, {territory, heroes}, mapcheck::shownReportTexts());
     showSaveFindings(result.differences);
     if (!result.differences.isEmpty())
         return saveError(result.differences.first().file,
-                         QStringLiteral("игра прочла бы сохранённое иначе, поэтому ни один файл "
-                                        "не изменён; что и где — в «Замечаниях»"));
+                         QCoreApplication::translate(
+                             "Editor", "игра прочла бы сохранённое иначе, поэтому ни один файл "
+                                       "не изменён; что и где — в «Замечаниях»"));
     if (!result.failures.isEmpty())
         return saveError(result.failures);
     territoryFile_ = territory;

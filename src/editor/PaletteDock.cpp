@@ -1,6 +1,8 @@
 // Filling the palette from the layer's brushes and telling the window the one chosen.
 #include "editor/PaletteDock.h"
 
+#include <QCoreApplication>
+
 #include "editor/CellPictures.h"
 
 #include <QListWidget>
@@ -8,7 +10,8 @@
 namespace bf::editor {
 
 PaletteDock::PaletteDock(const TileArt& art, QWidget* parent)
-    : QDockWidget(QStringLiteral("Палитра"), parent), art_(art), list_(new QListWidget(this)) {
+    : QDockWidget(QCoreApplication::translate("Editor", "Палитра"), parent), art_(art),
+      list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("paletteDock"));
     list_->setIconSize(QSize(CellSize, CellSize));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,7 +34,8 @@ void PaletteDock::showBrushes(const Brush& current) {
                 QStringLiteral("%1  %2").arg(QChar(char16_t(code))).arg(brushName({layer_, code})),
                 list_);
             item->setData(Qt::UserRole, code);
-            item->setToolTip(QStringLiteral("Клавиша %1").arg(QChar(char16_t(code))));
+            item->setToolTip(
+                QCoreApplication::translate("Editor", "Клавиша %1").arg(QChar(char16_t(code))));
         }
     }
     for (int row = 0; row < list_->count(); ++row)

@@ -2,6 +2,8 @@
 // of what is typed into them.
 #include "editor/PropertiesDock.h"
 
+#include <QCoreApplication>
+
 #include "editor/Brush.h"
 #include "editor/CellPictures.h"
 #include "editor/ElidedLabel.h"
@@ -37,8 +39,12 @@ std::int32_t* field(CharacterValues& values, int index) {
 }
 
 const char* const Titles[PropertiesDock::BoxCount] = {
-    "Деньги",      "Здоровье",   "Сила",         "Цена 1",    "Цена 2",     "Цена 3",
-    "У ботаников", "У гопников", "У неформалов", "У рэперов", "У учителей", "Прочее уважение",
+    QT_TRANSLATE_NOOP("Editor", "Деньги"),       QT_TRANSLATE_NOOP("Editor", "Здоровье"),
+    QT_TRANSLATE_NOOP("Editor", "Сила"),         QT_TRANSLATE_NOOP("Editor", "Цена 1"),
+    QT_TRANSLATE_NOOP("Editor", "Цена 2"),       QT_TRANSLATE_NOOP("Editor", "Цена 3"),
+    QT_TRANSLATE_NOOP("Editor", "У ботаников"),  QT_TRANSLATE_NOOP("Editor", "У гопников"),
+    QT_TRANSLATE_NOOP("Editor", "У неформалов"), QT_TRANSLATE_NOOP("Editor", "У рэперов"),
+    QT_TRANSLATE_NOOP("Editor", "У учителей"),   QT_TRANSLATE_NOOP("Editor", "Прочее уважение"),
 };
 
 // A refused box's background.
@@ -49,26 +55,29 @@ const QColor RefusedBase(255, 220, 220);
 TypedValue readTypedValue(const QString& typed) {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return {std::nullopt, QStringLiteral("Поле пусто: нужно целое число")};
+        return {std::nullopt,
+                QCoreApplication::translate("Editor", "Поле пусто: нужно целое число")};
     const bool signed_ = text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+');
     const QStringView digits = QStringView(text).mid(signed_ ? 1 : 0);
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         }))
         return {std::nullopt,
-                QStringLiteral("Не целое число: нужны только цифры, можно со знаком минус")};
+                QCoreApplication::translate(
+                    "Editor", "Не целое число: нужны только цифры, можно со знаком минус")};
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        return {std::nullopt, QStringLiteral("Число вне пределов поля: от %1 до %2")
-                                  .arg(std::numeric_limits<std::int32_t>::min())
-                                  .arg(std::numeric_limits<std::int32_t>::max())};
+        return {std::nullopt,
+                QCoreApplication::translate("Editor", "Число вне пределов поля: от %1 до %2")
+                    .arg(std::numeric_limits<std::int32_t>::min())
+                    .arg(std::numeric_limits<std::int32_t>::max())};
     return {std::int32_t(value), {}};
 }
 
 PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
-    : QDockWidget(QStringLiteral("Свойства"), parent), art_(art) {
+    : QDockWidget(QCoreApplication::translate("Editor", "Свойства"), parent), art_(art) {
     setObjectName(QStringLiteral("inspectorDock"));
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
@@ -78,10 +87,10 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     picture_->setFixedSize(CellSize, CellSize);
     terrain_ = new ElidedLabel(page);
     character_ = new ElidedLabel(page);
-    head->addRow(QStringLiteral("Клетка:"), place_);
+    head->addRow(QCoreApplication::translate("Editor", "Клетка:"), place_);
     head->addRow(picture_);
-    head->addRow(QStringLiteral("Местность:"), terrain_);
-    head->addRow(QStringLiteral("Персонаж:"), character_);
+    head->addRow(QCoreApplication::translate("Editor", "Местность:"), terrain_);
+    head->addRow(QCoreApplication::translate("Editor", "Персонаж:"), character_);
     layout->addLayout(head);
     valuesBox_ = new QWidget(page);
     auto* form = new QFormLayout(valuesBox_);
@@ -89,7 +98,9 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(QString::fromUtf8(Titles[i]) + QLatin1Char(':'), box);
+        form->addRow(QCoreApplication::translate("Editor", "%1:")
+                         .arg(QCoreApplication::translate("Editor", Titles[i])),
+                     box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -108,7 +119,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
 
 void PropertiesDock::showNothing() {
     cell_.reset();
-    place_->setText(QStringLiteral("не выбрана"));
+    place_->setText(QCoreApplication::translate("Editor", "не выбрана"));
     picture_->clear();
     terrain_->clear();
     character_->clear();
@@ -125,8 +136,9 @@ void PropertiesDock::showValues(bool shown) {
         // Shown, not offered: the game sets these at every load.
         const bool fixed = shown && i >= 6 && !standingEditable(kind_, i - 6);
         box->setEnabled(!fixed);
-        box->setToolTip(fixed ? QStringLiteral("Игра ставит это значение при загрузке")
-                              : QString());
+        box->setToolTip(
+            fixed ? QCoreApplication::translate("Editor", "Игра ставит это значение при загрузке")
+                  : QString());
     }
 }
 
@@ -141,11 +153,12 @@ void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
     picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
                                                : heroPicture(hero.Kind, art_));
     // The codes as the files hold them; an unknown code's name already gives it.
-    terrain_->setText(terrainKind(ground.Kind) ? QStringLiteral("%1 (код %2)")
-                                                     .arg(terrainName(ground.Kind))
-                                                     .arg(terrainCode(ground.Kind))
-                                               : terrainName(ground.Kind));
-    character_->setText(heroKind(hero.Kind) ? QStringLiteral("%1 (код %2)")
+    terrain_->setText(terrainKind(ground.Kind)
+                          ? QCoreApplication::translate("Editor", "%1 (код %2)")
+                                .arg(terrainName(ground.Kind))
+                                .arg(terrainCode(ground.Kind))
+                          : terrainName(ground.Kind));
+    character_->setText(heroKind(hero.Kind) ? QCoreApplication::translate("Editor", "%1 (код %2)")
                                                   .arg(characterName(hero.Kind))
                                                   .arg(characterCode(hero.Kind))
                                             : characterName(hero.Kind));
@@ -199,7 +212,8 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(Titles[index]), why));
+    refusal_->setText(QCoreApplication::translate("Editor", "%1: %2")
+                          .arg(QCoreApplication::translate("Editor", Titles[index]), why));
     refusal_->show();
     shownRefusal_ = index;
 }

@@ -1,6 +1,8 @@
 // Outlines and lines as painting steps.
 #include "editor/Shapes.h"
 
+#include <QCoreApplication>
+
 namespace bf::editor {
 
 QList<QPoint> outlineCells(const QRect& rect) {
@@ -33,13 +35,15 @@ CellsCommand* rectangleCommand(MapDocument& document, const Brush& brush, const 
                                bool outline) {
     if (!outline)
         return new RectangleCommand(document, brush, rect);
-    return new ShapeCommand(document, brush, outlineCells(rect),
-                            QStringLiteral("Контур: %1").arg(brushName(brush)));
+    return new ShapeCommand(
+        document, brush, outlineCells(rect),
+        QCoreApplication::translate("Editor", "Контур: %1").arg(brushName(brush)));
 }
 
 CellsCommand* lineCommand(MapDocument& document, const Brush& brush, QPoint a, QPoint b) {
-    return new ShapeCommand(document, brush, lineCells(a, b),
-                            QStringLiteral("Линия: %1").arg(brushName(brush)));
+    return new ShapeCommand(
+        document, brush, lineCells(a, b),
+        QCoreApplication::translate("Editor", "Линия: %1").arg(brushName(brush)));
 }
 
 } // namespace bf::editor

@@ -1,13 +1,16 @@
 // Putting a stamp down and clearing cells, as cell edits.
 #include "editor/StampCommands.h"
 
+#include <QCoreApplication>
+
 #include "editor/MapDocument.h"
 
 namespace bf::editor {
 
 PasteStampCommand::PasteStampCommand(MapDocument& document, const Stamp& stamp, QPoint topLeft)
-    : CellsCommand(document,
-                   QStringLiteral("Вставка: %1 × %2").arg(stamp.width()).arg(stamp.height())) {
+    : CellsCommand(document, QCoreApplication::translate("Editor", "Вставка: %1 × %2")
+                                 .arg(stamp.width())
+                                 .arg(stamp.height())) {
     const World& world = document.world();
     const StampLayers layers = stamp.layers();
     for (int sx = 0; sx < stamp.width(); ++sx)

@@ -1,6 +1,8 @@
 // Brush, eraser, rectangle and fill: mouse events on cells turned into commands.
 #include "editor/ToolClasses.h"
 
+#include <QCoreApplication>
+
 #include "editor/EditCommands.h"
 #include "editor/MapDocument.h"
 #include "editor/PreviewTiles.h"
@@ -14,7 +16,8 @@ namespace {
 
 // The status bar's word when a character brush meets a cell that cannot take it.
 QString refusal(const World& world, QPoint cell) {
-    return QStringLiteral("Персонаж ставится только на землю: клетка x %1, y %2 — %3")
+    return QCoreApplication::translate("Editor",
+                                       "Персонаж ставится только на землю: клетка x %1, y %2 — %3")
         .arg(cell.x())
         .arg(cell.y())
         .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));

@@ -1,6 +1,8 @@
 // The tool keys and the ToolBox: editing state and the routing of mouse events to the tools.
 #include "editor/Tools.h"
 
+#include <QCoreApplication>
+
 #include "editor/EditCommands.h"
 #include "editor/LineTool.h"
 #include "editor/MapDocument.h"
@@ -38,17 +40,17 @@ int toolKey(ToolKind tool) {
 QString toolName(ToolKind tool) {
     switch (tool) {
     case ToolKind::Brush:
-        return QStringLiteral("Кисть");
+        return QCoreApplication::translate("Editor", "Кисть");
     case ToolKind::Rectangle:
-        return QStringLiteral("Прямоугольник");
+        return QCoreApplication::translate("Editor", "Прямоугольник");
     case ToolKind::Line:
-        return QStringLiteral("Линия");
+        return QCoreApplication::translate("Editor", "Линия");
     case ToolKind::Fill:
-        return QStringLiteral("Заливка");
+        return QCoreApplication::translate("Editor", "Заливка");
     case ToolKind::Eraser:
-        return QStringLiteral("Ластик");
+        return QCoreApplication::translate("Editor", "Ластик");
     case ToolKind::Select:
-        return QStringLiteral("Выделение");
+        return QCoreApplication::translate("Editor", "Выделение");
     }
     return {};
 }

@@ -2,6 +2,8 @@
 // warning.
 #include "editor/WorldSummary.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace bf::editor {
@@ -88,8 +90,9 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
 
 std::optional<QString> startWarning(const World& world) {
     if (world.Territory[0][0].Kind == Wall)
-        return QStringLiteral("Клетка (0, 0), с которой игрок начинает, — стена: он не сможет "
-                              "сдвинуться с места.");
+        return QCoreApplication::translate(
+            "Editor", "Клетка (0, 0), с которой игрок начинает, — стена: он не сможет "
+                      "сдвинуться с места.");
     return std::nullopt;
 }
 

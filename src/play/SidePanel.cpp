@@ -1,22 +1,24 @@
 // Side-panel captions.
 #include "play/SidePanel.h"
 
+#include <QCoreApplication>
+
 namespace bf {
 
 std::array<QString, 9> sidePanelCaptions(const Hero& player) {
-    auto caption = [](const char16_t* text, std::int32_t value) {
-        return QString::fromUtf16(text) + QString::number(value);
+    auto caption = [](const char* text, std::int32_t value) {
+        return QCoreApplication::translate("SidePanel", text).arg(value);
     };
     // A3 has always shown the rappers' standing and A4 the neformals'.
-    return {caption(u"Деньги: ", player.Money),
-            caption(u"Здоровье: ", player.Health),
-            caption(u"У ботаников: ", player.Authority[0]),
-            caption(u"У гопников: ", player.Authority[1]),
-            caption(u"У реперов: ", player.Authority[2]),
-            caption(u"У нефоров: ", player.Authority[3]),
-            caption(u"У учителей: ", player.Authority[4]),
-            caption(u"Сила удара: ", player.Power),
-            caption(u"Запас какашек: ", player.PoopStock)};
+    return {caption(QT_TRANSLATE_NOOP("SidePanel", "Деньги: %1"), player.Money),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "Здоровье: %1"), player.Health),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "У ботаников: %1"), player.Authority[0]),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "У гопников: %1"), player.Authority[1]),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "У реперов: %1"), player.Authority[2]),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "У нефоров: %1"), player.Authority[3]),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "У учителей: %1"), player.Authority[4]),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "Сила удара: %1"), player.Power),
+            caption(QT_TRANSLATE_NOOP("SidePanel", "Запас какашек: %1"), player.PoopStock)};
 }
 
 } // namespace bf

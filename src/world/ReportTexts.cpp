@@ -1,5 +1,8 @@
-// The map reports' texts in English and in Russian.
+// The map reports' texts in the checker's English and in Russian, the source of their
+// translations.
 #include "world/ReportTexts.h"
+
+#include <QCoreApplication>
 
 namespace bf::mapcheck {
 
@@ -11,7 +14,8 @@ const ReportTexts& englishReportTexts() {
         QStringLiteral("line has more than %1 characters, not %2: every cell from %3 on is "
                        "shifted"),
         QStringLiteral("line has %1 characters, not %2: every cell from %3 on is shifted by %4"),
-        QStringLiteral(" (%1 in all)"),
+        QStringLiteral("line has %1 characters, not %2: every cell from %3 on is shifted by %4 "
+                       "(%5 in all)"),
         QStringLiteral("byte 0x1A ends the file: every cell from %1 on (%2 cells) gets Kind -1"),
         QStringLiteral("the file ends: every cell from %1 on (%2 cells) gets Kind -1"),
         QStringLiteral("the reading stops after %1 characters: the rest of the file is ignored"),
@@ -38,36 +42,79 @@ const ReportTexts& englishReportTexts() {
 
 const ReportTexts& russianReportTexts() {
     static const ReportTexts texts{
-        QStringLiteral("байт %1 — не код местности; клетка %2 получает Kind %3"),
-        QStringLiteral("байт 0x00 — не код местности; клетка %1 получает Kind 0, а сохранение "
-                       "запишет её землёй «0»"),
-        QStringLiteral("в строке больше %1 символов, а не %2: все клетки начиная с %3 сдвинуты"),
-        QStringLiteral("в строке %1 символов, а не %2: все клетки начиная с %3 сдвинуты на %4"),
-        QStringLiteral(" (всего на %1)"),
-        QStringLiteral("байт 0x1A завершает файл: все клетки начиная с %1 (клеток: %2) получают "
-                       "Kind -1"),
-        QStringLiteral("файл кончается: все клетки начиная с %1 (клеток: %2) получают Kind -1"),
-        QStringLiteral("чтение останавливается после %1 символов: остаток файла не читается"),
-        QStringLiteral("строка длиннее %1 символов: её остаток читается как строка элемента %2"),
-        QStringLiteral("строка длиннее %1 символов: её остаток не читается"),
-        QStringLiteral("больше %1 значений: остаток строки не читается"),
-        QStringLiteral("персонаж вида %1 на клетке %2 пропадает: под ним Kind %3, а не земля"),
-        QStringLiteral("значений %1 из %2: столбцы с %3 по %2 берут значения предыдущей строки"),
-        QStringLiteral("байт 0x1A завершает файл: все элементы начиная с %1 остаются прежними"),
-        QStringLiteral("файл кончается: все элементы начиная с %1 остаются прежними"),
-        QStringLiteral("чтение останавливается после %1 строк: остаток файла не читается"),
-        QStringLiteral("территория не загружена: у всех клеток Kind 0, поэтому все "
-                       "персонажи пропадают"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт %1 — не код местности; клетка %2 получает Kind %3")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт 0x00 — не код местности; клетка %1 получает Kind 0, а сохранение "
+                           "запишет её землёй «0»")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "в строке больше %1 символов, а не %2: все клетки начиная с %3 сдвинуты")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "в строке %1 символов, а не %2: все клетки начиная с %3 сдвинуты на %4")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ReportTexts",
+                                            "в строке %1 символов, а не %2: все клетки "
+                                            "начиная с %3 сдвинуты на %4 (всего на %5)")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "байт 0x1A завершает файл: все клетки начиная с %1 (клеток: %2) получают "
+            "Kind -1")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "файл кончается: все клетки начиная с %1 (клеток: %2) получают Kind -1")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "чтение останавливается после %1 символов: остаток файла не читается")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "строка длиннее %1 символов: её остаток читается как строка элемента %2")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ReportTexts", "строка длиннее %1 символов: её остаток не читается")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ReportTexts", "больше %1 значений: остаток строки не читается")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "персонаж вида %1 на клетке %2 пропадает: под ним Kind %3, а не земля")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "значений %1 из %2: столбцы с %3 по %2 берут значения предыдущей строки")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "байт 0x1A завершает файл: все элементы начиная с %1 остаются прежними")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "файл кончается: все элементы начиная с %1 остаются прежними")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "чтение останавливается после %1 строк: остаток файла не читается")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "территория не загружена: у всех клеток Kind 0, поэтому все "
+                           "персонажи пропадают")),
         [](const QString&, const QString& value, const QString& element) {
-            return QStringLiteral("«%1» — не целое число: загрузка остановлена, элемент %2 и все "
-                                  "после него не загружены")
+            return QCoreApplication::translate(
+                       "ReportTexts",
+                       "«%1» — не целое число: загрузка остановлена, элемент %2 и все "
+                       "после него не загружены")
                 .arg(value, element);
         },
-        QStringLiteral("клетка %1 сохраняется как Kind %2, а читается обратно как %3"),
-        QStringLiteral("персонаж на клетке %1 читается обратно иначе: %2"),
-        QStringLiteral("байт %1 игра не записывает; поэтому первое сохранение спросит имена "
-                       "файлов"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "клетка %1 сохраняется как Kind %2, а читается обратно как %3")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ReportTexts", "персонаж на клетке %1 читается обратно иначе: %2")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт %1 игра не записывает; поэтому первое сохранение спросит имена "
+                           "файлов")),
     };
+    return texts;
+}
+
+ReportTexts shownReportTexts() {
+    ReportTexts texts = russianReportTexts();
+    for (QString* text : {&texts.notTerrainKind,    &texts.nulByte,         &texts.lineOverlong,
+                          &texts.lineLength,        &texts.lineLengthInAll, &texts.territoryEndMark,
+                          &texts.territoryEnds,     &texts.territoryRest,   &texts.lineCut,
+                          &texts.lastLineCut,       &texts.tooManyValues,   &texts.dropped,
+                          &texts.fewValues,         &texts.heroesEndMark,   &texts.heroesEnds,
+                          &texts.heroesRest,        &texts.noTerritory,     &texts.terrainReadBack,
+                          &texts.characterReadBack, &texts.foreignByte})
+        *text = QCoreApplication::translate("ReportTexts", text->toUtf8().constData());
     return texts;
 }
 

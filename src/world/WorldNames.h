@@ -1,11 +1,15 @@
-// The names of a world's two files and the folders where worlds are, as the game and the editor
-// propose them in their file dialogs.
+// The kinds' shown names; the names of a world's two files and the folders where worlds are, as the
+// game and the editor propose them in their file dialogs.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace bf {
+
+// A kind's name of the kind tables as the programs show it, in the run's language.
+QString kindName(std::string_view name);
 
 // The name filters of every map file dialog, the first one chosen.
 QStringList mapFileFilters();

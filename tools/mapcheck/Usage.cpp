@@ -1,10 +1,12 @@
 // Text of --help, laid out as a manual page.
 #include "Usage.h"
 
+#include <QCoreApplication>
+
 namespace bf::mapcheck {
 
 QString manualPage() {
-    return QStringLiteral(R"(NAME
+    return QCoreApplication::translate("Checker", R"(NAME
     brakkenfold-mapcheck - check brakkenfold map files the way the game loads them
 
 SYNOPSIS
