@@ -6,9 +6,9 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor/EditCommands.h"
-#include "editor/MapDocument.h"
-#include "editor/StampCommands.h"
+#include "editor_core/EditCommands.h"
+#include "editor_core/MapDocument.h"
+#include "editor_core/StampCommands.h"
 
 #include <vector>
 

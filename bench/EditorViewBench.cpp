@@ -3,7 +3,7 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor/MapView.h"
+#include "editor_window/MapView.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
@@ -14,6 +14,8 @@
 namespace bf::bench {
 
 namespace {
+
+using namespace bf::editor_window;
 
 constexpr int Columns = 64, Rows = 36;
 

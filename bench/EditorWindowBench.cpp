@@ -5,9 +5,9 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor/EditCommands.h"
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
+#include "editor_core/EditCommands.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ struct Editor {
     }
     SilentDialogs dialogs;
     QSettings settings;
-    editor::EditorWindow window;
+    editor_window::EditorWindow window;
 };
 
 // What a brush step changes, painted bare where it was asked to: the cell's tile and, for the

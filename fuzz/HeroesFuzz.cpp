@@ -1,9 +1,9 @@
 // Fuzz target of the heroes reader: the game's bounded load and the checker must agree with the
 // plain reader on the whole bytes, and a save must load back wherever its lines fit the reader.
 #include "Oracle.h"
-#include "platform/Exception.h"
+#include "findings/MapCheck.h"
+#include "platform_core/Exception.h"
 #include "world/HeroesFile.h"
-#include "world/MapCheck.h"
 
 #include <cstdint>
 #include <cstring>
@@ -119,10 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     World& checked = world(2);
     checked.reset();
-    const mapcheck::FileText territoryText =
+    const findings::FileText territoryText =
         checkerText(QStringLiteral("t"), territory, TerritoryChars);
-    const mapcheck::FileText heroesText = checkerText(Name, raw, HeroesChars);
-    const mapcheck::CheckResult result = mapcheck::checkMaps(checked, &territoryText, &heroesText);
+    const findings::FileText heroesText = checkerText(Name, raw, HeroesChars);
+    const findings::CheckResult result = findings::checkMaps(checked, &territoryText, &heroesText);
     require(result.error == plain.error && sameHeroes(plain.world, checked),
             "the checker loads what the plain reader loads");
     checkReport(result.report(), raw, result.error);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Rule.h"
-#include "platform/TextStream.h"
-#include "world/FileText.h"
+#include "findings/FileText.h"
+#include "platform_core/TextStream.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -26,11 +26,11 @@ inline QByteArray boundedText(const QByteArray& raw, qsizetype maxChars) {
 }
 
 // The checker's view of the bytes, read the way it reads a file.
-inline mapcheck::FileText checkerText(const QString& name, const QByteArray& raw, qsizetype keep) {
+inline findings::FileText checkerText(const QString& name, const QByteArray& raw, qsizetype keep) {
     QBuffer buffer;
     buffer.setData(raw);
     buffer.open(QIODevice::ReadOnly);
-    return mapcheck::FileText(name, buffer, keep);
+    return findings::FileText(name, buffer, keep);
 }
 
 // Places of report lines ("NAME:LINE:COL: ") as offsets in the file's bytes: lines of the file

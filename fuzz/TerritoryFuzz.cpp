@@ -1,7 +1,7 @@
 // Fuzz target of the territory reader: the game's bounded load, the checker and a save round trip
 // must all agree with the plain reader on the whole bytes.
 #include "Oracle.h"
-#include "world/MapCheck.h"
+#include "findings/MapCheck.h"
 #include "world/TerritoryFile.h"
 
 #include <cstdint>
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(sameKinds(plain, bounded), "the bounded load reads what the plain reader reads");
 
     World& checked = fresh(2);
-    const mapcheck::FileText file = checkerText(Name, raw, TerritoryChars);
-    const mapcheck::CheckResult result = mapcheck::checkMaps(checked, &file, nullptr);
+    const findings::FileText file = checkerText(Name, raw, TerritoryChars);
+    const findings::CheckResult result = findings::checkMaps(checked, &file, nullptr);
     require(!result.error, "a territory load never fails");
     require(sameKinds(plain, checked), "the checker loads what the plain reader loads");
     checkKindLines(result.report(), raw, checked);

@@ -2,7 +2,7 @@
 // own spellings: a second leading dash is allowed, and some take "=value".
 #include "app/CommandLine.h"
 
-#include "platform/Language.h"
+#include "platform_core/Language.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -2,7 +2,7 @@
 // resuming and leaving. The dialogs start where the world's files are.
 #include "app/Unit1.h"
 
-#include "platform/WholeFile.h"
+#include "platform_core/WholeFile.h"
 #include "play/GameFiles.h"
 #include "play/Messages.h"
 #include "world/HeroesFile.h"

@@ -2,7 +2,7 @@
 // world; a value that is missing, damaged or out of range reads as its default.
 #pragma once
 
-#include "platform/Language.h"
+#include "platform_core/Language.h"
 
 #include <QSettings>
 #include <QString>

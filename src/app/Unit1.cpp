@@ -1,7 +1,7 @@
 // The window's life: construction, start-up values, close, repaint, and the event wiring.
 #include "app/Unit1.h"
 
-#include "platform/DataDir.h"
+#include "platform_core/DataDir.h"
 #include "play/Messages.h"
 #include "play/PlayerStart.h"
 

@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 
 #include "draw/CellMark.h"
-#include "platform/System.h"
+#include "platform_core/System.h"
 #include "play/Actions.h"
 #include "play/MenuEntries.h"
 #include "play/Messages.h"

@@ -4,7 +4,7 @@
 
 #include "draw/TileDrawing.h"
 
-#include "platform/Exception.h"
+#include "platform_core/Exception.h"
 
 #include <QPainter>
 

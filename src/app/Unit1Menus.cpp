@@ -1,9 +1,9 @@
 // The action menus offered on arrival, filled from the menu files of the data folder.
 #include "app/Unit1.h"
 
-#include "platform/Exception.h"
-#include "platform/System.h"
-#include "platform/WholeFile.h"
+#include "platform_core/Exception.h"
+#include "platform_core/System.h"
+#include "platform_core/WholeFile.h"
 #include "play/MenuEntries.h"
 #include "play/MenuFile.h"
 #include "play/Messages.h"

@@ -3,7 +3,7 @@
 // near its edge.
 #include "app/Unit1.h"
 
-#include "platform/System.h"
+#include "platform_core/System.h"
 #include "play/Messages.h"
 #include "play/Walk.h"
 

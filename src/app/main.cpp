@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "app/WindowScale.h"
-#include "platform/DataDir.h"
-#include "platform/Language.h"
+#include "platform_core/DataDir.h"
+#include "platform_core/Language.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,9 +1,9 @@
 // Per-frame pictures: a small read per frame and file, a decode only when the file changed.
 #include "draw/FrameFiles.h"
 
-#include "platform/DataDir.h"
-#include "platform/Exception.h"
-#include "platform/FileBytes.h"
+#include "platform_core/DataDir.h"
+#include "platform_core/Exception.h"
+#include "platform_core/FileBytes.h"
 
 #include <QFile>
 

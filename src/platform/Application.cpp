@@ -1,8 +1,8 @@
 // Error reporting of the application object.
 #include "platform/Application.h"
 
-#include "platform/DataDir.h"
-#include "platform/Language.h"
+#include "platform_core/DataDir.h"
+#include "platform_core/Language.h"
 
 #include <QTimer>
 

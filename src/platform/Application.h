@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
-#include "platform/Exception.h"
+#include "platform_core/Exception.h"
 
 #include <QApplication>
 #include <optional>

@@ -1,7 +1,7 @@
 // BMP loading through Qt's image reader; transparency as an alpha mask made once.
 #include "platform/Bitmap.h"
 
-#include "platform/Exception.h"
+#include "platform_core/Exception.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Bitmap.h"
-#include "platform/Exception.h"
+#include "platform_core/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Splitting a menu file into its entries.
 #include "play/MenuFile.h"
 
-#include "platform/Cp1251.h"
+#include "platform_core/Cp1251.h"
 
 namespace bf {
 

@@ -1,8 +1,8 @@
 // Reading and writing the heroes map file.
 #include "world/HeroesFile.h"
 
-#include "platform/IntText.h"
-#include "platform/TextStream.h"
+#include "platform_core/IntText.h"
+#include "platform_core/TextStream.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,8 @@
 // value an integer of 32 bits within its range; anything else in the file refuses the whole file.
 #include "world/PlayerFile.h"
 
+#include "platform_core/WholeFile.h"
 #include <QCoreApplication>
-
-#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // Reading and writing the territory map file.
 #include "world/TerritoryFile.h"
 
-#include "platform/TextStream.h"
+#include "platform_core/TextStream.h"
 
 namespace bf {
 

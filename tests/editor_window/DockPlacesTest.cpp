@@ -1,9 +1,9 @@
 // A floating dock restored from the last run stays where it was only where it can be found.
-#include "editor/DockPlaces.h"
+#include "editor_window/DockPlaces.h"
 
 #include <gtest/gtest.h>
 
-using namespace bf::editor;
+using namespace bf::editor_window;
 
 TEST(DockPlacesTest, ADockOffEveryScreenOrUnderTheWindowIsLost) {
     const QList<QRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};

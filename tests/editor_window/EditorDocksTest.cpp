@@ -2,12 +2,12 @@
 // rectangles, undos, redos, opens and new worlds, the counts, the minimap's pixels and the
 // findings' rows are those a fresh look at the world gives, and an edit touches only the rows and
 // pixels it changed.
-#include "editor/CountsDock.h"
-#include "editor/EditCommands.h"
-#include "editor/EditorWindow.h"
-#include "editor/FindingsDock.h"
-#include "editor/FindingsModel.h"
-#include "editor/MiniMap.h"
+#include "editor_core/EditCommands.h"
+#include "editor_window/CountsDock.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/FindingsDock.h"
+#include "editor_window/FindingsModel.h"
+#include "editor_window/MiniMap.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 #include "world/HeroesFile.h"
@@ -22,6 +22,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {

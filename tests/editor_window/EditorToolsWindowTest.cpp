@@ -2,9 +2,9 @@
 // their keys and the mouse: a stamp copied through the system clipboard and put down twice,
 // text that is no stamp refused in a box, the preview drawn translucent with its count in the
 // status bar, and the picture written where the save dialog says.
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
-#include "editor/PropertiesDock.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
+#include "editor_window/PropertiesDock.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
@@ -27,6 +27,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {

@@ -3,8 +3,8 @@
 // at the end.
 #pragma once
 
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 
@@ -32,10 +32,10 @@ protected:
         window.reset();
     }
     // `beforeShow` wires what the window must have before it is shown (its programs ...).
-    void startWindow(const std::function<void(editor::EditorWindow&)>& beforeShow = {}) {
+    void startWindow(const std::function<void(editor_window::EditorWindow&)>& beforeShow = {}) {
         settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
                                                QSettings::IniFormat);
-        window = std::make_unique<editor::EditorWindow>(dialogs, data.dataDir(), *settings);
+        window = std::make_unique<editor_window::EditorWindow>(dialogs, data.dataDir(), *settings);
         if (beforeShow)
             beforeShow(*window);
         window->show();
@@ -53,7 +53,7 @@ protected:
     QTemporaryDir scratch;
     ScriptedDialogs dialogs;
     std::unique_ptr<QSettings> settings;
-    std::unique_ptr<editor::EditorWindow> window;
+    std::unique_ptr<editor_window::EditorWindow> window;
 };
 
 } // namespace bf::test

@@ -1,16 +1,16 @@
 // The editor's window offscreen, driven by keys and mouse as a user drives it: a drag paints
 // the cells under it, tool and digit keys choose what they say, Ctrl+PgUp/PgDown switch layers,
 // the inspector's edits are undoable, and unsaved changes are never lost without a question.
-#include "editor/EditorWindow.h"
-#include "editor/CountsDock.h"
-#include "editor/EditorNames.h"
-#include "editor/FindingsDock.h"
-#include "editor/FindingsModel.h"
-#include "editor/LayerDock.h"
-#include "editor/MapView.h"
-#include "editor/MiniMap.h"
-#include "editor/PaletteDock.h"
-#include "editor/PropertiesDock.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/CountsDock.h"
+#include "editor_window/EditorNames.h"
+#include "editor_window/FindingsDock.h"
+#include "editor_window/FindingsModel.h"
+#include "editor_window/LayerDock.h"
+#include "editor_window/MapView.h"
+#include "editor_window/MiniMap.h"
+#include "editor_window/PaletteDock.h"
+#include "editor_window/PropertiesDock.h"
 #include "support/FixtureData.h"
 #include "support/FixtureFile.h"
 #include "support/Seams.h"
@@ -34,6 +34,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {} // namespace

@@ -1,8 +1,8 @@
 // The editor's file dialogs start where the worlds are and propose the names that go together,
 // with the map filters; "Играть" (F5) saves what is not saved and starts the game on the pair,
 // telling a game that is missing or does not start.
-#include "editor/EditorWindow.h"
-#include "editor/MapView.h"
+#include "editor_window/EditorWindow.h"
+#include "editor_window/MapView.h"
 #include "support/FixtureData.h"
 #include "support/MapFileBytes.h"
 #include "support/Seams.h"
@@ -22,6 +22,7 @@
 
 using namespace bf;
 using namespace bf::editor;
+using namespace bf::editor_window;
 using namespace bf::test;
 using Start = ScriptedPrograms::Start;
 

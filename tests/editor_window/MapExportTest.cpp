@@ -1,6 +1,6 @@
 // The picture of the map: its pixels are the game's own drawing of the same cells, scaled to
 // the zoom, with the cells outside a selection left clear; it is written as PNG or refused.
-#include "editor/MapExport.h"
+#include "editor_window/MapExport.h"
 #include "draw/TileDrawing.h"
 
 #include <QImageReader>
@@ -10,7 +10,7 @@
 #include <memory>
 
 using namespace bf;
-using namespace bf::editor;
+using namespace bf::editor_window;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The editor's map view on fixture tiles: where it opens, what each cell shows (also what the
 // game never draws), zooming about a point, panning, that an edit repaints only its cells, and
 // that every mouse event reaches the tools with its own cell and modifiers.
-#include "editor/MapView.h"
-#include "editor/MapDocument.h"
+#include "editor_window/MapView.h"
+#include "editor_core/MapDocument.h"
 #include "support/FixtureData.h"
 
 #include "MouseEvents.h"
@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace bf;
+using namespace bf::editor_window;
 using namespace bf::test;
 
 namespace {

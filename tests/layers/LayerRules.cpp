@@ -1,38 +1,17 @@
-// The layers' rules and the scan of the sources' #include lines.
+// The layer table, read, and the scan of the sources' #include lines against it.
 #include "LayerRules.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace bf::layers {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Rule {
-    std::string_view layer;
-    std::vector<std::string_view> forbidden;
-};
-
-// The world and the platform need no drawing, rules or window; the rules need no drawing or
-// window; the game's window and the map editor know nothing of each other.
-const std::array<Rule, 6> Rules{{
-    {"platform", {"draw", "play", "app", "editor"}},
-    {"world", {"draw", "play", "app", "editor"}},
-    {"play", {"draw", "app", "editor"}},
-    {"draw", {"app", "editor"}},
-    {"app", {"editor"}},
-    {"editor", {"app"}},
-}};
-
-bool isLayer(std::string_view name) {
-    return std::any_of(Rules.begin(), Rules.end(),
-                       [&](const Rule& rule) { return rule.layer == name; });
-}
 
 std::string firstComponent(const fs::path& relative) {
     return relative.empty() ? std::string() : relative.begin()->generic_string();
@@ -45,8 +24,8 @@ bool isSource(const fs::path& path) {
 
 // The layer of an included file: a quoted name is looked for beside the including file first,
 // as the compiler does, so "../app/Unit1.h" counts as app; then by its first folder.
-std::string includedLayer(const fs::path& srcRoot, const fs::path& includingDir,
-                          const std::string& name, bool quoted) {
+std::string includedLayer(const LayerTable& table, const fs::path& srcRoot,
+                          const fs::path& includingDir, const std::string& name, bool quoted) {
     if (quoted) {
         const fs::path beside = (includingDir / name).lexically_normal();
         std::error_code error;
@@ -57,7 +36,7 @@ std::string includedLayer(const fs::path& srcRoot, const fs::path& includingDir,
         }
     }
     const std::string first = firstComponent(fs::path(name).lexically_normal());
-    return isLayer(first) ? first : std::string();
+    return table.allowed.contains(first) ? first : std::string();
 }
 
 struct Include {
@@ -91,15 +70,67 @@ std::optional<Include> includeOf(std::string_view line) {
 
 } // namespace
 
-bool mayInclude(std::string_view from, std::string_view to) {
-    for (const Rule& rule : Rules)
-        if (rule.layer == from)
-            return std::find(rule.forbidden.begin(), rule.forbidden.end(), to) ==
-                   rule.forbidden.end();
-    return true;
+std::optional<LayerTable> readLayerTable(const fs::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.generic_string() + ": cannot be read";
+        return std::nullopt;
+    }
+    LayerTable table;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        const auto where = [&] {
+            return file.generic_string() + ':' + std::to_string(line) + ": ";
+        };
+        std::istringstream words(text.substr(0, text.find('#')));
+        std::string library;
+        if (!(words >> library))
+            continue;
+        if (library.size() < 2 || library.back() != ':') {
+            error = where() + "expected \"library: folders\"";
+            return std::nullopt;
+        }
+        library.pop_back();
+        auto [entry, added] = table.allowed.try_emplace(library);
+        if (!added) {
+            error = where() + library + " has a line already";
+            return std::nullopt;
+        }
+        for (std::string folder; words >> folder;)
+            entry->second.insert(folder);
+    }
+    for (const auto& [library, folders] : table.allowed)
+        for (const std::string& folder : folders)
+            if (!table.allowed.contains(folder)) {
+                error = file.generic_string() + ": " + library + " may include " + folder +
+                        ", which is no library of the table";
+                return std::nullopt;
+            }
+    return table;
 }
 
-std::vector<Breach> findBreaches(const fs::path& srcRoot) {
+bool mayInclude(const LayerTable& table, std::string_view from, std::string_view to) {
+    const auto found = table.allowed.find(from);
+    return found != table.allowed.end() && found->second.contains(std::string(to));
+}
+
+std::vector<std::string> foldersOutsideTable(const LayerTable& table, const fs::path& srcRoot) {
+    std::vector<std::string> outside;
+    for (const auto& entry : fs::directory_iterator(srcRoot)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || table.allowed.contains(name))
+            continue;
+        const auto sources = fs::recursive_directory_iterator(entry.path());
+        if (std::any_of(begin(sources), end(sources), [](const fs::directory_entry& file) {
+                return file.is_regular_file() && isSource(file.path());
+            }))
+            outside.push_back(name);
+    }
+    std::sort(outside.begin(), outside.end());
+    return outside;
+}
+
+std::vector<Breach> findBreaches(const LayerTable& table, const fs::path& srcRoot) {
     const fs::path root = fs::absolute(srcRoot).lexically_normal();
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
@@ -111,7 +142,8 @@ std::vector<Breach> findBreaches(const fs::path& srcRoot) {
     for (const fs::path& file : files) {
         const fs::path relative = file.lexically_relative(root);
         const std::string fromLayer = firstComponent(relative);
-        if (!isLayer(fromLayer) || std::distance(relative.begin(), relative.end()) < 2)
+        if (!table.allowed.contains(fromLayer) ||
+            std::distance(relative.begin(), relative.end()) < 2)
             continue;
         std::ifstream in(file);
         std::string text;
@@ -120,8 +152,8 @@ std::vector<Breach> findBreaches(const fs::path& srcRoot) {
             if (!include)
                 continue;
             const std::string toLayer =
-                includedLayer(root, file.parent_path(), include->name, include->quoted);
-            if (!toLayer.empty() && !mayInclude(fromLayer, toLayer))
+                includedLayer(table, root, file.parent_path(), include->name, include->quoted);
+            if (!toLayer.empty() && !mayInclude(table, fromLayer, toLayer))
                 breaches.push_back(
                     {relative.generic_string(), line, include->name, fromLayer, toLayer});
         }

@@ -1,6 +1,6 @@
 // Bitmap loading: its two failures and their messages, common BMP depths, black transparency.
 #include "platform/Bitmap.h"
-#include "platform/Exception.h"
+#include "platform_core/Exception.h"
 #include "support/FixtureData.h"
 
 #include <QDir>

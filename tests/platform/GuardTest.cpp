@@ -1,6 +1,6 @@
 // A failure inside a handler is shown in the error box and the event loop goes on.
 #include "platform/Application.h"
-#include "platform/IntText.h"
+#include "platform_core/IntText.h"
 #include "support/Seams.h"
 
 #include <QEventLoop>

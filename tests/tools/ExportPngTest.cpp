@@ -1,7 +1,7 @@
 // brakkenfold-editor --export-png as a world maker runs it with no display: the picture it
 // writes, its exit codes and its messages, as the map checker gives them.
-#include "editor/MapDocument.h"
-#include "editor/MapExport.h"
+#include "editor_core/MapDocument.h"
+#include "editor_window/MapExport.h"
 #include "support/FixtureFile.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace bf::editor {
+namespace bf::editor_window {
 namespace {
 
 struct Outcome {
@@ -60,7 +60,7 @@ TEST_F(ExportPng, WritesTheWholeMapAsTheEditorDrawsItAtTheZoom) {
         const Outcome r = run(QStringList{"--export-png", out, t, h} + zoomArgs);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.err, QString());
-        MapDocument document;
+        editor::MapDocument document;
         ASSERT_FALSE(document.open(t, h));
         const TileArt art = loadTileArt(QStringLiteral(BF_BINARY_DIR "/share/brakkenfold/"));
         const QImage expected =
@@ -119,4 +119,4 @@ TEST_F(ExportPng, ExitCodesAndMessagesAreTheCheckers) {
 }
 
 } // namespace
-} // namespace bf::editor
+} // namespace bf::editor_window

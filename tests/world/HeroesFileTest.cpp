@@ -1,8 +1,8 @@
 // The heroes reader and writer: line limit, strtok splitting, value slots, presets, Ground.
 #include "world/HeroesFile.h"
 
-#include "platform/Exception.h"
-#include "platform/IntText.h"
+#include "platform_core/Exception.h"
+#include "platform_core/IntText.h"
 #include "support/GroundWorld.h"
 
 #include <QList>

@@ -3,11 +3,11 @@
 #include "PlayerReport.h"
 #include "Usage.h"
 
-#include "platform/DataDir.h"
-#include "platform/Language.h"
+#include "findings/MapCheck.h"
+#include "findings/MapPair.h"
+#include "platform_core/DataDir.h"
+#include "platform_core/Language.h"
 #include "world/HeroesFile.h"
-#include "world/MapCheck.h"
-#include "world/MapPair.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace bf;
+using namespace bf::findings;
 using namespace bf::mapcheck;
 
 constexpr int ExitLoaded = 0;

@@ -1,9 +1,0 @@
-// The editor's names: its settings' place, and "Редактор карт" on its windows and boxes.
-#pragma once
-
-namespace bf::editor {
-
-// Call once the application object exists.
-void nameTheEditor();
-
-} // namespace bf::editor

@@ -1,0 +1,114 @@
+// The clipboard's keys over the selection, the stamp text and the clearing command.
+#include "editor_core/ClipboardEdits.h"
+
+#include "editor_core/ClipboardText.h"
+#include "editor_core/MapDocument.h"
+#include "editor_core/StampCommands.h"
+#include "editor_core/Tools.h"
+#include <QCoreApplication>
+
+namespace bf::editor {
+
+namespace {
+
+StampLayers layersOf(const ToolBox& tools, bool bothLayers) {
+    if (bothLayers)
+        return BothLayers;
+    return {tools.layer() == Layer::Terrain, tools.layer() == Layer::Characters};
+}
+
+QString layersName(StampLayers layers) {
+    if (layers == BothLayers)
+        return QCoreApplication::translate("Editor", "оба слоя");
+    return QCoreApplication::translate("Editor", "слой «%1»")
+        .arg(layerName(layers.terrain ? Layer::Terrain : Layer::Characters));
+}
+
+QString nothingSelected() {
+    return QCoreApplication::translate(
+        "Editor", "Ничего не выделено: выделите клетки инструментом «Выделение» (R)");
+}
+
+// What was copied or cut, as one sentence for each of the four cases.
+QString carriedStatus(bool cut, StampLayers layers, int cells) {
+    const QString layer = layerName(layers.terrain ? Layer::Terrain : Layer::Characters);
+    if (layers == BothLayers)
+        return cut ? QCoreApplication::translate("Editor", "Вырезано: оба слоя, клеток: %n",
+                                                 nullptr, cells)
+                   : QCoreApplication::translate("Editor", "Скопировано: оба слоя, клеток: %n",
+                                                 nullptr, cells);
+    return (cut ? QCoreApplication::translate("Editor", "Вырезано: слой «%1», клеток: %n", nullptr,
+                                              cells)
+                : QCoreApplication::translate("Editor", "Скопировано: слой «%1», клеток: %n",
+                                              nullptr, cells))
+        .arg(layer);
+}
+
+} // namespace
+
+ClipboardOutcome copySelection(MapDocument& document, ToolBox& tools, bool bothLayers, bool cut) {
+    const StampLayers layers = layersOf(tools, bothLayers);
+    const LiftedStamp lifted = liftStamp(document.world(), tools.selection(), layers);
+    ClipboardOutcome outcome;
+    if (tools.selection().isEmpty()) {
+        outcome.status = nothingSelected();
+        return outcome;
+    }
+    const int carried = lifted.stamp.count();
+    outcome.status = carriedStatus(cut, layers, carried);
+    if (lifted.leftOut > 0)
+        outcome.status = QCoreApplication::translate(
+                             "Editor", "%1; клеток с кодами, которых игра не знает, оставлено: %2")
+                             .arg(outcome.status)
+                             .arg(lifted.leftOut);
+    if (carried == 0)
+        return outcome;
+    outcome.text = stampText(lifted.stamp);
+    if (cut)
+        document.undoStack().push(
+            new ClearCellsCommand(document, stampCells(lifted.stamp, lifted.origin), layers,
+                                  QCoreApplication::translate("Editor", "Вырезать")));
+    return outcome;
+}
+
+ClipboardOutcome pasteStamp(ToolBox& tools, const QString& text, bool bothLayers) {
+    ClipboardOutcome outcome;
+    const StampReading reading = readStampText(text);
+    if (!reading.stamp) {
+        outcome.refusal =
+            QCoreApplication::translate("Editor", "В буфере обмена нет штампа карты: %1.")
+                .arg(reading.error);
+        return outcome;
+    }
+    const StampLayers wanted = layersOf(tools, bothLayers);
+    const Stamp stamp = reading.stamp->restrictedTo(wanted);
+    if (!stamp.layers().any()) {
+        outcome.status = QCoreApplication::translate(
+                             "Editor", "В штампе нет слоя «%1»; Ctrl+Shift+V вставляет его слои")
+                             .arg(layerName(tools.layer()));
+        return outcome;
+    }
+    tools.holdStamp(stamp);
+    outcome.status = QCoreApplication::translate(
+                         "Editor", "Штамп %1 × %2, %3: щелчок ставит его, X и Y отражают, Escape "
+                                   "или правая кнопка убирают")
+                         .arg(stamp.width())
+                         .arg(stamp.height())
+                         .arg(layersName(stamp.layers()));
+    return outcome;
+}
+
+ClipboardOutcome deleteSelection(MapDocument& document, ToolBox& tools) {
+    ClipboardOutcome outcome;
+    if (tools.selection().isEmpty()) {
+        outcome.status = nothingSelected();
+        return outcome;
+    }
+    const StampLayers layers = layersOf(tools, false);
+    document.undoStack().push(
+        new ClearCellsCommand(document, tools.selection().cells(), layers,
+                              QCoreApplication::translate("Editor", "Удалить")));
+    return outcome;
+}
+
+} // namespace bf::editor

@@ -1,0 +1,228 @@
+// The edit commands: each builds its cell edits from the world, keeping characters on Ground.
+#include "editor_core/EditCommands.h"
+
+#include "editor_core/MapDocument.h"
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace bf::editor {
+
+void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush, int x, int y) {
+    const World& world = document.world();
+    if (brush.layer == Layer::Terrain) {
+        edits.setTerrain(world, x, y, brush.code);
+        if (brush.code != Ground && !isEmptyHero(world.Heroes[x][y].Kind))
+            edits.setHero(world, x, y, emptyCell(x, y));
+        return;
+    }
+    if (!takesCharacter(world, {x, y}) || world.Heroes[x][y].Kind == brush.code)
+        return;
+    edits.setHero(world, x, y, placedCharacter(brush.code, x, y, document.valuesFor(brush.code)));
+}
+
+namespace {
+
+void eraseCell(const World& world, CellEdits& edits, Layer layer, int x, int y) {
+    if (layer == Layer::Terrain)
+        edits.setTerrain(world, x, y, Ground);
+    else if (!isEmptyHero(world.Heroes[x][y].Kind))
+        edits.setHero(world, x, y, emptyCell(x, y));
+}
+
+// The 4-connected cells from start for which belongs(cell) holds, breadth first, numbered as
+// in CellEdits.
+template <class Belongs> std::vector<int> floodFill(QPoint start, Belongs&& belongs) {
+    std::vector<int> region;
+    const int first = cellIndex(start.x(), start.y());
+    if (!onMap(start) || !belongs(first))
+        return region;
+    region.reserve(MapWidth * MapHeight);
+    std::vector<std::uint8_t> seen(MapWidth * GridHeight);
+    const auto reach = [&](int cell) {
+        if (!seen[cell] && belongs(cell)) {
+            seen[cell] = 1;
+            region.push_back(cell);
+        }
+    };
+    reach(first);
+    // The region is its own queue.
+    for (std::size_t next = 0; next < region.size(); ++next) {
+        const int cell = region[next];
+        const int y = cell % GridHeight;
+        if (cell + GridHeight < MapWidth * GridHeight)
+            reach(cell + GridHeight);
+        if (cell >= GridHeight)
+            reach(cell - GridHeight);
+        if (y + 1 < MapHeight)
+            reach(cell + 1);
+        if (y > 0)
+            reach(cell - 1);
+    }
+    return region;
+}
+
+// The fill's region on a layer (see fillRegion).
+std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
+    if (!onMap(start))
+        return {};
+    const TerrainCell* const terrain = &world.Territory[0][0];
+    if (layer == Layer::Terrain) {
+        const std::int32_t kind = world.Territory[start.x()][start.y()].Kind;
+        return floodFill(start, [&](int cell) { return terrain[cell].Kind == kind; });
+    }
+    const Hero* const heroes = &world.Heroes[0][0];
+    return floodFill(start, [&](int cell) {
+        return terrain[cell].Kind == Ground && isEmptyHero(heroes[cell].Kind);
+    });
+}
+
+QString paintText(const Brush& brush) {
+    return QCoreApplication::translate("Editor", "Кисть: %1").arg(brushName(brush));
+}
+
+} // namespace
+
+CellsCommand::CellsCommand(MapDocument& document, const QString& text)
+    : QUndoCommand(text), document_(document) {}
+
+void CellsCommand::finish() {
+    setObsolete(edits_.empty());
+}
+
+void CellsCommand::redo() {
+    document_.applyEdits(edits_, true);
+}
+
+void CellsCommand::undo() {
+    document_.applyEdits(edits_, false);
+}
+
+PaintStrokeCommand::PaintStrokeCommand(MapDocument& document, const Brush& brush,
+                                       const QList<QPoint>& cells, int stroke)
+    : CellsCommand(document, paintText(brush)), stroke_(stroke) {
+    for (const QPoint& cell : cells)
+        if (onMap(cell))
+            paintCell(document, edits_, brush, cell.x(), cell.y());
+    finish();
+}
+
+bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const PaintStrokeCommand*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    edits_.merge(next->edits_);
+    return true;
+}
+
+EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
+                                       const QList<QPoint>& cells, int stroke)
+    : CellsCommand(document,
+                   QCoreApplication::translate("Editor", "Ластик: %1").arg(layerName(layer))),
+      stroke_(stroke) {
+    for (const QPoint& cell : cells)
+        if (onMap(cell))
+            eraseCell(document.world(), edits_, layer, cell.x(), cell.y());
+    finish();
+}
+
+bool EraseStrokeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const EraseStrokeCommand*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    edits_.merge(next->edits_);
+    return true;
+}
+
+RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)
+    : CellsCommand(
+          document,
+          QCoreApplication::translate("Editor", "Прямоугольник: %1").arg(brushName(brush))) {
+    const QRect cells = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
+    for (int x = cells.left(); x <= cells.right(); ++x)
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            paintCell(document, edits_, brush, x, y);
+    finish();
+}
+
+FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start)
+    : CellsCommand(document,
+                   QCoreApplication::translate("Editor", "Заливка: %1").arg(brushName(brush))) {
+    const World& world = document.world();
+    std::vector<int> region = layerRegion(world, brush.layer, start);
+    if (brush.layer == Layer::Characters) {
+        for (const int cell : region)
+            paintCell(document, edits_, brush, cell / GridHeight, cell % GridHeight);
+    } else if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
+        // Every cell of the region holds the start's code, so each is a change.
+        const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
+        if (brush.code != Ground)
+            for (const int cell : region)
+                if (document.hasCharacter(cell)) {
+                    const int x = cell / GridHeight;
+                    const int y = cell % GridHeight;
+                    edits_.setHero(world, x, y, emptyCell(x, y));
+                }
+        edits_.setTerrain(std::move(region), before, brush.code);
+    }
+    finish();
+}
+
+EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
+                                           const CharacterValues& values)
+    : CellsCommand(
+          document,
+          QCoreApplication::translate("Editor", "Персонаж (%1, %2)").arg(cell.x()).arg(cell.y())) {
+    if (onMap(cell)) {
+        const Hero& hero = document.world().Heroes[cell.x()][cell.y()];
+        if (!isEmptyHero(hero.Kind)) {
+            Hero edited = hero;
+            storeValues(edited, values);
+            edits_.setHero(document.world(), cell.x(), cell.y(), edited);
+            document.rememberValues(hero.Kind, valuesOf(edited));
+        }
+    }
+    finish();
+}
+
+QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start) {
+    QList<QPoint> region;
+    for (const int cell : layerRegion(world, layer, start))
+        region.append(QPoint(cell / GridHeight, cell % GridHeight));
+    return region;
+}
+
+QList<QPoint> lineCells(QPoint a, QPoint b) {
+    QList<QPoint> cells;
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    for (QPoint p = a;;) {
+        cells.append(p);
+        if (p == b)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.rx() += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.ry() += sy;
+        }
+    }
+    return cells;
+}
+
+QRect cellRect(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+} // namespace bf::editor

@@ -1,0 +1,112 @@
+// One undo command per kind of edit. Each works out its cell edits from the world as it stands
+// when it is made, so pushing it onto the document's stack does the edit and undo restores the
+// world exactly. A command that would change nothing is obsolete and is dropped by the stack.
+//
+// Rules every command keeps: a character is placed only on Ground; terrain other than Ground
+// painted under a character removes the character in the same step; cells it does not paint
+// keep whatever codes they hold, unknown ones included. Only cells (0..99, 0..99) are edited.
+#pragma once
+
+#include "editor_core/Brush.h"
+#include "editor_core/CellEdits.h"
+#include "editor_core/CharacterValues.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QUndoCommand>
+
+namespace bf::editor {
+
+class MapDocument;
+
+// Ids of the commands that merge: the segments of one stroke become one step.
+enum CommandId { PaintStrokeId = 1, EraseStrokeId = 2 };
+
+// Shared undo and redo: the edits applied to the document.
+class CellsCommand : public QUndoCommand {
+public:
+    void undo() override;
+    void redo() override;
+    // What the command changes, also before it is pushed: a preview counts it.
+    const CellEdits& edits() const { return edits_; }
+
+protected:
+    CellsCommand(MapDocument& document, const QString& text);
+    // Call at the end of a constructor: an empty edit makes the command obsolete.
+    void finish();
+
+    MapDocument& document_;
+    CellEdits edits_;
+};
+
+// Painting with the brush (tool B): the given cells, in order. Commands of the same stroke
+// merge into one step.
+class PaintStrokeCommand : public CellsCommand {
+public:
+    PaintStrokeCommand(MapDocument& document, const Brush& brush, const QList<QPoint>& cells,
+                       int stroke);
+    int id() const override { return PaintStrokeId; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    int stroke_;
+};
+
+// The eraser (tool E): on Characters the character goes; on Terrain the cell becomes Ground.
+class EraseStrokeCommand : public CellsCommand {
+public:
+    EraseStrokeCommand(MapDocument& document, Layer layer, const QList<QPoint>& cells, int stroke);
+    int id() const override { return EraseStrokeId; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    int stroke_;
+};
+
+// The rectangle (tool P): every cell of rect (clipped to the map) painted with the brush.
+class RectangleCommand : public CellsCommand {
+public:
+    RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect);
+};
+
+// The bucket fill (tool F) from a cell: on Terrain the 4-connected region of the start cell's
+// terrain code; on Characters the 4-connected region of empty Ground cells.
+class FillCommand : public CellsCommand {
+public:
+    FillCommand(MapDocument& document, const Brush& brush, QPoint start);
+};
+
+// The inspector: new values for the character at cell. Standings fixed by the kind's preset
+// stay as the game sets them. The values become those of the next character of its kind.
+class EditCharacterCommand : public CellsCommand {
+public:
+    EditCharacterCommand(MapDocument& document, QPoint cell, const CharacterValues& values);
+};
+
+// Puts the brush on one cell (on the map) as every painting command does: on Terrain the code,
+// and a character on a cell that stops being Ground goes; on Characters a character of the
+// brush's kind, only on Ground. A cell that already holds the brush's kind is left as it is, so
+// a drag keeps the values there.
+void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush, int x, int y);
+
+// The region a fill from start covers, in the order it is reached; empty where a fill does
+// nothing (outside the map; on Characters a cell that is not empty Ground).
+QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start);
+
+// The cells of a straight line from a to b, both included, with no gaps (Bresenham).
+QList<QPoint> lineCells(QPoint a, QPoint b);
+
+// The cell rectangle spanned by two corners, whichever corners they are.
+QRect cellRect(QPoint a, QPoint b);
+
+inline bool onMap(QPoint cell) {
+    return cell.x() >= 0 && cell.x() < MapWidth && cell.y() >= 0 && cell.y() < MapHeight;
+}
+
+// A character stands only on Ground; a cell of the map.
+inline bool takesCharacter(const World& world, QPoint cell) {
+    return world.Territory[cell.x()][cell.y()].Kind == Ground;
+}
+
+} // namespace bf::editor

@@ -1,0 +1,48 @@
+// The line tool.
+#include "editor_core/LineTool.h"
+
+#include "editor_core/MapDocument.h"
+#include "editor_core/PreviewTiles.h"
+#include "editor_core/Shapes.h"
+#include "editor_core/ToolClasses.h"
+
+#include <memory>
+
+namespace bf::editor {
+
+void LineTool::press(const CellEvent& event) {
+    if (event.button != Qt::LeftButton)
+        return;
+    from_ = event.cell;
+    to_ = event.cell;
+}
+
+void LineTool::move(const CellEvent& event) {
+    if (from_)
+        to_ = event.cell;
+}
+
+void LineTool::release(const CellEvent& event) {
+    if (!from_)
+        return;
+    const QPoint from = *from_;
+    from_.reset();
+    const Brush brush = box_.brush();
+    QList<QPoint> cells = lineCells(from, event.cell);
+    cells.removeIf([](QPoint cell) { return !onMap(cell); });
+    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+        box_.refuse(*refused);
+    document_.undoStack().push(lineCommand(document_, brush, from, event.cell));
+}
+
+ToolPreview LineTool::preview() const {
+    const auto pointer = box_.pointer();
+    if (!from_ && !pointer)
+        return {};
+    const QPoint from = from_.value_or(pointer->cell);
+    const QPoint to = from_ ? to_ : pointer->cell;
+    const std::unique_ptr<CellsCommand> line(lineCommand(document_, box_.brush(), from, to));
+    return brushPreview(document_, box_.brush(), lineCells(from, to), *line);
+}
+
+} // namespace bf::editor

@@ -1,0 +1,89 @@
+// Tiles and counts of the previews, from the edits their commands would make.
+#include "editor_core/PreviewTiles.h"
+
+#include "editor_core/EditCommands.h"
+#include "editor_core/MapDocument.h"
+#include "editor_core/StampCommands.h"
+
+#include <algorithm>
+
+namespace bf::editor {
+
+namespace {
+
+int changedCells(const CellsCommand& command) {
+    return int(command.edits().cells().size());
+}
+
+} // namespace
+
+QRect ToolPreview::bounds() const {
+    if (tiles.empty())
+        return cells.boundingRect();
+    int left = tiles.front().cell.x(), right = left;
+    int top = tiles.front().cell.y(), bottom = top;
+    for (const PreviewTile& tile : tiles) {
+        left = std::min(left, tile.cell.x());
+        right = std::max(right, tile.cell.x());
+        top = std::min(top, tile.cell.y());
+        bottom = std::max(bottom, tile.cell.y());
+    }
+    return cells.boundingRect().united(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
+                         const QList<QPoint>& cells, const CellsCommand& command) {
+    ToolPreview preview;
+    const World& world = document.world();
+    for (const QPoint& cell : cells) {
+        if (!onMap(cell))
+            continue;
+        if (brush.layer == Layer::Terrain)
+            preview.tiles.push_back({cell, brush.code, 0});
+        else if (takesCharacter(world, cell))
+            preview.tiles.push_back({cell, 0, brush.code});
+    }
+    preview.changes = changedCells(command);
+    return preview;
+}
+
+ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start) {
+    ToolPreview preview;
+    const FillCommand fill(document, brush, start);
+    // In the order of the map, not of the fill's reach: a move within the region shows the same
+    // preview and paints nothing again.
+    QList<QPoint> region = fillRegion(document.world(), brush.layer, start);
+    std::sort(region.begin(), region.end(),
+              [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
+    for (const QPoint& cell : region)
+        if (brush.layer == Layer::Terrain)
+            preview.tiles.push_back({cell, brush.code, 0});
+        else
+            preview.tiles.push_back({cell, 0, brush.code});
+    if (onMap(start))
+        preview.changes = changedCells(fill);
+    return preview;
+}
+
+ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLeft) {
+    ToolPreview preview;
+    const World& world = document.world();
+    const StampLayers layers = stamp.layers();
+    for (int x = 0; x < stamp.width(); ++x)
+        for (int y = 0; y < stamp.height(); ++y) {
+            const StampCell& cell = stamp.at(x, y);
+            const QPoint at = topLeft + QPoint(x, y);
+            if (!cell.inStamp || !onMap(at))
+                continue;
+            const std::int32_t terrain =
+                layers.terrain ? cell.terrain : world.Territory[at.x()][at.y()].Kind;
+            const std::int32_t character =
+                layers.characters && cell.character && terrain == Ground ? cell.character->kind : 0;
+            if (layers.terrain || character != 0)
+                preview.tiles.push_back({at, layers.terrain ? terrain : 0, character});
+        }
+    preview.changes = changedCells(PasteStampCommand(document, stamp, topLeft));
+    return preview;
+}
+
+} // namespace bf::editor

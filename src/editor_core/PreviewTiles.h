@@ -1,0 +1,25 @@
+// The previews of the painting tools, the stamp and the fill: the tiles each would put down on
+// the map and the cells its edit would change, worked out from the command it would push.
+#pragma once
+
+#include "editor_core/Brush.h"
+#include "editor_core/Stamp.h"
+#include "editor_core/ToolPreview.h"
+
+#include <QList>
+
+namespace bf::editor {
+
+class CellsCommand;
+class MapDocument;
+
+// The brush's tiles on these cells (those on the map): its terrain, or its character where the
+// cell is Ground; `command` is the edit a click would push, whose changed cells are counted.
+ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
+                         const QList<QPoint>& cells, const CellsCommand& command);
+// The fill's region from a cell with the brush's tiles.
+ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start);
+// The stamp with its top-left at topLeft.
+ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLeft);
+
+} // namespace bf::editor

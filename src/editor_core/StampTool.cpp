@@ -1,0 +1,26 @@
+// Putting the held stamp down.
+#include "editor_core/StampTool.h"
+
+#include "editor_core/MapDocument.h"
+#include "editor_core/PreviewTiles.h"
+#include "editor_core/StampCommands.h"
+
+namespace bf::editor {
+
+void StampTool::press(const CellEvent& event) {
+    if (event.button != Qt::LeftButton || !box_.stamp())
+        return;
+    const Stamp& stamp = *box_.stamp();
+    document_.undoStack().push(
+        new PasteStampCommand(document_, stamp, stamp.topLeftAt(event.cell)));
+}
+
+ToolPreview StampTool::preview() const {
+    const auto pointer = box_.pointer();
+    if (!pointer || !box_.stamp())
+        return {};
+    const Stamp& stamp = *box_.stamp();
+    return stampPreview(document_, stamp, stamp.topLeftAt(pointer->cell));
+}
+
+} // namespace bf::editor

@@ -1,0 +1,99 @@
+// Counting the map's cells and characters, afresh or by an edit's difference; the start-cell
+// warning.
+#include "editor_core/WorldSummary.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace bf::editor {
+
+namespace {
+
+// An edit touches few codes, and a large one (a fill) the same two cell after cell, so a short
+// list searched from its end beats any map.
+void add(std::vector<std::pair<std::int32_t, int>>& differences, std::int32_t code, int by) {
+    for (auto it = differences.rbegin(); it != differences.rend(); ++it)
+        if (it->first == code) {
+            it->second += by;
+            return;
+        }
+    differences.emplace_back(code, by);
+}
+
+// Applies the differences to counts and empties them; changed gets the codes whose count
+// changed, with their new counts, in code order.
+void apply(std::vector<std::pair<std::int32_t, int>>& differences,
+           std::map<std::int32_t, int>& counts,
+           std::vector<std::pair<std::int32_t, int>>& changed) {
+    std::sort(differences.begin(), differences.end());
+    changed.clear();
+    for (const auto& [code, by] : differences) {
+        if (by == 0)
+            continue;
+        const auto at = counts.try_emplace(code, 0).first;
+        at->second += by;
+        changed.emplace_back(code, at->second);
+        if (at->second == 0)
+            counts.erase(at);
+    }
+    differences.clear();
+}
+
+} // namespace
+
+WorldCounts countWorld(const World& world) {
+    WorldCounts counts;
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y) {
+            ++counts.terrain[world.Territory[x][y].Kind];
+            if (const std::int32_t kind = world.Heroes[x][y].Kind; !isEmptyHero(kind))
+                ++counts.characters[kind];
+        }
+    return counts;
+}
+
+void CountsTracker::reset(const World& world) {
+    counts_ = countWorld(world);
+    terrain_.resize(MapWidth * MapHeight);
+    characters_.resize(MapWidth * MapHeight);
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y) {
+            terrain_[x * MapHeight + y] = world.Territory[x][y].Kind;
+            characters_[x * MapHeight + y] = world.Heroes[x][y].Kind;
+        }
+}
+
+const CountChanges& CountsTracker::update(const World& world, const QList<QPoint>& cells) {
+    for (const QPoint cell : cells) {
+        const int x = cell.x(), y = cell.y();
+        if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight)
+            continue;
+        const int at = x * MapHeight + y;
+        if (const std::int32_t now = world.Territory[x][y].Kind; now != terrain_[at]) {
+            add(terrainBy_, terrain_[at], -1);
+            add(terrainBy_, now, 1);
+            terrain_[at] = now;
+        }
+        if (const std::int32_t now = world.Heroes[x][y].Kind; now != characters_[at]) {
+            if (!isEmptyHero(characters_[at]))
+                add(charactersBy_, characters_[at], -1);
+            if (!isEmptyHero(now))
+                add(charactersBy_, now, 1);
+            characters_[at] = now;
+        }
+    }
+    apply(terrainBy_, counts_.terrain, changes_.terrain);
+    apply(charactersBy_, counts_.characters, changes_.characters);
+    return changes_;
+}
+
+std::optional<QString> startWarning(const World& world) {
+    if (world.Territory[0][0].Kind == Wall)
+        return QCoreApplication::translate(
+            "Editor", "Клетка (0, 0), с которой игрок начинает, — стена: он не сможет "
+                      "сдвинуться с места.");
+    return std::nullopt;
+}
+
+} // namespace bf::editor

@@ -1,0 +1,155 @@
+// The editor's file handling: new, open, save, save as, recent worlds, the title and the
+// question before unsaved changes would be lost. Every failure is told with its file and reason.
+// The dialogs start where the worlds are and propose the names that go together.
+#include "editor_window/EditorWindow.h"
+#include "world/MapFileTexts.h"
+#include "world/WorldNames.h"
+#include <QCoreApplication>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace bf::editor_window {
+
+using namespace bf::editor; // the document, commands and tools this window shows
+
+using namespace MapFileTexts; // the game's own dialog titles
+
+namespace {
+
+FileRequest request(const FilePlace& place) {
+    return {place.folder, place.name, mapFileFilters()};
+}
+
+} // namespace
+
+void EditorWindow::newWorld() {
+    if (!settleChanges())
+        return;
+    document_.newWorld();
+}
+
+void EditorWindow::openAsked() {
+    if (!settleChanges())
+        return;
+    const auto territory = dialogs_.openFile(OpenTerritoryTitle(), request({worldsFolder(), {}}));
+    if (!territory)
+        return;
+    const auto heroes = dialogs_.openFile(OpenHeroesTitle(), request(heroesToOpen(*territory)));
+    if (!heroes)
+        return;
+    openWorld(*territory, *heroes);
+}
+
+bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
+    if (const auto failure = document_.open(territory, heroes)) {
+        dialogs_.showMessage(failure->message);
+        return false;
+    }
+    addRecent();
+    if (const auto& stopped = document_.loadError())
+        dialogs_.showMessage(
+            QCoreApplication::translate(
+                "Editor", "Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
+                          "имена файлов, чтобы не испортить эти.")
+                .arg(*stopped));
+    return true;
+}
+
+bool EditorWindow::save() {
+    if (document_.saveNeedsNames())
+        return saveAs();
+    if (const auto failure = document_.save()) {
+        dialogs_.showMessage(failure->message);
+        return false;
+    }
+    addRecent();
+    return true;
+}
+
+bool EditorWindow::saveAs() {
+    const auto territory = dialogs_.saveFile(
+        SaveTerritoryTitle(), request(placeOf(document_.territoryFile(), worldsFolder())));
+    if (!territory)
+        return false;
+    const auto heroes = dialogs_.saveFile(
+        SaveHeroesTitle(),
+        request(heroesToSave(*territory, document_.territoryFile(), document_.heroesFile())));
+    if (!heroes)
+        return false;
+    if (const auto failure = document_.saveAs(*territory, *heroes)) {
+        dialogs_.showMessage(failure->message);
+        return false;
+    }
+    addRecent();
+    return true;
+}
+
+bool EditorWindow::settleChanges() {
+    if (document_.isClean())
+        return true;
+    const QString question =
+        document_.territoryFile().isEmpty()
+            ? QCoreApplication::translate("Editor", "Сохранить изменения в новой карте?")
+            : QCoreApplication::translate("Editor", "Сохранить изменения в мире «%1»?")
+                  .arg(QFileInfo(document_.territoryFile()).fileName());
+    switch (dialogs_.askSaveChanges(question)) {
+    case SaveChoice::Save:
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString EditorWindow::worldsFolder() const {
+    const QList<WorldFiles> worlds = recent_.list();
+    return bf::worldsFolder(worlds.isEmpty() ? QString()
+                                             : QFileInfo(worlds.first().territory).absolutePath(),
+                            QDir::currentPath(), samplesFolder_);
+}
+
+void EditorWindow::updateTitle() {
+    const QString& territory = document_.territoryFile();
+    const QString name =
+        territory.isEmpty()
+            ? QCoreApplication::translate("Editor", "Новая карта")
+            : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
+                                           QFileInfo(document_.heroesFile()).fileName());
+    setWindowTitle(QCoreApplication::translate("Editor", "%1[*] — Редактор карт").arg(name));
+}
+
+void EditorWindow::addRecent() {
+    if (document_.territoryFile().isEmpty() || document_.heroesFile().isEmpty())
+        return;
+    recent_.add({QFileInfo(document_.territoryFile()).absoluteFilePath(),
+                 QFileInfo(document_.heroesFile()).absoluteFilePath()});
+    updateRecentMenu();
+}
+
+void EditorWindow::updateRecentMenu() {
+    // Later, not now: this may run inside one of these actions' own triggered signal.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->deleteLater();
+    }
+    const QList<WorldFiles> worlds = recent_.list();
+    for (const WorldFiles& world : worlds) {
+        QAction* a = recentMenu_->addAction(recentWorldText(world));
+        a->setToolTip(world.territory + QLatin1Char('\n') + world.heroes);
+        connect(a, &QAction::triggered, this, [this, world] {
+            if (!settleChanges())
+                return;
+            if (!openWorld(world.territory, world.heroes)) {
+                recent_.remove(world);
+                updateRecentMenu();
+            }
+        });
+    }
+    recentMenu_->setEnabled(!worlds.isEmpty());
+}
+
+} // namespace bf::editor_window

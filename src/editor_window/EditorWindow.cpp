@@ -1,0 +1,364 @@
+// Building the editor's window: actions and their keys, docks, toolbars, and the wiring between
+// the view, the docks, the tool box and the document.
+#include "editor_window/EditorWindow.h"
+
+#include "editor_core/EditCommands.h"
+#include "editor_core/WorldSummary.h"
+#include "editor_window/CellStatus.h"
+#include "editor_window/CountsDock.h"
+#include "editor_window/DockPlaces.h"
+#include "editor_window/FindingsDock.h"
+#include "editor_window/LayerDock.h"
+#include "editor_window/MapView.h"
+#include "editor_window/MiniMap.h"
+#include "editor_window/PaletteDock.h"
+#include "editor_window/PropertiesDock.h"
+#include <QCoreApplication>
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoView>
+
+namespace bf::editor_window {
+
+using namespace bf::editor; // the document, commands and tools this window shows
+
+EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
+                           QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), settings_(settings),
+      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))),
+      ownPrograms_(
+          {QCoreApplication::applicationDirPath(),
+           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../games"))}),
+      programs_(&ownPrograms_), recent_(settings), art_(loadTileArt(dataDir)), tools_(document_),
+      askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
+      askZoom_(
+          [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
+    setObjectName(QStringLiteral("editorWindow"));
+    view_ = new MapView(document_.world(), art_, this);
+    view_->setToolBox(tools_);
+    setCentralWidget(view_);
+    cellLabel_ = new QLabel(this);
+    zoomLabel_ = new QLabel(this);
+    changesLabel_ = new QLabel(this);
+    statusBar()->addWidget(cellLabel_, 1);
+    statusBar()->addPermanentWidget(changesLabel_);
+    statusBar()->addPermanentWidget(zoomLabel_);
+    buildDocks();
+    buildActions();
+    connectDocument();
+    connectView();
+    restoreLook();
+    worldReplaced();
+    updateFindings();
+    if (!art_.failures.isEmpty())
+        statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildDocks() {
+    setDockNestingEnabled(true);
+    auto* miniDock = new QDockWidget(QCoreApplication::translate("Editor", "Миникарта"), this);
+    miniDock->setObjectName(QStringLiteral("miniMapDock"));
+    miniMap_ = new MiniMap(document_.world(), art_, miniDock);
+    miniDock->setWidget(miniMap_);
+    addDockWidget(Qt::RightDockWidgetArea, miniDock);
+
+    layers_ = new LayerDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, layers_);
+    palette_ = new PaletteDock(art_, this);
+    addDockWidget(Qt::RightDockWidgetArea, palette_);
+
+    // Tiled's side: the properties on the left, the counts and the history below them.
+    inspector_ = new PropertiesDock(art_, this);
+    addDockWidget(Qt::LeftDockWidgetArea, inspector_);
+    counts_ = new CountsDock(this);
+    addDockWidget(Qt::LeftDockWidgetArea, counts_);
+    auto* historyDock = new QDockWidget(QCoreApplication::translate("Editor", "История"), this);
+    historyDock->setObjectName(QStringLiteral("historyDock"));
+    auto* history = new QUndoView(&document_.undoStack(), historyDock);
+    history->setEmptyLabel(QCoreApplication::translate("Editor", "<начало>"));
+    historyDock->setWidget(history);
+    // Out of sight the history follows no stack: each brush step would rebuild its list.
+    connect(historyDock, &QDockWidget::visibilityChanged, history, [this, history](bool visible) {
+        history->setStack(visible ? &document_.undoStack() : nullptr);
+    });
+    addDockWidget(Qt::LeftDockWidgetArea, historyDock);
+    tabifyDockWidget(counts_, historyDock);
+    counts_->raise();
+
+    findings_ = new FindingsDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, findings_);
+
+    palette_->showBrushes(tools_.brush());
+    connect(palette_, &PaletteDock::brushChosen, &tools_, &ToolBox::setBrush);
+    connect(layers_, &LayerDock::layerChosen, &tools_, &ToolBox::setLayer);
+    connect(&tools_, &ToolBox::layerChanged, layers_, &LayerDock::showActive);
+    connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
+    connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
+    connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
+    // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
+    connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
+    connect(inspector_, &PropertiesDock::valuesEdited, this,
+            [this](QPoint cell, const CharacterValues& values) {
+                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
+            });
+}
+
+void EditorWindow::buildActions() {
+    auto action = [this](const QString& text, QList<QKeySequence> keys, auto&& slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a); // the keys work wherever the focus is in the window
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Файл"));
+    file->addAction(action(QCoreApplication::translate("Editor", "Новая карта"),
+                           {QKeySequence::New}, [this] { newWorld(); }));
+    file->addAction(action(QCoreApplication::translate("Editor", "Открыть…"), {QKeySequence::Open},
+                           [this] { openAsked(); }));
+    recentMenu_ = file->addMenu(QCoreApplication::translate("Editor", "Недавние миры"));
+    recentMenu_->setToolTipsVisible(true); // the whole names
+    file->addSeparator();
+    file->addAction(action(QCoreApplication::translate("Editor", "Сохранить"), {QKeySequence::Save},
+                           [this] { save(); }));
+    file->addAction(action(QCoreApplication::translate("Editor", "Сохранить как…"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    file->addAction(action(QCoreApplication::translate("Editor", "Экспорт изображения…"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                           [this] { exportAsked(); }));
+    file->addSeparator();
+    playAction_ = action(QCoreApplication::translate("Editor", "Играть"),
+                         {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(
+        QCoreApplication::translate("Editor", "Сохранить мир и запустить игру на нём (F5)"));
+    file->addAction(playAction_);
+    file->addSeparator();
+    file->addAction(action(QCoreApplication::translate("Editor", "Выход"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
+
+    QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Правка"));
+    QUndoStack& stack = document_.undoStack();
+    QAction* undo = stack.createUndoAction(this, QCoreApplication::translate("Editor", "Отменить"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo =
+        stack.createRedoAction(this, QCoreApplication::translate("Editor", "Повторить"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undo);
+    addAction(redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction(action(QCoreApplication::translate("Editor", "Слой выше"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                           [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
+    edit->addAction(action(QCoreApplication::translate("Editor", "Слой ниже"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                           [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
+    buildClipboardActions(edit);
+    action(QCoreApplication::translate("Editor", "Прервать"), {QKeySequence(Qt::Key_Escape)},
+           [this] { tools_.cancel(); });
+    // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
+    for (int digit = 0; digit <= 9; ++digit)
+        action(QCoreApplication::translate("Editor", "Кисть %1").arg(digit),
+               {QKeySequence(Qt::Key_0 + digit)}, [this, digit] {
+                   if (!tools_.chooseDigit(digit))
+                       statusBar()->showMessage(
+                           QCoreApplication::translate("Editor", "На слое «%1» нет кисти %2")
+                               .arg(layerName(tools_.layer()))
+                               .arg(digit),
+                           3000);
+               });
+
+    QToolBar* toolBar = addToolBar(QCoreApplication::translate("Editor", "Инструменты"));
+    toolBar->setObjectName(QStringLiteral("toolsToolBar"));
+    auto* group = new QActionGroup(this);
+    QMenu* toolMenu = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Инструменты"));
+    for (ToolKind tool : ToolKinds) {
+        QAction* a = action(toolName(tool), {QKeySequence(toolKey(tool))},
+                            [this, tool] { tools_.setTool(tool); });
+        a->setCheckable(true);
+        a->setToolTip(editor::toolTip(tool));
+        a->setChecked(tool == tools_.tool());
+        group->addAction(a);
+        toolBar->addAction(a);
+        toolMenu->addAction(a);
+        toolActions_[tool] = a;
+    }
+    connect(&tools_, &ToolBox::toolChanged, this,
+            [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
+    toolBar->addSeparator();
+    toolMenu->addSeparator();
+    outlineAction_ = action(QCoreApplication::translate("Editor", "Контур"),
+                            {QKeySequence(Qt::Key_O)}, [this](bool on) { tools_.setOutline(on); });
+    outlineAction_->setCheckable(true);
+    outlineAction_->setToolTip(
+        QCoreApplication::translate("Editor", "Прямоугольник только контуром (O)"));
+    toolBar->addAction(outlineAction_);
+    toolMenu->addAction(outlineAction_);
+    connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
+    toolBar->addSeparator();
+    toolBar->addAction(playAction_);
+
+    viewMenu_ = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Вид"));
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Увеличить"),
+                                {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                                [this] { view_->zoomIn(); }));
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Уменьшить"),
+                                {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); }));
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Масштаб 100 %"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                                [this] { view_->setZoom(1.0); }));
+    gridAction_ =
+        action(QCoreApplication::translate("Editor", "Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+               [this](bool on) { view_->setGridShown(on); });
+    gridAction_->setCheckable(true);
+    viewMenu_->addAction(gridAction_);
+    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Перейти к клетке…"),
+                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+                                [this] { goToCellAsked(); }));
+    viewMenu_->addSeparator();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        viewMenu_->addAction(dock->toggleViewAction());
+    viewMenu_->addAction(toolBar->toggleViewAction());
+}
+
+void EditorWindow::connectDocument() {
+    connect(&document_, &MapDocument::worldReplaced, this, &EditorWindow::worldReplaced);
+    connect(&document_, &MapDocument::cellsChanged, this, &EditorWindow::cellsChanged);
+    connect(&document_, &MapDocument::fileNamesChanged, this, &EditorWindow::updateTitle);
+    connect(&document_, &MapDocument::findingsChanged, this, &EditorWindow::updateFindings);
+    connect(&document_, &MapDocument::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+}
+
+void EditorWindow::connectView() {
+    // The tools have the press already (the view hands it to them); the cell becomes the one
+    // Свойства shows.
+    connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(&tools_, &ToolBox::refused, this,
+            [this](const QString& why) { statusBar()->showMessage(why, 5000); });
+    connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
+        hovered_ = cell;
+        updateCellLabel();
+    });
+    connect(&tools_, &ToolBox::previewChanged, this, &EditorWindow::showChanges);
+    connect(view_, &MapView::viewChanged, this,
+            [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
+    connect(view_, &MapView::zoomChanged, this, [this](double zoom) {
+        zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
+    });
+    zoomLabel_->setText(QStringLiteral("100 %"));
+}
+
+void EditorWindow::worldReplaced() {
+    view_->setWorld(document_.world());
+    miniMap_->setWorld(document_.world());
+    counts_->showWorld(document_.world());
+    selectCell(std::nullopt);
+    updateCellLabel();
+    updateTitle();
+    setWindowModified(!document_.isClean());
+}
+
+void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
+    if (cells.isEmpty())
+        return;
+    int left = MapWidth, top = MapHeight, right = -1, bottom = -1;
+    bool startCell = false;
+    for (QPoint c : cells) {
+        left = std::min(left, c.x());
+        top = std::min(top, c.y());
+        right = std::max(right, c.x());
+        bottom = std::max(bottom, c.y());
+        startCell = startCell || c == QPoint(0, 0);
+    }
+    view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
+    miniMap_->refreshCells(cells);
+    counts_->cellsChanged(document_.world(), cells);
+    if (startCell)
+        findings_->showWarning(startWarning(document_.world()));
+    if (hovered_ && cells.contains(*hovered_))
+        updateCellLabel();
+    if (const auto selected = inspector_->cell(); selected && cells.contains(*selected))
+        inspector_->showCell(document_.world(), selected);
+}
+
+void EditorWindow::updateCellLabel() {
+    cellLabel_->setText(hovered_ ? cellStatus(document_.world(), hovered_->x(), hovered_->y())
+                                 : QString());
+}
+
+void EditorWindow::selectCell(std::optional<QPoint> cell) {
+    view_->setMarkedCell(cell);
+    inspector_->showCell(document_.world(), cell);
+}
+
+void EditorWindow::showCellOf(QPoint cell) {
+    view_->centreOn(QPointF(cell) + QPointF(0.5, 0.5));
+    selectCell(cell);
+}
+
+void EditorWindow::updateFindings() {
+    findings_->showFindings(document_.findings(), startWarning(document_.world()));
+}
+
+void EditorWindow::goToCellAsked() {
+    if (const auto cell = askCell_(inspector_->cell().value_or(QPoint(0, 0))); cell && onMap(*cell))
+        showCellOf(*cell);
+}
+
+void EditorWindow::restoreLook() {
+    if (!restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray())) {
+        // The first start: the whole screen, also where no window manager maximises it.
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    }
+    restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
+    dockLostDocks();
+    const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
+    gridAction_->setChecked(grid);
+    view_->setGridShown(grid);
+    updateRecentMenu();
+}
+
+void EditorWindow::dockLostDocks() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    // Not shown yet: a maximised window will cover its screen's free part.
+    const QRect main =
+        (isMaximized() || isFullScreen()) && screen() ? screen()->availableGeometry() : geometry();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isFloating() && floatingDockLost(dock->geometry(), main, screens))
+            dock->setFloating(false);
+}
+
+void EditorWindow::rememberLook() {
+    settings_.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings_.setValue(QStringLiteral("window/state"), saveState());
+    settings_.setValue(QStringLiteral("view/grid"), view_->gridShown());
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (!settleChanges()) {
+        event->ignore();
+        return;
+    }
+    rememberLook();
+    event->accept();
+}
+
+} // namespace bf::editor_window

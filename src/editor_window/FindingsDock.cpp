@@ -1,0 +1,47 @@
+// Findings listed one a line, each row of the same height and cut short to the dock's width
+// (the tooltip has it whole), so the list lays out and scrolls in the time of the rows in sight.
+#include "editor_window/FindingsDock.h"
+
+#include "editor_window/FindingsModel.h"
+#include <QCoreApplication>
+
+#include <QListView>
+#include <QStyle>
+
+namespace bf::editor_window {
+
+FindingsDock::FindingsDock(QWidget* parent)
+    : QDockWidget(QCoreApplication::translate("Editor", "Замечания"), parent),
+      model_(new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
+      list_(new QListView(this)) {
+    setObjectName(QStringLiteral("findingsDock"));
+    list_->setUniformItemSizes(true);
+    list_->setWordWrap(false);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setModel(model_);
+    setWidget(list_);
+    connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+        const QVariant cell = index.data(FindingsModel::CellRole);
+        if (cell.isValid())
+            Q_EMIT cellActivated(cell.toPoint());
+    });
+}
+
+void FindingsDock::showFindings(const QList<Finding>& findings,
+                                const std::optional<QString>& warning) {
+    model_->setFindings(findings, warning);
+    updateTitle();
+}
+
+void FindingsDock::showWarning(const std::optional<QString>& warning) {
+    model_->setWarning(warning);
+    updateTitle();
+}
+
+void FindingsDock::updateTitle() {
+    const int rows = model_->rowCount();
+    setWindowTitle(rows ? QCoreApplication::translate("Editor", "Замечания (%1)").arg(rows)
+                        : QCoreApplication::translate("Editor", "Замечания"));
+}
+
+} // namespace bf::editor_window

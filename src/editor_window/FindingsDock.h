@@ -1,0 +1,38 @@
+// The findings dock: every place where the files say something the game reads differently,
+// with file, line and column, and the start-cell warning; activating one shows its cell.
+#pragma once
+
+#include "findings/Finding.h"
+
+#include <QDockWidget>
+#include <QPoint>
+#include <optional>
+
+class QListView;
+
+namespace bf::editor_window {
+
+class FindingsModel;
+
+class FindingsDock : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit FindingsDock(QWidget* parent = nullptr);
+    // The warning (if any) comes first, about cell (0, 0).
+    void showFindings(const QList<Finding>& findings, const std::optional<QString>& warning);
+    // The same findings with this warning: only the warning's row is touched.
+    void showWarning(const std::optional<QString>& warning);
+    QListView* list() const { return list_; }
+    FindingsModel* model() const { return model_; }
+
+Q_SIGNALS:
+    void cellActivated(QPoint cell);
+
+private:
+    void updateTitle();
+
+    FindingsModel* model_;
+    QListView* list_;
+};
+
+} // namespace bf::editor_window

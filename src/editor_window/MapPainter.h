@@ -1,0 +1,28 @@
+// Paints a rectangle of the editor's map: the game's own terrain and character drawing, then
+// what the game never shows (wanderers, codes it does not know, the player's start cell) and the
+// grid.
+#pragma once
+
+#include "editor_window/TileArt.h"
+#include "world/World.h"
+
+class QPainter;
+
+namespace bf::editor_window {
+
+// The editor's mark of a wanderer, whom the game never draws: a violet diamond in the cell
+// whose top-left corner is (left, top).
+void paintWanderer(QPainter& painter, int left, int top);
+
+struct MapLook {
+    bool grid = false;
+    // The mark of the player's start on cell (0, 0): on the map, not on a picture of one cell.
+    bool startMark = false;
+};
+
+// The cells of `cells` inside the 100 x 100 map, cell (x, y) at (x * 30, y * 30) in the
+// painter's coordinates (it carries the view's scroll and zoom). Row 100 is never drawn.
+void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
+                   const MapLook& look);
+
+} // namespace bf::editor_window

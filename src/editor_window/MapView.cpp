@@ -1,0 +1,338 @@
+// Scrolling, zooming, panning and painting of the map view.
+#include "editor_window/MapView.h"
+
+#include "editor_window/PreviewPainter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace bf::editor_window {
+
+namespace {
+
+const QColor OutsideMap(64, 64, 64);
+const QColor MarkInk(0, 230, 255);
+
+} // namespace
+
+MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
+    : QAbstractScrollArea(parent), world_(&world), art_(art) {
+    look_.startMark = true;
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(CellSize);
+    verticalScrollBar()->setSingleStep(CellSize);
+    updateScrollRanges();
+}
+
+const std::vector<double>& MapView::zoomSteps() {
+    static const std::vector<double> steps{0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+    return steps;
+}
+
+void MapView::setZoom(double zoom, std::optional<QPoint> anchor) {
+    zoom = std::clamp(zoom, zoomSteps().front(), zoomSteps().back());
+    if (zoom == zoom_)
+        return;
+    const QPoint at = anchor.value_or(viewport()->rect().center());
+    const QPointF mapPoint =
+        (QPointF(at) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value())) /
+        cellPixels();
+    zoom_ = zoom;
+    updateScrollRanges();
+    horizontalScrollBar()->setValue(int(std::lround(mapPoint.x() * cellPixels() - at.x())));
+    verticalScrollBar()->setValue(int(std::lround(mapPoint.y() * cellPixels() - at.y())));
+    viewport()->update();
+    Q_EMIT zoomChanged(zoom_);
+    Q_EMIT viewChanged();
+}
+
+void MapView::zoomIn(std::optional<QPoint> anchor) {
+    for (double step : zoomSteps())
+        if (step > zoom_ + 1e-9)
+            return setZoom(step, anchor);
+}
+
+void MapView::zoomOut(std::optional<QPoint> anchor) {
+    const auto& steps = zoomSteps();
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        if (*it < zoom_ - 1e-9)
+            return setZoom(*it, anchor);
+}
+
+void MapView::setGridShown(bool shown) {
+    look_.grid = shown;
+    viewport()->update();
+}
+
+void MapView::setToolBox(editor::ToolBox& tools) {
+    tools_ = &tools;
+    connect(&tools, &editor::ToolBox::previewChanged, this, &MapView::setPreview);
+    setPreview(tools.preview());
+}
+
+QPoint MapView::cellOf(QPoint viewportPos) const {
+    const double px = viewportPos.x() + horizontalScrollBar()->value();
+    const double py = viewportPos.y() + verticalScrollBar()->value();
+    return {int(std::floor(px / cellPixels())), int(std::floor(py / cellPixels()))};
+}
+
+std::optional<QPoint> MapView::cellAt(QPoint viewportPos) const {
+    const QPoint cell = cellOf(viewportPos);
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= MapWidth || cell.y() >= MapHeight)
+        return std::nullopt;
+    return cell;
+}
+
+QRectF MapView::visibleArea() const {
+    const QSize size = viewport()->size();
+    return QRectF(horizontalScrollBar()->value() / cellPixels(),
+                  verticalScrollBar()->value() / cellPixels(), size.width() / cellPixels(),
+                  size.height() / cellPixels())
+        .intersected(QRectF(0, 0, MapWidth, MapHeight));
+}
+
+CellRect MapView::visibleCells() const {
+    const QRectF area = visibleArea();
+    const int left = int(std::floor(area.left())), top = int(std::floor(area.top()));
+    const int right = int(std::ceil(area.right())), bottom = int(std::ceil(area.bottom()));
+    return {left, top, right - left, bottom - top};
+}
+
+void MapView::centreOn(QPointF cell) {
+    const QSize size = viewport()->size();
+    horizontalScrollBar()->setValue(int(std::lround(cell.x() * cellPixels() - size.width() / 2.0)));
+    verticalScrollBar()->setValue(int(std::lround(cell.y() * cellPixels() - size.height() / 2.0)));
+}
+
+void MapView::setMarkedCell(std::optional<QPoint> cell) {
+    if (cell == marked_)
+        return;
+    auto refresh = [&](std::optional<QPoint> c) {
+        if (c)
+            viewport()->update(viewportRectOf({c->x(), c->y(), 1, 1}).adjusted(-3, -3, 3, 3));
+    };
+    refresh(marked_);
+    marked_ = cell;
+    refresh(marked_);
+}
+
+namespace {
+
+// Where a preview or a selection comes or goes; nothing for an empty one. Its outline straddles
+// the cells' edges, so the ring of cells round it is painted too.
+void refreshRect(MapView& view, const QRect& r) {
+    if (!r.isEmpty())
+        view.refreshCells({r.left() - 1, r.top() - 1, r.width() + 2, r.height() + 2});
+}
+
+} // namespace
+
+void MapView::setPreview(const editor::ToolPreview& preview) {
+    if (preview == preview_)
+        return;
+    refreshRect(*this, preview_.bounds());
+    preview_ = preview;
+    refreshRect(*this, preview_.bounds());
+}
+
+void MapView::setSelection(const QRegion& cells) {
+    if (cells == selection_)
+        return;
+    refreshRect(*this, selection_.boundingRect());
+    selection_ = cells;
+    refreshRect(*this, selection_.boundingRect());
+}
+
+QRect MapView::viewportRectOf(CellRect cells) const {
+    const double c = cellPixels();
+    const int left = int(std::floor(cells.left * c)) - horizontalScrollBar()->value();
+    const int top = int(std::floor(cells.top * c)) - verticalScrollBar()->value();
+    const int right =
+        int(std::ceil((cells.left + cells.width) * c)) - horizontalScrollBar()->value();
+    const int bottom =
+        int(std::ceil((cells.top + cells.height) * c)) - verticalScrollBar()->value();
+    // Exactly the pixels the cells cover: an edit repaints no neighbour.
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void MapView::refreshCells(CellRect cells) {
+    viewport()->update(viewportRectOf(cells).intersected(viewport()->rect()));
+}
+
+void MapView::setWorld(const World& world) {
+    world_ = &world;
+    viewport()->update();
+}
+
+void MapView::updateScrollRanges() {
+    const int content = int(std::lround(MapWidth * cellPixels()));
+    const QSize size = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, content - size.width()));
+    verticalScrollBar()->setRange(0, std::max(0, content - size.height()));
+    horizontalScrollBar()->setPageStep(size.width());
+    verticalScrollBar()->setPageStep(size.height());
+}
+
+void MapView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
+    // Only what lies beyond the map's edge is filled; the cells cover the rest.
+    const int side = int(std::lround(MapWidth * cellPixels()));
+    if (const QRect map(-scrollX, -scrollY, side, side); !map.contains(dirty))
+        for (const QRect& outside : QRegion(dirty) - QRegion(map))
+            painter.fillRect(outside, OutsideMap);
+    painter.translate(-scrollX, -scrollY);
+    if (zoom_ != 1.0)
+        painter.scale(zoom_, zoom_);
+    // The cells that the dirty rectangle touches, and no others.
+    const double c = cellPixels();
+    const int left = int(std::floor((dirty.left() + scrollX) / c));
+    const int top = int(std::floor((dirty.top() + scrollY) / c));
+    const int right = int(std::floor((dirty.right() + scrollX) / c));
+    const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
+    const CellRect cells{left, top, right - left + 1, bottom - top + 1};
+    paintMapCells(painter, *world_, cells, art_, look_);
+    paintSelection(painter, selection_);
+    paintPreview(painter, preview_, cells, art_);
+    if (marked_) {
+        QPen pen(MarkInk, 2);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(marked_->x() * CellSize, marked_->y() * CellSize, CellSize, CellSize);
+    }
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+    Q_EMIT viewChanged();
+}
+
+void MapView::scrollContentsBy(int dx, int dy) {
+    // Only the strip that comes into sight is painted anew.
+    viewport()->scroll(dx, dy);
+    Q_EMIT viewChanged();
+}
+
+editor::CellEvent MapView::cellEvent(const QMouseEvent& event, Qt::MouseButton button) const {
+    return {cellOf(event.position().toPoint()), button, event.modifiers()};
+}
+
+void MapView::hover(std::optional<QPoint> cell) {
+    if (cell == lastHover_)
+        return;
+    lastHover_ = cell;
+    Q_EMIT hovered(cell);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton || (spaceHeld_ && event->button() == Qt::LeftButton)) {
+        panFrom_ = pos;
+        panButton_ = event->button();
+        updatePanCursor();
+        return;
+    }
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    hover(cellAt(pos));
+    if (tools_)
+        tools_->press(cellEvent(*event, event->button()));
+    if (const auto cell = cellAt(pos))
+        Q_EMIT cellPressed(*cell);
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (panFrom_) {
+        const QPoint delta = pos - *panFrom_;
+        panFrom_ = pos;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+        return;
+    }
+    hover(cellAt(pos));
+    // The button a tool sees held: the left one before the right, as a press of it comes first.
+    const Qt::MouseButtons held = event->buttons();
+    const Qt::MouseButton button = held.testFlag(Qt::LeftButton)    ? Qt::LeftButton
+                                   : held.testFlag(Qt::RightButton) ? Qt::RightButton
+                                                                    : Qt::NoButton;
+    if (tools_)
+        tools_->move(cellEvent(*event, button));
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (panFrom_ && event->button() == panButton_) {
+        panFrom_.reset();
+        updatePanCursor();
+        return;
+    }
+    if (tools_ && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton))
+        tools_->release(cellEvent(*event, event->button()));
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QAbstractScrollArea::wheelEvent(event);
+    const QPoint anchor = event->position().toPoint();
+    if (event->angleDelta().y() > 0)
+        zoomIn(anchor);
+    else if (event->angleDelta().y() < 0)
+        zoomOut(anchor);
+    event->accept();
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = true;
+            updatePanCursor();
+        }
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void MapView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = false;
+            updatePanCursor();
+        }
+        return;
+    }
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void MapView::leaveEvent(QEvent* event) {
+    QAbstractScrollArea::leaveEvent(event);
+    hover(std::nullopt);
+    if (tools_)
+        tools_->leave();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    spaceHeld_ = false; // its release went to another window
+    updatePanCursor();
+}
+
+void MapView::updatePanCursor() {
+    if (panFrom_)
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    else if (spaceHeld_)
+        viewport()->setCursor(Qt::OpenHandCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+} // namespace bf::editor_window

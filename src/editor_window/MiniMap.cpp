@@ -1,0 +1,159 @@
+// The minimap's overview and its pointing.
+#include "editor_window/MiniMap.h"
+
+#include "draw/MiniMap.h"
+#include "editor_window/MapPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bf::editor_window {
+
+namespace {
+
+const QRgb UnknownColour = qRgb(255, 0, 255);
+const QRgb MarkColour = qRgb(255, 0, 0);
+
+// The mean colour of a tile, so the overview looks like the map; grey when it is missing.
+QRgb meanColour(const std::unique_ptr<TBitmap>& tile) {
+    if (!tile || tile->empty())
+        return qRgb(128, 128, 128);
+    const QImage small =
+        tile->image().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return small.pixel(0, 0);
+}
+
+} // namespace
+
+MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
+    : QWidget(parent), world_(&world), overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
+    for (std::size_t k = 0; k < terrainColours_.size(); ++k)
+        terrainColours_[k] = meanColour(art.textures[k]);
+    setMinimumSize(150, 150);
+    // Its paint covers it whole, so the dock under it need not paint first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+    refresh();
+}
+
+QSize MiniMap::sizeHint() const {
+    return {200, 200};
+}
+
+void MiniMap::setWorld(const World& world) {
+    world_ = &world;
+    refresh();
+}
+
+QRgb MiniMap::terrainColour(std::int32_t terrain) const {
+    return terrainKind(terrain) ? terrainColours_[terrain - Ground] : UnknownColour;
+}
+
+// Marks are drawn in map order (x outer, y inner), each over the 2 x 2 pixels from its cell, so
+// of the marks over a pixel the one of the latest cell shows: its own cell's, then the one
+// above, the one to the left, the one above that.
+QRgb MiniMap::pixelColour(int x, int y) const {
+    static constexpr QPoint Owners[] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}};
+    for (const QPoint owner : Owners) {
+        const int ox = x + owner.x(), oy = y + owner.y();
+        if (ox < 0 || oy < 0)
+            continue;
+        if (const std::int32_t hero = world_->Heroes[ox][oy].Kind; !isEmptyHero(hero))
+            return heroKind(hero) ? MarkColour : UnknownColour;
+    }
+    return terrainColour(world_->Territory[x][y].Kind);
+}
+
+void MiniMap::refresh() {
+    for (int y = 0; y < MapHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(overview_.scanLine(y));
+        for (int x = 0; x < MapWidth; ++x)
+            line[x] = terrainColour(world_->Territory[x][y].Kind);
+    }
+    const CanvasTools known{QColor(MarkColour), QColor(MarkColour)};
+    const CanvasTools unknown{QColor(UnknownColour), QColor(UnknownColour)};
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y)
+            if (const std::int32_t hero = world_->Heroes[x][y].Kind; !isEmptyHero(hero))
+                drawMiniMapMark(overview_, heroKind(hero) ? known : unknown, x, y);
+    update();
+}
+
+void MiniMap::refreshCells(const QList<QPoint>& cells) {
+    // The pixels of the cells and of the marks that may have come or gone with them.
+    QRect pixels;
+    for (const QPoint cell : cells)
+        pixels |= QRect(cell, QSize(2, 2));
+    pixels &= QRect(0, 0, MapWidth, MapHeight);
+    if (pixels.isEmpty())
+        return;
+    auto* const bits = reinterpret_cast<QRgb*>(overview_.bits());
+    const qsizetype stride = overview_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto draw = [&](int x, int y) { bits[y * stride + x] = pixelColour(x, y); };
+    if (qsizetype(pixels.width()) * pixels.height() <= 4 * cells.size()) {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                draw(x, y);
+    } else {
+        // Cells far apart: each one's own pixels only.
+        for (const QPoint cell : cells)
+            for (int y = cell.y(); y < std::min(cell.y() + 2, MapHeight); ++y)
+                for (int x = cell.x(); x < std::min(cell.x() + 2, MapWidth); ++x)
+                    if (y >= 0 && x >= 0)
+                        draw(x, y);
+    }
+    if (!isVisible())
+        return; // painted whole when shown
+    const QRectF target = mapRect();
+    const qreal scale = target.width() / MapWidth;
+    update(QRectF(target.left() + pixels.left() * scale, target.top() + pixels.top() * scale,
+                  pixels.width() * scale, pixels.height() * scale)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
+}
+
+void MiniMap::setVisibleArea(QRectF area) {
+    if (area == visible_)
+        return;
+    visible_ = area;
+    update();
+}
+
+QRectF MiniMap::mapRect() const {
+    const qreal side = std::min(width(), height());
+    return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
+}
+
+void MiniMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QRectF target = mapRect();
+    painter.drawImage(target, overview_);
+    const qreal scale = target.width() / MapWidth;
+    const QRectF frame(target.left() + visible_.left() * scale,
+                       target.top() + visible_.top() * scale, visible_.width() * scale,
+                       visible_.height() * scale);
+    painter.setPen(QPen(Qt::yellow, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+}
+
+void MiniMap::point(QPointF pos) {
+    const QRectF target = mapRect();
+    const qreal scale = target.width() / MapWidth;
+    const QPointF cell((pos.x() - target.left()) / scale, (pos.y() - target.top()) / scale);
+    Q_EMIT pointed(QPointF(std::clamp<qreal>(cell.x(), 0, MapWidth),
+                           std::clamp<qreal>(cell.y(), 0, MapHeight)));
+}
+
+void MiniMap::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        point(event->position());
+}
+
+void MiniMap::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton)
+        point(event->position());
+}
+
+} // namespace bf::editor_window

@@ -1,0 +1,82 @@
+// The preview's tiles and outlines and the selection's border.
+#include "editor_window/PreviewPainter.h"
+
+#include "editor_window/MapPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace bf::editor_window {
+
+using namespace bf::editor; // the document, commands and tools this window shows
+
+namespace {
+
+const QColor PreviewInk(255, 255, 255);
+const QColor SelectionTint(80, 160, 255, 70);
+
+// A region of cells as a path in map pixels, along its outer and inner borders.
+QPainterPath outlineOf(const QRegion& cells) {
+    QPainterPath path;
+    path.addRegion(cells);
+    return QTransform::fromScale(CellSize, CellSize).map(path.simplified());
+}
+
+void drawTile(QPainter& painter, const PreviewTile& tile, const TileArt& art) {
+    const int left = tile.cell.x() * CellSize, top = tile.cell.y() * CellSize;
+    if (tile.terrain >= Ground && tile.terrain <= ShopTile)
+        if (const auto& texture = art.textures[std::size_t(tile.terrain - Ground)])
+            texture->Draw(painter, left, top);
+    if (tile.character == 0)
+        return;
+    Hero hero{};
+    hero.Kind = tile.character;
+    const int sprite = editorSpriteIndex(hero);
+    if (sprite >= 0 && art.sprites[std::size_t(sprite)])
+        art.sprites[std::size_t(sprite)]->Draw(painter, left, top);
+    else if (tile.character == Wanderer)
+        paintWanderer(painter, left, top);
+}
+
+} // namespace
+
+void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells,
+                  const TileArt& art) {
+    const QRect area(cells.left, cells.top, cells.width, cells.height);
+    painter.save();
+    painter.setOpacity(PreviewOpacity);
+    for (const PreviewTile& tile : preview.tiles)
+        if (area.contains(tile.cell))
+            drawTile(painter, tile, art);
+    painter.restore();
+    if (preview.cells.isEmpty())
+        return;
+    painter.save();
+    QPen pen(PreviewInk, 2, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(preview.tiles.empty() ? QColor(255, 255, 255, 60) : QColor(Qt::transparent));
+    painter.drawPath(outlineOf(preview.cells));
+    painter.restore();
+}
+
+void paintSelection(QPainter& painter, const QRegion& selection) {
+    if (selection.isEmpty())
+        return;
+    const QPainterPath outline = outlineOf(selection);
+    painter.save();
+    painter.fillPath(outline, SelectionTint);
+    // Black dashes on white: seen on every tile.
+    QPen under(Qt::white, 2);
+    under.setCosmetic(true);
+    painter.setPen(under);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    QPen dashes(Qt::black, 2, Qt::DashLine);
+    dashes.setCosmetic(true);
+    painter.setPen(dashes);
+    painter.drawPath(outline);
+    painter.restore();
+}
+
+} // namespace bf::editor_window

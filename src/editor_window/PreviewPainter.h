@@ -1,0 +1,25 @@
+// Drawing over the map what a click would do and what is selected: the preview's tiles
+// translucent with the game's own tiles, a drag's cells outlined, the selection tinted inside a
+// dashed border.
+#pragma once
+
+#include "draw/TileDrawing.h"
+#include "editor_core/ToolPreview.h"
+#include "editor_window/TileArt.h"
+
+class QPainter;
+
+namespace bf::editor_window {
+
+using namespace bf::editor; // the document, commands and tools this window shows
+
+// How much of a preview tile shows; the map beneath shows through the rest.
+inline constexpr double PreviewOpacity = 0.55;
+
+// In the painter's map coordinates (cell (x, y) at (x * 30, y * 30)); only the tiles within
+// `cells` are drawn.
+void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells,
+                  const TileArt& art);
+void paintSelection(QPainter& painter, const QRegion& selection);
+
+} // namespace bf::editor_window

@@ -1,0 +1,172 @@
+// Held text, file offsets and the one scan past the held part.
+#include "findings/FileText.h"
+
+#include "platform_core/Cp1251.h"
+#include "world/World.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace bf::findings {
+
+FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std::move(name)) {
+    TextInput in(device);
+    // Room for the lines of a well-formed file, so neither list grows on the way.
+    lineStarts_.reserve(MapWidth * GridHeight + 1);
+    droppedCrs_.reserve(MapWidth * GridHeight);
+    // A megabyte at a time, so a small keep on a huge file takes no more than it needs.
+    while (text_.size() < keep) {
+        const qsizetype had = text_.size();
+        text_.resize(had + std::min<qsizetype>(keep - had, 1 << 20));
+        const qsizetype n = in.read(text_.data() + had, text_.size() - had,
+                                    [&](qsizetype at) { droppedCrs_.push_back(had + at); });
+        text_.resize(had + n);
+        if (n == 0)
+            break;
+    }
+    lineStarts_.push_back(0);
+    for (const char *p = text_.constData(), *end = p + text_.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p))));)
+        lineStarts_.push_back(++p - text_.constData());
+    scanRest(in);
+    failed_ = in.failed();
+}
+
+namespace {
+
+// std::upper_bound of value in sorted, tried first where the last call ended (hint) and just
+// after it; hint becomes the answer.
+std::size_t upperBound(const std::vector<qsizetype>& sorted, qsizetype value, std::size_t& hint) {
+    const std::size_t size = sorted.size();
+    for (std::size_t at = std::min(hint, size); at <= std::min(hint + 1, size); ++at)
+        if ((at == 0 || sorted[at - 1] <= value) && (at == size || value < sorted[at]))
+            return hint = at;
+    return hint =
+               std::size_t(std::upper_bound(sorted.begin(), sorted.end(), value) - sorted.begin());
+}
+
+} // namespace
+
+qint64 FileText::offsetOf(qsizetype index, std::size_t& hint) const {
+    // Every byte before it but the CR bytes dropped before it became a character.
+    return index + qint64(upperBound(droppedCrs_, index, hint));
+}
+
+qint64 FileText::lineOffset(qsizetype line) const {
+    const qsizetype start = lineStarts_[line];
+    return start == 0 ? 0 : offsetOf(start - 1, lineCrHint_) + 1;
+}
+
+void FileText::scanRest(TextInput& in) {
+    qsizetype index = text_.size();
+    qint64 line = qint64(lineStarts_.size());
+    qint64 lineStart = lineOffset(lineStarts_.size() - 1);
+    bool lineOpen = !text_.endsWith('\n');
+    // Nothing past this is ever asked about.
+    while (lineOpen || content_.index < 0) {
+        if (index - text_.size() == ScanLimit) {
+            restOfLineWhole_ = !lineOpen;
+            if (content_.index < 0)
+                content_ = {index, line, in.lastOffset() + 1 - lineStart + 1};
+            return;
+        }
+        const int c = in.getc();
+        if (c == TextInput::Eof) {
+            end_ = {index, line, in.endOffset() - lineStart + 1};
+            streamEnd_ = index;
+            endsAtEndMark_ = in.sawEndMark();
+
+            return;
+        }
+        if (c == '\n') {
+            lineOpen = false;
+            ++line;
+            lineStart = in.lastOffset() + 1;
+        } else {
+            if (lineOpen)
+                ++restOfLine_;
+            if (content_.index < 0)
+                content_ = {index, line, in.lastOffset() - lineStart + 1};
+        }
+        ++index;
+    }
+}
+
+Finding FileText::at(qsizetype index, QString text, int x, int y) const {
+    qint64 line = 0;
+    qint64 column = 0;
+    if (index < text_.size()) {
+        line = qint64(upperBound(lineStarts_, index, lineHint_));
+        column = offsetOf(index, crHint_) - lineOffset(line - 1) + 1;
+    } else {
+        const Place& place = index == content_.index ? content_ : end_;
+        line = place.line;
+        column = place.column;
+    }
+    return {name_, line, column, std::move(text), x, y};
+}
+
+qsizetype FileText::skipText(qsizetype from, qsizetype count) const {
+    return std::min(from + count, streamEnd_);
+}
+
+qsizetype FileText::lineLength(qsizetype index, bool& whole) const {
+    const qsizetype end = text_.indexOf('\n', index);
+    whole = end >= 0 || restOfLineWhole_;
+    return end >= 0 ? end - index : text_.size() - index + restOfLine_;
+}
+
+qsizetype FileText::nextContent(qsizetype index) const {
+    for (; index < text_.size(); ++index)
+        if (text_[index] != '\n')
+            return index;
+    return content_.index;
+}
+
+std::optional<Finding> FileText::firstForeign(QByteArrayView allowed, const QString& text) const {
+    std::array<bool, 256> ok{};
+    for (const char c : allowed)
+        ok[static_cast<unsigned char>(c)] = true;
+    const qsizetype foreign =
+        std::find_if(text_.begin(), text_.end(),
+                     [&](char c) { return !ok[static_cast<unsigned char>(c)]; }) -
+        text_.begin();
+    // A dropped CR is counted at the character after it, which must be a line end.
+    const auto cr = std::find_if(droppedCrs_.begin(), droppedCrs_.end(), [&](qsizetype at) {
+        return at >= text_.size() || text_[at] != '\n';
+    });
+    if (cr != droppedCrs_.end() && *cr <= foreign) {
+        Finding f = at(*cr, text.arg(describeByte('\r')));
+        --f.column;
+        return f;
+    }
+    if (foreign < text_.size())
+        return at(foreign, text.arg(describeByte(static_cast<unsigned char>(text_[foreign]))));
+    if (endsAtEndMark_)
+        return at(streamEnd_, text.arg(describeByte(0x1a)));
+    return std::nullopt;
+}
+
+QString describeByte(int byte) {
+    const QString hex = QStringLiteral("0x") +
+                        QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    if (byte < 0x20 || byte == 0x7f)
+        return hex;
+    const char c = static_cast<char>(byte);
+    return QStringLiteral("%1 '%2'").arg(hex, fromCp1251(QByteArrayView(&c, 1)));
+}
+
+QString describeKind(int kind) {
+    if (kind > 0x20 && kind < 0x7f)
+        return QString::number(kind) + QLatin1String(" '") + QLatin1Char(static_cast<char>(kind)) +
+               QLatin1Char('\'');
+    return QString::number(kind);
+}
+
+QString cell(int x, int y) {
+    return QLatin1Char('(') + QString::number(x) + QLatin1String(", ") + QString::number(y) +
+           QLatin1Char(')');
+}
+
+} // namespace bf::findings
