@@ -1,5 +1,6 @@
 // Layer order, the digit keys and the Russian names of the brushes.
 #include "editor_core/Brush.h"
+#include "editor_core/EditorTexts.h"
 
 #include <QCoreApplication>
 
@@ -8,8 +9,7 @@
 namespace bf::editor {
 
 QString layerName(Layer layer) {
-    return layer == Layer::Terrain ? QCoreApplication::translate("Editor", "Местность")
-                                   : QCoreApplication::translate("Editor", "Персонажи");
+    return layer == Layer::Terrain ? EditorTexts::terrainLayer() : EditorTexts::charactersLayer();
 }
 
 Layer layerAbove(Layer) {
@@ -41,7 +41,7 @@ std::optional<Brush> brushForDigit(Layer layer, int digit) {
 QString terrainCode(std::int32_t kind) {
     if (kind >= '0' && kind <= '9')
         return QString(QChar(char16_t(kind)));
-    return QCoreApplication::translate("Editor", "число %1").arg(kind);
+    return EditorTexts::kindNumber().arg(kind);
 }
 
 QString characterCode(std::int32_t kind) {
@@ -51,7 +51,7 @@ QString characterCode(std::int32_t kind) {
 namespace {
 
 QString unknown(const QString& code) {
-    return QCoreApplication::translate("Editor", "Неизвестный код: %1").arg(code);
+    return EditorTexts::unknownCode().arg(code);
 }
 
 } // namespace
@@ -60,9 +60,9 @@ QString terrainName(std::int32_t kind) {
     // The game names only the terrain it shows on inspection; the editor names all six.
     switch (kind) {
     case Ground:
-        return QCoreApplication::translate("Editor", "Земля");
+        return EditorTexts::groundName();
     case ShopTile:
-        return QCoreApplication::translate("Editor", "Магазин");
+        return EditorTexts::shopName();
     default:
         if (const TerrainKindInfo* info = terrainKind(kind))
             return kindName(info->name);
@@ -72,7 +72,7 @@ QString terrainName(std::int32_t kind) {
 
 QString characterName(std::int32_t kind) {
     if (isEmptyHero(kind))
-        return QCoreApplication::translate("Editor", "Нет персонажа");
+        return EditorTexts::noCharacterName();
     if (const HeroKindInfo* info = heroKind(kind))
         return kindName(info->name);
     return unknown(characterCode(kind));

@@ -1,5 +1,6 @@
 // Reading and storing a character's file values, with the presets the game applies at load.
 #include "editor_core/CharacterValues.h"
+#include "editor_core/EditorTexts.h"
 
 #include <QCoreApplication>
 
@@ -74,10 +75,7 @@ Hero emptyCell(int x, int y) {
 std::optional<QString> lineRefusal(std::int32_t kind, const CharacterValues& values) {
     if (heroLineFits(placedCharacter(kind, 0, 0, values)))
         return std::nullopt;
-    return QCoreApplication::translate(
-               "Editor", "Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
-                         "прочла бы её и всё после неё иначе")
-        .arg(HeroesLineLimit);
+    return EditorTexts::characterLineTooLong().arg(HeroesLineLimit);
 }
 
 } // namespace bf::editor

@@ -1,5 +1,6 @@
 // The clipboard's keys over the selection, the stamp text and the clearing command.
 #include "editor_core/ClipboardEdits.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/ClipboardText.h"
 #include "editor_core/MapDocument.h"
@@ -19,28 +20,22 @@ StampLayers layersOf(const ToolBox& tools, bool bothLayers) {
 
 QString layersName(StampLayers layers) {
     if (layers == BothLayers)
-        return QCoreApplication::translate("Editor", "оба слоя");
-    return QCoreApplication::translate("Editor", "слой «%1»")
-        .arg(layerName(layers.terrain ? Layer::Terrain : Layer::Characters));
+        return EditorTexts::bothLayers();
+    return EditorTexts::layerNamed().arg(
+        layerName(layers.terrain ? Layer::Terrain : Layer::Characters));
 }
 
 QString nothingSelected() {
-    return QCoreApplication::translate(
-        "Editor", "Ничего не выделено: выделите клетки инструментом «Выделение» (R)");
+    return EditorTexts::nothingSelected();
 }
 
 // What was copied or cut, as one sentence for each of the four cases.
 QString carriedStatus(bool cut, StampLayers layers, int cells) {
     const QString layer = layerName(layers.terrain ? Layer::Terrain : Layer::Characters);
     if (layers == BothLayers)
-        return cut ? QCoreApplication::translate("Editor", "Вырезано: оба слоя, клеток: %n",
-                                                 nullptr, cells)
-                   : QCoreApplication::translate("Editor", "Скопировано: оба слоя, клеток: %n",
-                                                 nullptr, cells);
-    return (cut ? QCoreApplication::translate("Editor", "Вырезано: слой «%1», клеток: %n", nullptr,
-                                              cells)
-                : QCoreApplication::translate("Editor", "Скопировано: слой «%1», клеток: %n",
-                                              nullptr, cells))
+        return cut ? EditorTexts::cutBothLayersCells(cells)
+                   : EditorTexts::copiedBothLayersCells(cells);
+    return (cut ? EditorTexts::cutLayerCells(cells) : EditorTexts::copiedLayerCells(cells))
         .arg(layer);
 }
 
@@ -57,17 +52,14 @@ ClipboardOutcome copySelection(MapDocument& document, ToolBox& tools, bool bothL
     const int carried = lifted.stamp.count();
     outcome.status = carriedStatus(cut, layers, carried);
     if (lifted.leftOut > 0)
-        outcome.status = QCoreApplication::translate(
-                             "Editor", "%1; клеток с кодами, которых игра не знает, оставлено: %2")
-                             .arg(outcome.status)
-                             .arg(lifted.leftOut);
+        outcome.status =
+            EditorTexts::unknownCodesLeftBehind().arg(outcome.status).arg(lifted.leftOut);
     if (carried == 0)
         return outcome;
     outcome.text = stampText(lifted.stamp);
     if (cut)
-        document.undoStack().push(
-            new ClearCellsCommand(document, stampCells(lifted.stamp, lifted.origin), layers,
-                                  QCoreApplication::translate("Editor", "Вырезать")));
+        document.undoStack().push(new ClearCellsCommand(
+            document, stampCells(lifted.stamp, lifted.origin), layers, EditorTexts::cutCommand()));
     return outcome;
 }
 
@@ -75,23 +67,17 @@ ClipboardOutcome pasteStamp(ToolBox& tools, const QString& text, bool bothLayers
     ClipboardOutcome outcome;
     const StampReading reading = readStampText(text);
     if (!reading.stamp) {
-        outcome.refusal =
-            QCoreApplication::translate("Editor", "В буфере обмена нет штампа карты: %1.")
-                .arg(reading.error);
+        outcome.refusal = EditorTexts::noStampOnClipboard().arg(reading.error);
         return outcome;
     }
     const StampLayers wanted = layersOf(tools, bothLayers);
     const Stamp stamp = reading.stamp->restrictedTo(wanted);
     if (!stamp.layers().any()) {
-        outcome.status = QCoreApplication::translate(
-                             "Editor", "В штампе нет слоя «%1»; Ctrl+Shift+V вставляет его слои")
-                             .arg(layerName(tools.layer()));
+        outcome.status = EditorTexts::stampLacksLayer().arg(layerName(tools.layer()));
         return outcome;
     }
     tools.holdStamp(stamp);
-    outcome.status = QCoreApplication::translate(
-                         "Editor", "Штамп %1 × %2, %3: щелчок ставит его, X и Y отражают, Escape "
-                                   "или правая кнопка убирают")
+    outcome.status = EditorTexts::stampInHand()
                          .arg(stamp.width())
                          .arg(stamp.height())
                          .arg(layersName(stamp.layers()));
@@ -105,9 +91,8 @@ ClipboardOutcome deleteSelection(MapDocument& document, ToolBox& tools) {
         return outcome;
     }
     const StampLayers layers = layersOf(tools, false);
-    document.undoStack().push(
-        new ClearCellsCommand(document, tools.selection().cells(), layers,
-                              QCoreApplication::translate("Editor", "Удалить")));
+    document.undoStack().push(new ClearCellsCommand(document, tools.selection().cells(), layers,
+                                                    EditorTexts::deleteCommand()));
     return outcome;
 }
 

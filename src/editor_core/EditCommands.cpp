@@ -1,5 +1,6 @@
 // The edit commands: each builds its cell edits from the world, keeping characters on Ground.
 #include "editor_core/EditCommands.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/MapDocument.h"
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
 }
 
 QString paintText(const Brush& brush) {
-    return QCoreApplication::translate("Editor", "Кисть: %1").arg(brushName(brush));
+    return EditorTexts::brushCommand().arg(brushName(brush));
 }
 
 } // namespace
@@ -121,9 +122,7 @@ bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
 
 EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document,
-                   QCoreApplication::translate("Editor", "Ластик: %1").arg(layerName(layer))),
-      stroke_(stroke) {
+    : CellsCommand(document, EditorTexts::eraserCommand().arg(layerName(layer))), stroke_(stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             eraseCell(document.world(), edits_, layer, cell.x(), cell.y());
@@ -139,9 +138,7 @@ bool EraseStrokeCommand::mergeWith(const QUndoCommand* other) {
 }
 
 RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)
-    : CellsCommand(
-          document,
-          QCoreApplication::translate("Editor", "Прямоугольник: %1").arg(brushName(brush))) {
+    : CellsCommand(document, EditorTexts::rectangleCommand().arg(brushName(brush))) {
     const QRect cells = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
@@ -150,8 +147,7 @@ RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, co
 }
 
 FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start)
-    : CellsCommand(document,
-                   QCoreApplication::translate("Editor", "Заливка: %1").arg(brushName(brush))) {
+    : CellsCommand(document, EditorTexts::fillCommand().arg(brushName(brush))) {
     const World& world = document.world();
     std::vector<int> region = layerRegion(world, brush.layer, start);
     if (brush.layer == Layer::Characters) {
@@ -174,9 +170,7 @@ FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start
 
 EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
                                            const CharacterValues& values)
-    : CellsCommand(
-          document,
-          QCoreApplication::translate("Editor", "Персонаж (%1, %2)").arg(cell.x()).arg(cell.y())) {
+    : CellsCommand(document, EditorTexts::characterCommand().arg(cell.x()).arg(cell.y())) {
     if (onMap(cell)) {
         const Hero& hero = document.world().Heroes[cell.x()][cell.y()];
         if (!isEmptyHero(hero.Kind)) {

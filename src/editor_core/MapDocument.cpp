@@ -1,5 +1,6 @@
 // Opening, saving and editing the world through the game's own readers, writers and save.
 #include "editor_core/MapDocument.h"
+#include "editor_core/EditorTexts.h"
 
 #include "findings/MapCheck.h"
 #include "findings/MapPair.h"
@@ -106,22 +107,19 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
 std::optional<FileError> MapDocument::save() {
     if (saveNeedsNames()) {
         const QString file = territoryFile_.isEmpty() ? heroesFile_ : territoryFile_;
-        return saveError(file, QCoreApplication::translate("Editor", "файлы нужно назвать заново"));
+        return saveError(file, EditorTexts::filesToNameAnew());
     }
     return saveAs(territoryFile_, heroesFile_);
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
-        return saveError(heroes, QCoreApplication::translate("Editor", "это файл территории"));
+        return saveError(heroes, EditorTexts::isTheTerritoryFile());
     const findings::PairSave result =
         findings::savePair(*world_, {territory, heroes}, findings::shownReportTexts());
     showSaveFindings(result.differences);
     if (!result.differences.isEmpty())
-        return saveError(result.differences.first().file,
-                         QCoreApplication::translate(
-                             "Editor", "игра прочла бы сохранённое иначе, поэтому ни один файл "
-                                       "не изменён; что и где — в «Замечаниях»"));
+        return saveError(result.differences.first().file, EditorTexts::saveWouldReadOtherwise());
     if (!result.failures.isEmpty())
         return saveError(result.failures);
     territoryFile_ = territory;

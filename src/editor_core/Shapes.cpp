@@ -1,5 +1,6 @@
 // Outlines and lines as painting steps.
 #include "editor_core/Shapes.h"
+#include "editor_core/EditorTexts.h"
 
 #include <QCoreApplication>
 
@@ -35,15 +36,13 @@ CellsCommand* rectangleCommand(MapDocument& document, const Brush& brush, const 
                                bool outline) {
     if (!outline)
         return new RectangleCommand(document, brush, rect);
-    return new ShapeCommand(
-        document, brush, outlineCells(rect),
-        QCoreApplication::translate("Editor", "Контур: %1").arg(brushName(brush)));
+    return new ShapeCommand(document, brush, outlineCells(rect),
+                            EditorTexts::outlineCommand().arg(brushName(brush)));
 }
 
 CellsCommand* lineCommand(MapDocument& document, const Brush& brush, QPoint a, QPoint b) {
-    return new ShapeCommand(
-        document, brush, lineCells(a, b),
-        QCoreApplication::translate("Editor", "Линия: %1").arg(brushName(brush)));
+    return new ShapeCommand(document, brush, lineCells(a, b),
+                            EditorTexts::lineCommand().arg(brushName(brush)));
 }
 
 } // namespace bf::editor

@@ -1,5 +1,6 @@
 // Brush, eraser, rectangle and fill: mouse events on cells turned into commands.
 #include "editor_core/ToolClasses.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/EditCommands.h"
 #include "editor_core/MapDocument.h"
@@ -15,11 +16,8 @@ namespace {
 
 // The status bar's word when a character brush meets a cell that cannot take it.
 QString refusal(const World& world, QPoint cell) {
-    return QCoreApplication::translate("Editor",
-                                       "Персонаж ставится только на землю: клетка x %1, y %2 — %3")
-        .arg(cell.x())
-        .arg(cell.y())
-        .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));
+    return EditorTexts::characterOnGroundOnly().arg(cell.x()).arg(cell.y()).arg(
+        terrainName(world.Territory[cell.x()][cell.y()].Kind));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The tool keys and the ToolBox: editing state and the routing of mouse events to the tools.
 #include "editor_core/Tools.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/EditCommands.h"
 #include "editor_core/LineTool.h"
@@ -39,17 +40,17 @@ int toolKey(ToolKind tool) {
 QString toolName(ToolKind tool) {
     switch (tool) {
     case ToolKind::Brush:
-        return QCoreApplication::translate("Editor", "Кисть");
+        return EditorTexts::brushTool();
     case ToolKind::Rectangle:
-        return QCoreApplication::translate("Editor", "Прямоугольник");
+        return EditorTexts::rectangleTool();
     case ToolKind::Line:
-        return QCoreApplication::translate("Editor", "Линия");
+        return EditorTexts::lineTool();
     case ToolKind::Fill:
-        return QCoreApplication::translate("Editor", "Заливка");
+        return EditorTexts::fillTool();
     case ToolKind::Eraser:
-        return QCoreApplication::translate("Editor", "Ластик");
+        return EditorTexts::eraserTool();
     case ToolKind::Select:
-        return QCoreApplication::translate("Editor", "Выделение");
+        return EditorTexts::selectTool();
     }
     return {};
 }

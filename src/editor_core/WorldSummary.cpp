@@ -1,6 +1,7 @@
 // Counting the map's cells and characters, afresh or by an edit's difference; the start-cell
 // warning.
 #include "editor_core/WorldSummary.h"
+#include "editor_core/EditorTexts.h"
 
 #include <QCoreApplication>
 
@@ -90,9 +91,7 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
 
 std::optional<QString> startWarning(const World& world) {
     if (world.Territory[0][0].Kind == Wall)
-        return QCoreApplication::translate(
-            "Editor", "Клетка (0, 0), с которой игрок начинает, — стена: он не сможет "
-                      "сдвинуться с места.");
+        return EditorTexts::startOnWall();
     return std::nullopt;
 }
 

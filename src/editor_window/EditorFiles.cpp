@@ -1,6 +1,7 @@
 // The editor's file handling: new, open, save, save as, recent worlds, the title and the
 // question before unsaved changes would be lost. Every failure is told with its file and reason.
 // The dialogs start where the worlds are and propose the names that go together.
+#include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
 #include "world/MapFileTexts.h"
 #include "world/WorldNames.h"
@@ -49,11 +50,7 @@ bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
     }
     addRecent();
     if (const auto& stopped = document_.loadError())
-        dialogs_.showMessage(
-            QCoreApplication::translate(
-                "Editor", "Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
-                          "имена файлов, чтобы не испортить эти.")
-                .arg(*stopped));
+        dialogs_.showMessage(EditorTexts::heroesLoadWillStop().arg(*stopped));
     return true;
 }
 
@@ -91,9 +88,8 @@ bool EditorWindow::settleChanges() {
         return true;
     const QString question =
         document_.territoryFile().isEmpty()
-            ? QCoreApplication::translate("Editor", "Сохранить изменения в новой карте?")
-            : QCoreApplication::translate("Editor", "Сохранить изменения в мире «%1»?")
-                  .arg(QFileInfo(document_.territoryFile()).fileName());
+            ? EditorTexts::saveNewMapChanges()
+            : EditorTexts::saveWorldChanges().arg(QFileInfo(document_.territoryFile()).fileName());
     switch (dialogs_.askSaveChanges(question)) {
     case SaveChoice::Save:
         return save();
@@ -116,10 +112,10 @@ void EditorWindow::updateTitle() {
     const QString& territory = document_.territoryFile();
     const QString name =
         territory.isEmpty()
-            ? QCoreApplication::translate("Editor", "Новая карта")
+            ? EditorTexts::newMap()
             : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
                                            QFileInfo(document_.heroesFile()).fileName());
-    setWindowTitle(QCoreApplication::translate("Editor", "%1[*] — Редактор карт").arg(name));
+    setWindowTitle(EditorTexts::windowTitle().arg(name));
 }
 
 void EditorWindow::addRecent() {

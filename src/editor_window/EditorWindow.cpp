@@ -1,6 +1,7 @@
 // Building the editor's window: actions and their keys, docks, toolbars, and the wiring between
 // the view, the docks, the tool box and the document.
 #include "editor_window/EditorWindow.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/EditCommands.h"
 #include "editor_core/WorldSummary.h"
@@ -66,7 +67,7 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
-    auto* miniDock = new QDockWidget(QCoreApplication::translate("Editor", "Миникарта"), this);
+    auto* miniDock = new QDockWidget(EditorTexts::minimapDock(), this);
     miniDock->setObjectName(QStringLiteral("miniMapDock"));
     miniMap_ = new MiniMap(document_.world(), art_, miniDock);
     miniDock->setWidget(miniMap_);
@@ -82,10 +83,10 @@ void EditorWindow::buildDocks() {
     addDockWidget(Qt::LeftDockWidgetArea, inspector_);
     counts_ = new CountsDock(this);
     addDockWidget(Qt::LeftDockWidgetArea, counts_);
-    auto* historyDock = new QDockWidget(QCoreApplication::translate("Editor", "История"), this);
+    auto* historyDock = new QDockWidget(EditorTexts::historyDock(), this);
     historyDock->setObjectName(QStringLiteral("historyDock"));
     auto* history = new QUndoView(&document_.undoStack(), historyDock);
-    history->setEmptyLabel(QCoreApplication::translate("Editor", "<начало>"));
+    history->setEmptyLabel(EditorTexts::historyStart());
     historyDock->setWidget(history);
     // Out of sight the history follows no stack: each brush step would rebuild its list.
     connect(historyDock, &QDockWidget::visibilityChanged, history, [this, history](bool visible) {
@@ -122,37 +123,32 @@ void EditorWindow::buildActions() {
         return a;
     };
 
-    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Файл"));
-    file->addAction(action(QCoreApplication::translate("Editor", "Новая карта"),
-                           {QKeySequence::New}, [this] { newWorld(); }));
-    file->addAction(action(QCoreApplication::translate("Editor", "Открыть…"), {QKeySequence::Open},
-                           [this] { openAsked(); }));
-    recentMenu_ = file->addMenu(QCoreApplication::translate("Editor", "Недавние миры"));
+    QMenu* file = menuBar()->addMenu(EditorTexts::fileMenu());
+    file->addAction(action(EditorTexts::newMap(), {QKeySequence::New}, [this] { newWorld(); }));
+    file->addAction(
+        action(EditorTexts::openAction(), {QKeySequence::Open}, [this] { openAsked(); }));
+    recentMenu_ = file->addMenu(EditorTexts::recentWorldsMenu());
     recentMenu_->setToolTipsVisible(true); // the whole names
     file->addSeparator();
-    file->addAction(action(QCoreApplication::translate("Editor", "Сохранить"), {QKeySequence::Save},
-                           [this] { save(); }));
-    file->addAction(action(QCoreApplication::translate("Editor", "Сохранить как…"),
+    file->addAction(action(EditorTexts::saveAction(), {QKeySequence::Save}, [this] { save(); }));
+    file->addAction(action(EditorTexts::saveAsAction(),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
-    file->addAction(action(QCoreApplication::translate("Editor", "Экспорт изображения…"),
+    file->addAction(action(EditorTexts::exportAction(),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
     file->addSeparator();
-    playAction_ = action(QCoreApplication::translate("Editor", "Играть"),
-                         {QKeySequence(Qt::Key_F5)}, [this] { play(); });
-    playAction_->setToolTip(
-        QCoreApplication::translate("Editor", "Сохранить мир и запустить игру на нём (F5)"));
+    playAction_ = action(EditorTexts::playAction(), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(EditorTexts::playTip());
     file->addAction(playAction_);
     file->addSeparator();
-    file->addAction(action(QCoreApplication::translate("Editor", "Выход"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
+    file->addAction(action(EditorTexts::quitAction(), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                           [this] { close(); }));
 
-    QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Правка"));
+    QMenu* edit = menuBar()->addMenu(EditorTexts::editMenu());
     QUndoStack& stack = document_.undoStack();
-    QAction* undo = stack.createUndoAction(this, QCoreApplication::translate("Editor", "Отменить"));
+    QAction* undo = stack.createUndoAction(this, EditorTexts::undoAction());
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo =
-        stack.createRedoAction(this, QCoreApplication::translate("Editor", "Повторить"));
+    QAction* redo = stack.createRedoAction(this, EditorTexts::redoAction());
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undo);
@@ -160,31 +156,28 @@ void EditorWindow::buildActions() {
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    edit->addAction(action(QCoreApplication::translate("Editor", "Слой выше"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+    edit->addAction(action(EditorTexts::layerUpAction(), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
-    edit->addAction(action(QCoreApplication::translate("Editor", "Слой ниже"),
+    edit->addAction(action(EditorTexts::layerDownAction(),
                            {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
     buildClipboardActions(edit);
-    action(QCoreApplication::translate("Editor", "Прервать"), {QKeySequence(Qt::Key_Escape)},
+    action(EditorTexts::cancelAction(), {QKeySequence(Qt::Key_Escape)},
            [this] { tools_.cancel(); });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
-        action(QCoreApplication::translate("Editor", "Кисть %1").arg(digit),
-               {QKeySequence(Qt::Key_0 + digit)}, [this, digit] {
+        action(EditorTexts::brushNumber().arg(digit), {QKeySequence(Qt::Key_0 + digit)},
+               [this, digit] {
                    if (!tools_.chooseDigit(digit))
                        statusBar()->showMessage(
-                           QCoreApplication::translate("Editor", "На слое «%1» нет кисти %2")
-                               .arg(layerName(tools_.layer()))
-                               .arg(digit),
+                           EditorTexts::noSuchBrush().arg(layerName(tools_.layer())).arg(digit),
                            3000);
                });
 
-    QToolBar* toolBar = addToolBar(QCoreApplication::translate("Editor", "Инструменты"));
+    QToolBar* toolBar = addToolBar(EditorTexts::toolBar());
     toolBar->setObjectName(QStringLiteral("toolsToolBar"));
     auto* group = new QActionGroup(this);
-    QMenu* toolMenu = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Инструменты"));
+    QMenu* toolMenu = menuBar()->addMenu(EditorTexts::toolsMenu());
     for (ToolKind tool : ToolKinds) {
         QAction* a = action(toolName(tool), {QKeySequence(toolKey(tool))},
                             [this, tool] { tools_.setTool(tool); });
@@ -200,32 +193,29 @@ void EditorWindow::buildActions() {
             [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
     toolBar->addSeparator();
     toolMenu->addSeparator();
-    outlineAction_ = action(QCoreApplication::translate("Editor", "Контур"),
-                            {QKeySequence(Qt::Key_O)}, [this](bool on) { tools_.setOutline(on); });
+    outlineAction_ = action(EditorTexts::outlineAction(), {QKeySequence(Qt::Key_O)},
+                            [this](bool on) { tools_.setOutline(on); });
     outlineAction_->setCheckable(true);
-    outlineAction_->setToolTip(
-        QCoreApplication::translate("Editor", "Прямоугольник только контуром (O)"));
+    outlineAction_->setToolTip(EditorTexts::outlineTip());
     toolBar->addAction(outlineAction_);
     toolMenu->addAction(outlineAction_);
     connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
     toolBar->addSeparator();
     toolBar->addAction(playAction_);
 
-    viewMenu_ = menuBar()->addMenu(QCoreApplication::translate("Editor", "&Вид"));
-    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Увеличить"),
+    viewMenu_ = menuBar()->addMenu(EditorTexts::viewMenu());
+    viewMenu_->addAction(action(EditorTexts::zoomInAction(),
                                 {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                                 [this] { view_->zoomIn(); }));
-    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Уменьшить"),
-                                {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); }));
-    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Масштаб 100 %"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    viewMenu_->addAction(action(EditorTexts::zoomOutAction(), {QKeySequence::ZoomOut},
+                                [this] { view_->zoomOut(); }));
+    viewMenu_->addAction(action(EditorTexts::zoom100Action(), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                 [this] { view_->setZoom(1.0); }));
-    gridAction_ =
-        action(QCoreApplication::translate("Editor", "Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
-               [this](bool on) { view_->setGridShown(on); });
+    gridAction_ = action(EditorTexts::gridAction(), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                         [this](bool on) { view_->setGridShown(on); });
     gridAction_->setCheckable(true);
     viewMenu_->addAction(gridAction_);
-    viewMenu_->addAction(action(QCoreApplication::translate("Editor", "Перейти к клетке…"),
+    viewMenu_->addAction(action(EditorTexts::goToCellAction(),
                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
                                 [this] { goToCellAsked(); }));
     viewMenu_->addSeparator();

@@ -1,6 +1,7 @@
 // Findings listed one a line, each row of the same height and cut short to the dock's width
 // (the tooltip has it whole), so the list lays out and scrolls in the time of the rows in sight.
 #include "editor_window/FindingsDock.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_window/FindingsModel.h"
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 namespace bf::editor_window {
 
 FindingsDock::FindingsDock(QWidget* parent)
-    : QDockWidget(QCoreApplication::translate("Editor", "Замечания"), parent),
+    : QDockWidget(EditorTexts::findingsDock(), parent),
       model_(new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
       list_(new QListView(this)) {
     setObjectName(QStringLiteral("findingsDock"));
@@ -40,8 +41,8 @@ void FindingsDock::showWarning(const std::optional<QString>& warning) {
 
 void FindingsDock::updateTitle() {
     const int rows = model_->rowCount();
-    setWindowTitle(rows ? QCoreApplication::translate("Editor", "Замечания (%1)").arg(rows)
-                        : QCoreApplication::translate("Editor", "Замечания"));
+    setWindowTitle(rows ? EditorTexts::findingsDockCounted().arg(rows)
+                        : EditorTexts::findingsDock());
 }
 
 } // namespace bf::editor_window

@@ -1,5 +1,6 @@
 // The language submenu: three exclusive entries, the kept choice checked.
 #include "editor_window/LanguageMenu.h"
+#include "editor_core/EditorTexts.h"
 
 #include "platform_core/Language.h"
 
@@ -11,14 +12,14 @@
 namespace bf::editor_window {
 
 void addLanguageMenu(QMenu* menu, QStatusBar* status, QSettings& settings) {
-    QMenu* languages = menu->addMenu(QCoreApplication::translate("Editor", "Язык"));
+    QMenu* languages = menu->addMenu(EditorTexts::languageMenu());
     auto* group = new QActionGroup(languages);
     const struct {
         LanguageChoice choice;
         QString text;
     } entries[] = {
-        {LanguageChoice::System, QCoreApplication::translate("Editor", "Как в системе")},
-        {LanguageChoice::Russian, QCoreApplication::translate("Editor", "Русский")},
+        {LanguageChoice::System, EditorTexts::languageOfSystem()},
+        {LanguageChoice::Russian, EditorTexts::languageRussian()},
         // Each language by its own name, whatever the menus speak.
         {LanguageChoice::English, QStringLiteral("English")},
     };
@@ -28,12 +29,11 @@ void addLanguageMenu(QMenu* menu, QStatusBar* status, QSettings& settings) {
         action->setCheckable(true);
         action->setChecked(entry.choice == kept);
         group->addAction(action);
-        QObject::connect(
-            action, &QAction::triggered, languages, [&settings, status, choice = entry.choice] {
-                writeLanguageChoice(settings, choice);
-                status->showMessage(
-                    QCoreApplication::translate("Editor", "Язык сменится при следующем запуске."));
-            });
+        QObject::connect(action, &QAction::triggered, languages,
+                         [&settings, status, choice = entry.choice] {
+                             writeLanguageChoice(settings, choice);
+                             status->showMessage(EditorTexts::languageAtNextStart());
+                         });
     }
 }
 

@@ -1,5 +1,6 @@
 // The layers listed as drawn, the top one first.
 #include "editor_window/LayerDock.h"
+#include "editor_core/EditorTexts.h"
 
 #include <QCoreApplication>
 
@@ -22,8 +23,7 @@ int rowOf(Layer layer) {
 } // namespace
 
 LayerDock::LayerDock(QWidget* parent)
-    : QDockWidget(QCoreApplication::translate("Editor", "Слои"), parent),
-      list_(new QListWidget(this)) {
+    : QDockWidget(EditorTexts::layersDock(), parent), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("layerDock"));
     for (int row = 0; row < 2; ++row)
         list_->addItem(layerName(layerAtRow(row)));

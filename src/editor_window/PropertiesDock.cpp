@@ -1,6 +1,7 @@
 // The inspector's form: labels for the cell, one text box for each stored value, and the reading
 // of what is typed into them.
 #include "editor_window/PropertiesDock.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
@@ -39,15 +40,6 @@ std::int32_t* field(CharacterValues& values, int index) {
     }
 }
 
-const char* const Titles[PropertiesDock::BoxCount] = {
-    QT_TRANSLATE_NOOP("Editor", "Деньги"),       QT_TRANSLATE_NOOP("Editor", "Здоровье"),
-    QT_TRANSLATE_NOOP("Editor", "Сила"),         QT_TRANSLATE_NOOP("Editor", "Цена 1"),
-    QT_TRANSLATE_NOOP("Editor", "Цена 2"),       QT_TRANSLATE_NOOP("Editor", "Цена 3"),
-    QT_TRANSLATE_NOOP("Editor", "У ботаников"),  QT_TRANSLATE_NOOP("Editor", "У гопников"),
-    QT_TRANSLATE_NOOP("Editor", "У неформалов"), QT_TRANSLATE_NOOP("Editor", "У рэперов"),
-    QT_TRANSLATE_NOOP("Editor", "У учителей"),   QT_TRANSLATE_NOOP("Editor", "Прочее уважение"),
-};
-
 // A refused box's background.
 const QColor RefusedBase(255, 220, 220);
 
@@ -56,29 +48,25 @@ const QColor RefusedBase(255, 220, 220);
 TypedValue readTypedValue(const QString& typed) {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return {std::nullopt,
-                QCoreApplication::translate("Editor", "Поле пусто: нужно целое число")};
+        return {std::nullopt, EditorTexts::fieldEmpty()};
     const bool signed_ = text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+');
     const QStringView digits = QStringView(text).mid(signed_ ? 1 : 0);
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         }))
-        return {std::nullopt,
-                QCoreApplication::translate(
-                    "Editor", "Не целое число: нужны только цифры, можно со знаком минус")};
+        return {std::nullopt, EditorTexts::fieldNotWhole()};
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        return {std::nullopt,
-                QCoreApplication::translate("Editor", "Число вне пределов поля: от %1 до %2")
-                    .arg(std::numeric_limits<std::int32_t>::min())
-                    .arg(std::numeric_limits<std::int32_t>::max())};
+        return {std::nullopt, EditorTexts::fieldOutOfRange()
+                                  .arg(std::numeric_limits<std::int32_t>::min())
+                                  .arg(std::numeric_limits<std::int32_t>::max())};
     return {std::int32_t(value), {}};
 }
 
 PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
-    : QDockWidget(QCoreApplication::translate("Editor", "Свойства"), parent), art_(art) {
+    : QDockWidget(EditorTexts::propertiesDock(), parent), art_(art) {
     setObjectName(QStringLiteral("inspectorDock"));
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
@@ -88,10 +76,10 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     picture_->setFixedSize(CellSize, CellSize);
     terrain_ = new ElidedLabel(page);
     character_ = new ElidedLabel(page);
-    head->addRow(QCoreApplication::translate("Editor", "Клетка:"), place_);
+    head->addRow(EditorTexts::cellLabel(), place_);
     head->addRow(picture_);
-    head->addRow(QCoreApplication::translate("Editor", "Местность:"), terrain_);
-    head->addRow(QCoreApplication::translate("Editor", "Персонаж:"), character_);
+    head->addRow(EditorTexts::terrainLabel(), terrain_);
+    head->addRow(EditorTexts::characterLabel(), character_);
     layout->addLayout(head);
     valuesBox_ = new QWidget(page);
     auto* form = new QFormLayout(valuesBox_);
@@ -99,9 +87,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(QCoreApplication::translate("Editor", "%1:")
-                         .arg(QCoreApplication::translate("Editor", Titles[i])),
-                     box);
+        form->addRow(EditorTexts::fieldLabel().arg(EditorTexts::propertyTitle(i)), box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -120,7 +106,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
 
 void PropertiesDock::showNothing() {
     cell_.reset();
-    place_->setText(QCoreApplication::translate("Editor", "не выбрана"));
+    place_->setText(EditorTexts::noCellChosen());
     picture_->clear();
     terrain_->clear();
     character_->clear();
@@ -137,9 +123,7 @@ void PropertiesDock::showValues(bool shown) {
         // Shown, not offered: the game sets these at every load.
         const bool fixed = shown && i >= 6 && !standingEditable(kind_, i - 6);
         box->setEnabled(!fixed);
-        box->setToolTip(
-            fixed ? QCoreApplication::translate("Editor", "Игра ставит это значение при загрузке")
-                  : QString());
+        box->setToolTip(fixed ? EditorTexts::presetTip() : QString());
     }
 }
 
@@ -154,12 +138,11 @@ void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
     picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
                                                : heroPicture(hero.Kind, art_));
     // The codes as the files hold them; an unknown code's name already gives it.
-    terrain_->setText(terrainKind(ground.Kind)
-                          ? QCoreApplication::translate("Editor", "%1 (код %2)")
-                                .arg(terrainName(ground.Kind))
-                                .arg(terrainCode(ground.Kind))
-                          : terrainName(ground.Kind));
-    character_->setText(heroKind(hero.Kind) ? QCoreApplication::translate("Editor", "%1 (код %2)")
+    terrain_->setText(terrainKind(ground.Kind) ? EditorTexts::kindWithCode()
+                                                     .arg(terrainName(ground.Kind))
+                                                     .arg(terrainCode(ground.Kind))
+                                               : terrainName(ground.Kind));
+    character_->setText(heroKind(hero.Kind) ? EditorTexts::kindWithCode()
                                                   .arg(characterName(hero.Kind))
                                                   .arg(characterCode(hero.Kind))
                                             : characterName(hero.Kind));
@@ -213,8 +196,7 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(QCoreApplication::translate("Editor", "%1: %2")
-                          .arg(QCoreApplication::translate("Editor", Titles[index]), why));
+    refusal_->setText(EditorTexts::fieldRefusal().arg(EditorTexts::propertyTitle(index), why));
     refusal_->show();
     shownRefusal_ = index;
 }
