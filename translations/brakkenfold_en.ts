@@ -89,6 +89,7 @@ SYNOPSIS
     brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--player FILE]
                          [--dump] [--write-territory FILE]
                          [--write-heroes FILE] [--overwrite-input]
+                         [--lang ru|en]
     brakkenfold-mapcheck --help
     brakkenfold-mapcheck --version
 
@@ -172,6 +173,10 @@ OPTIONS
         Allow an output to be one of the input files. Without it such an
         output, also under another name or through a hard link, is refused,
         and so is one file named for both outputs.
+    --lang ru|en
+        Speak Russian or English: the report lines and the reasons a side
+        file restores nothing, in the game&apos;s words. Without it the report
+        lines are English and the reasons Russian, as they have always been.
     -h, --help
         Print this page.
     --version
@@ -205,6 +210,7 @@ SYNOPSIS
     brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--player FILE]
                          [--dump] [--write-territory FILE]
                          [--write-heroes FILE] [--overwrite-input]
+                         [--lang ru|en]
     brakkenfold-mapcheck --help
     brakkenfold-mapcheck --version
 
@@ -288,6 +294,10 @@ OPTIONS
         Allow an output to be one of the input files. Without it such an
         output, also under another name or through a hard link, is refused,
         and so is one file named for both outputs.
+    --lang ru|en
+        Speak Russian or English: the report lines and the reasons a side
+        file restores nothing, in the game&apos;s words. Without it the report
+        lines are English and the reasons Russian, as they have always been.
     -h, --help
         Print this page.
     --version
