@@ -1827,7 +1827,7 @@ Try &apos;brakkenfold-editor --help&apos;.
     </message>
     <message>
         <source>Иголки (вставлять под ногти)</source>
-        <translation>Needles (go under the nails)</translation>
+        <translation>Needles (under nails)</translation>
     </message>
     <message>
         <source>Гандоны</source>
@@ -1851,7 +1851,7 @@ Try &apos;brakkenfold-editor --help&apos;.
     </message>
     <message>
         <source>Кепка (как у Зюмбрякова)</source>
-        <translation>Cap (like Zyumbryakov&apos;s)</translation>
+        <translation>Zyumbryakov&apos;s cap</translation>
     </message>
     <message>
         <source>Модные очки</source>

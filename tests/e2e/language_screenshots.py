@@ -2,7 +2,7 @@
 """Screenshots of the real game's panels and the real editor's docks and dialogs, in a language
 (English unless --lang says otherwise), for a person to look at for texts cut off: the game
 menu, "Опции", the side panel, the character and terrain panels, the Buy panel, the
-information panel; the editor's window with its docks, "Перейти к
+information panel, the shop; the editor's window with its docks, "Перейти к
 клетке" and the export's two dialogs. The README's English screenshots are two of them (--docs)."""
 
 import argparse
@@ -59,6 +59,11 @@ def game_shots(session, args, shot):
     game.expect_info = expect_info
     game.rob()
     game.close_info_if_shown()
+    game.right_click((4, 14))  # the shop
+    time.sleep(1)
+    shot("game-shop")
+    session.click(*sc.map.at(-8 + 232 + 52, 120 + 208 + 11))  # its "Закрыть"
+    time.sleep(0.5)
     game.quit()
 
 
