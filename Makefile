@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 REPORTS = $(CURDIR)/$(SANITIZE_BUILD)/sanitizer-reports
 
-.PHONY: deps configure build play test bench sanitize fuzz soak deb debsrc clean
+.PHONY: deps configure build play test bench sanitize fuzz soak deb debsrc autopkgtest release-tag clean
 
 deps:
 	./scripts/setup-deps
@@ -81,18 +81,33 @@ deb: deps
 	cd $(DEB_BUILD) && umask 022 && cpack
 	lintian --fail-on error,warning $(DEB_BUILD)/brakkenfold_*.deb
 
-# The packages a distribution builds from debian/ (the game's and its -dbgsym), made by
-# dpkg-buildpackage in a clean copy of the tree in build-debsrc/, which receives them; then
-# lintian on them, their contents against the install rules, and the yard played from them.
+# The whole source package and the packages a distribution builds from it (the game's and its
+# -dbgsym), all in build-debsrc/ (scripts/source-package): the upstream tarball made from the
+# tree, the .dsc and .debian.tar.xz, the packages by dpkg-buildpackage, and the same packages
+# again from the .dsc unpacked by dpkg-source; then lintian on the source and the packages,
+# their contents against the install rules, and the yard played from them.
 # DEB_BUILD_OPTIONS=nocheck leaves out the suite.
 DEBSRC_BUILD ?= build-debsrc
 debsrc: deps
 	rm -rf $(DEBSRC_BUILD)
-	scripts/copy-tree $(DEBSRC_BUILD)/brakkenfold
-	cd $(DEBSRC_BUILD)/brakkenfold && dpkg-buildpackage -us -uc -b -J$(JOBS)
+	scripts/source-package $(DEBSRC_BUILD) $(JOBS)
 	python3 tests/dist/deb_package.py --changes $(DEBSRC_BUILD)/brakkenfold_*.changes \
-		--build $(DEBSRC_BUILD)/brakkenfold/obj-$$(dpkg-architecture -qDEB_HOST_GNU_TYPE) \
+		--build $$(echo $(DEBSRC_BUILD)/brakkenfold-*/obj-$$(dpkg-architecture -qDEB_HOST_GNU_TYPE)) \
 		--out $(DEBSRC_BUILD)
+
+# The package's autopkgtest smoke tests (debian/tests) on the packages that make debsrc left, in a
+# throwaway chroot that mmdebstrap makes and removes (scripts/autopkgtest-chroot), never on this
+# system; the tests' logs go to build-debsrc/autopkgtest/.
+autopkgtest: deps
+	scripts/autopkgtest-chroot $$(echo $(DEBSRC_BUILD)/brakkenfold_*.changes) $(DEBSRC_BUILD)/autopkgtest
+
+# A release: the tag v<version> (project() in CMakeLists.txt) on the last commit of a clean tree,
+# which debian/watch follows once it is pushed (git push origin v<version>).
+VERSION = $(shell sed -n 's/^project.brakkenfold VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+release-tag:
+	test -n "$(VERSION)"
+	git diff --quiet HEAD --
+	git tag -a v$(VERSION) -m "brakkenfold $(VERSION)"
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) $(DEBSRC_BUILD) build-fuzz

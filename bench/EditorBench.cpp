@@ -6,7 +6,7 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/StampCommands.h"
 

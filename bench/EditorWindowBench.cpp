@@ -5,7 +5,7 @@
 #include "Fixture.h"
 #include "Paired.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_window/EditorWindow.h"
 #include "editor_window/MapView.h"
 

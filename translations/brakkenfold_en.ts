@@ -98,7 +98,8 @@ DESCRIPTION
     with the game&apos;s own readers and in the order of &quot;Загрузить карту&quot;, and
     prints one line for each thing that loads differently from how the file
     looks: a territory line that is not 100 characters long and the cells it
-    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file, a
+    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file
+    (also one after all the reader takes, with bytes after it), a
     heroes line cut at 59 characters, a line with fewer than sixteen values
     that keeps the rest from the line before, a character dropped because its
     cell is not Ground, and the value that stops the heroes load, with the
@@ -162,13 +163,21 @@ OPTIONS
         line that would be too long is written with 0 in the columns the
         reader skips (6, 8 and 10), which keeps most such lines whole.
 
-        Both outputs go to temporary files first and replace their targets
-        together at the end; in a folder that takes no new file, a writable
-        target is written in place, its room reserved before any old byte
-        is overwritten. A write that fails leaves both targets as they were,
-        and one replaced before the other failed is put back. A target that
-        is not a regular file (a device, a FIFO) is never replaced; a link
-        is followed, so two names of one file are refused as one.
+        Both outputs are saved as one commit, as the game and the editor
+        save: each goes to a temporary file beside its target and onto the
+        disk, then a small journal naming them, then they replace their
+        targets, then the journal goes. In a folder that takes no new file,
+        a writable target is written in place, its room reserved and its
+        old and new bytes kept first in $XDG_STATE_HOME/brakkenfold/recovery
+        (~/.local/state without it); where no such copy can be made, the
+        checker says so before it writes. A write that fails leaves both
+        targets as they were, and one replaced before the other failed is
+        put back. Whenever a file is read or saved, a commit a kill left
+        unfinished beside it is finished, or undone where its new files are
+        not whole, and temporary files left by a killed save are removed. A
+        target that is not a regular file (a device, a FIFO) is never
+        replaced; links and &quot;..&quot; are followed as the system follows them,
+        so two names of one file are refused as one.
     --overwrite-input
         Allow an output to be one of the input files. Without it such an
         output, also under another name or through a hard link, is refused,
@@ -187,7 +196,8 @@ EXIT STATUS
     1   the heroes load stops with a conversion error
     2   bad usage, an input that cannot be read or is not a regular file,
         an output that is an input, one the game would read otherwise, or
-        one that cannot be written
+        one that cannot be written, or a report or dump that does not all
+        reach standard output (a full disk)
     3   the maps load, but the player&apos;s side file restores nothing
 
 EXAMPLES
@@ -219,7 +229,8 @@ DESCRIPTION
     with the game&apos;s own readers and in the order of &quot;Load map&quot;, and
     prints one line for each thing that loads differently from how the file
     looks: a territory line that is not 100 characters long and the cells it
-    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file, a
+    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file
+    (also one after all the reader takes, with bytes after it), a
     heroes line cut at 59 characters, a line with fewer than sixteen values
     that keeps the rest from the line before, a character dropped because its
     cell is not Ground, and the value that stops the heroes load, with the
@@ -283,13 +294,21 @@ OPTIONS
         line that would be too long is written with 0 in the columns the
         reader skips (6, 8 and 10), which keeps most such lines whole.
 
-        Both outputs go to temporary files first and replace their targets
-        together at the end; in a folder that takes no new file, a writable
-        target is written in place, its room reserved before any old byte
-        is overwritten. A write that fails leaves both targets as they were,
-        and one replaced before the other failed is put back. A target that
-        is not a regular file (a device, a FIFO) is never replaced; a link
-        is followed, so two names of one file are refused as one.
+        Both outputs are saved as one commit, as the game and the editor
+        save: each goes to a temporary file beside its target and onto the
+        disk, then a small journal naming them, then they replace their
+        targets, then the journal goes. In a folder that takes no new file,
+        a writable target is written in place, its room reserved and its
+        old and new bytes kept first in $XDG_STATE_HOME/brakkenfold/recovery
+        (~/.local/state without it); where no such copy can be made, the
+        checker says so before it writes. A write that fails leaves both
+        targets as they were, and one replaced before the other failed is
+        put back. Whenever a file is read or saved, a commit a kill left
+        unfinished beside it is finished, or undone where its new files are
+        not whole, and temporary files left by a killed save are removed. A
+        target that is not a regular file (a device, a FIFO) is never
+        replaced; links and &quot;..&quot; are followed as the system follows them,
+        so two names of one file are refused as one.
     --overwrite-input
         Allow an output to be one of the input files. Without it such an
         output, also under another name or through a hard link, is refused,
@@ -308,7 +327,8 @@ EXIT STATUS
     1   the heroes load stops with a conversion error
     2   bad usage, an input that cannot be read or is not a regular file,
         an output that is an input, one the game would read otherwise, or
-        one that cannot be written
+        one that cannot be written, or a report or dump that does not all
+        reach standard output (a full disk)
     3   the maps load, but the player&apos;s side file restores nothing
 
 EXAMPLES
@@ -323,6 +343,12 @@ EXAMPLES
     Look at the characters a map places:
         brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt \
             --dump | jq &apos;.heroes&apos;
+</translation>
+    </message>
+    <message>
+        <source>%1: written in place with no copy of its old bytes: a crash while it is written would leave it damaged
+</source>
+        <translation>%1: written in place with no copy of its old bytes: a crash while it is written would leave it damaged
 </translation>
     </message>
 </context>
@@ -828,26 +854,6 @@ On saving, the editor will ask for file names, so as not to spoil these.</transl
         <translation>Price 3</translation>
     </message>
     <message>
-        <source>У ботаников</source>
-        <translation>Nerds</translation>
-    </message>
-    <message>
-        <source>У гопников</source>
-        <translation>Gopniks</translation>
-    </message>
-    <message>
-        <source>У неформалов</source>
-        <translation>Punks</translation>
-    </message>
-    <message>
-        <source>У рэперов</source>
-        <translation>Rappers</translation>
-    </message>
-    <message>
-        <source>У учителей</source>
-        <translation>Teachers</translation>
-    </message>
-    <message>
         <source>Прочее уважение</source>
         <translation>Other standing</translation>
     </message>
@@ -939,10 +945,6 @@ On saving, the editor will ask for file names, so as not to spoil these.</transl
         <source>Выделение</source>
         <translation>Select</translation>
     </message>
-    <message>
-        <source>Клетка (0, 0), с которой игрок начинает, — стена: он не сможет сдвинуться с места.</source>
-        <translation>Cell (0, 0), where the player starts, is a wall: he won&apos;t be able to move.</translation>
-    </message>
     <message numerus="yes">
         <source>Вырезано: оба слоя, клеток: %n</source>
         <translation>
@@ -977,6 +979,10 @@ On saving, the editor will ask for file names, so as not to spoil these.</transl
             <numerusform>%n cell will change</numerusform>
             <numerusform>%n cells will change</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Клетка (%1, %2), с которой игрок начинает, — стена: он не сможет сдвинуться с места.</source>
+        <translation>Cell (%1, %2), where the player starts, is a wall: he won&apos;t be able to move.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1130,14 @@ Try &apos;brakkenfold-editor --help&apos;.
     <message>
         <source>Не удалось восстановить игрока из файла %1: %2</source>
         <translation>Could not restore the player from file %1: %2</translation>
+    </message>
+    <message>
+        <source>Файлы %1 и %2 — один и тот же файл: игра не сохранена.</source>
+        <translation>Files %1 and %2 are one and the same file: the game is not saved.</translation>
+    </message>
+    <message>
+        <source>Файл %1 будет записан на месте, а копию его прежнего содержимого сохранить негде: если программа прервётся во время записи, файл останется испорченным.</source>
+        <translation>File %1 will be written in place, and there is nowhere to keep a copy of what it held: if the program is cut off while writing, the file stays damaged.</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1522,17 @@ Try &apos;brakkenfold-editor --help&apos;.
         <source>байт %1 игра не записывает; поэтому первое сохранение спросит имена файлов</source>
         <translation>byte %1 is never written by the game, so the first save asks for the file names</translation>
     </message>
+    <message>
+        <source>байт 0x1A завершает файл здесь: байты после него не читаются</source>
+        <translation>byte 0x1A ends the file here: the bytes after it are not read</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Файл настроек %1 не прочитан: %2. Настройки — по умолчанию, и до конца работы они не сохраняются.</source>
+        <translation>The settings file %1 is not read: %2. The settings are the defaults, and nothing is saved for the rest of this run.</translation>
+    </message>
 </context>
 <context>
     <name>SidePanel</name>
@@ -1546,6 +1571,29 @@ Try &apos;brakkenfold-editor --help&apos;.
     <message>
         <source>Запас какашек: %1</source>
         <translation>Poop stash: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StandingGroups</name>
+    <message>
+        <source>У ботаников</source>
+        <translation>Nerds</translation>
+    </message>
+    <message>
+        <source>У гопников</source>
+        <translation>Gopniks</translation>
+    </message>
+    <message>
+        <source>У нефоров</source>
+        <translation>Punks</translation>
+    </message>
+    <message>
+        <source>У реперов</source>
+        <translation>Rappers</translation>
+    </message>
+    <message>
+        <source>У учителей</source>
+        <translation>Teachers</translation>
     </message>
 </context>
 <context>
@@ -1676,26 +1724,6 @@ Try &apos;brakkenfold-editor --help&apos;.
     <message>
         <source>Авторитет</source>
         <translation>Standing</translation>
-    </message>
-    <message>
-        <source>У ботаников</source>
-        <translation>Nerds</translation>
-    </message>
-    <message>
-        <source>У гопников</source>
-        <translation>Gopniks</translation>
-    </message>
-    <message>
-        <source>У нефоров</source>
-        <translation>Punks</translation>
-    </message>
-    <message>
-        <source>У реперов</source>
-        <translation>Rappers</translation>
-    </message>
-    <message>
-        <source>У учителей</source>
-        <translation>Teachers</translation>
     </message>
     <message>
         <source>Запас какашек</source>

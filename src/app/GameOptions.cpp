@@ -1,6 +1,8 @@
 // Settings keys and their checks: a damaged file is read as no file at all.
 #include "app/GameOptions.h"
 
+#include "platform_core/SettingsFile.h"
+
 #include <QAudio>
 
 namespace bf {
@@ -75,10 +77,15 @@ void setLastWorldsFolder(QSettings& settings, const QString& folder) {
     settings.sync();
 }
 
-std::unique_ptr<QSettings> openGameSettings() {
-    // Named there rather than by the application object, which does not exist yet when the
-    // window's scale is read; the editor reads the language from the same file.
-    return openLanguageSettings();
+std::unique_ptr<QSettings> openGameSettings(QString* problem) {
+    // Named here rather than by the application object, which does not exist yet when the
+    // window's scale is read.
+    QString found;
+    auto settings = openSettingsFile(
+        userSettingsPath(QStringLiteral("brakkenfold"), QStringLiteral("brakkenfold")), found);
+    if (problem)
+        *problem = found;
+    return settings;
 }
 
 } // namespace bf

@@ -32,7 +32,8 @@ double soundLevel(const GameOptions& options);
 QString lastWorldsFolder(const QSettings& settings);
 void setLastWorldsFolder(QSettings& settings, const QString& folder);
 
-// The player's own settings file of the game; usable before the application object exists.
-std::unique_ptr<QSettings> openGameSettings();
+// The player's own settings file of the game; usable before the application object exists. One
+// that is no ordinary file is never read: the defaults, with what is wrong in `problem`.
+std::unique_ptr<QSettings> openGameSettings(QString* problem = nullptr);
 
 } // namespace bf

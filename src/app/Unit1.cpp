@@ -3,7 +3,7 @@
 
 #include "platform_core/DataDir.h"
 #include "play/Messages.h"
-#include "play/PlayerStart.h"
+#include "world/PlayerStart.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -80,8 +80,9 @@ public:
     // Loads say whether the file was read; what failed has been reported.
     bool LoadTerritory(const QString& fileName);
     bool LoadHeroes(const QString& fileName);
-    // Saves what is named of the pair, both or neither: no file is replaced unless every one
-    // can be. Says whether they were saved; what failed has been reported.
+    // Saves what is named of the pair, the player's side file with the heroes, all or none in
+    // one commit: no file is replaced unless every one can be, and two names of one file are
+    // refused. Says whether they were saved; what failed has been reported.
     bool SaveMap(const std::optional<QString>& territory, const std::optional<QString>& heroes);
     // Restores the player and the view from a side file, if there is one; a bad one is reported
     // and restores nothing.
@@ -178,8 +179,6 @@ public:
 
     // The options as the game runs with them now.
     const GameOptions& options() const { return options_; }
-    // The files of the world, empty until one was loaded or saved.
-    const WorldPlaces& worldPlaces() const { return places_; }
 
     // --- view fields -----------------------------------------------------------------------
     std::int32_t ViewX = 0, ViewY = 0;
@@ -199,9 +198,6 @@ private:
     void setTabOrders();
     // The heroes file's name once it loaded; nothing when there was none or it failed.
     std::optional<QString> loadedHeroes(const std::optional<QString>& name);
-    // Asks for both names and saves the pair together, both or neither; the heroes file's name
-    // when it was saved. A failure has been reported.
-    std::optional<QString> savePair();
     // The game view after a load, in both ways of loading a map.
     void openGameView();
     void applyOptions();
@@ -210,8 +206,6 @@ private:
     // The text of a map file, as much as its reader takes; a file that cannot be opened or is
     // not a regular file is reported and skipped.
     std::optional<QByteArray> openMapFile(const QString& fileName, qsizetype maxChars);
-    // Saved safely (see SaveFile); a failure is reported naming the file and the reason.
-    bool saveFile(const QString& fileName, const QByteArray& bytes);
     // The heroes file's bytes, the progress bar moving once per element.
     QByteArray heroesBytes();
     void goTo(int X, int Y);

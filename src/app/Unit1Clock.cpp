@@ -2,7 +2,7 @@
 // characters' wandering, then a new frame.
 #include "app/Unit1.h"
 
-#include "draw/MiniMap.h"
+#include "draw/MiniMapFrame.h"
 #include "play/Messages.h"
 #include "play/SidePanel.h"
 #include "play/Wander.h"

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/WoodGrain.h"
 #include "platform/AutoScroll.h"
+#include "world/StandingGroups.h"
 
 namespace bf {
 
@@ -98,11 +99,11 @@ void TForm1::buildLayout() {
     mh_Health = label(Panel3, 16, 40, tr("Здоровье"), 11, true);
     mh_Power = label(Panel3, 16, 64, tr("Сила удара"), 11, true);
     mh_Autority = label(Panel3, 16, 88, tr("Авторитет"), 11, true);
-    A1 = label(Panel3, 32, 112, tr("У ботаников"));
-    A2 = label(Panel3, 32, 136, tr("У гопников"));
-    A3 = label(Panel3, 32, 160, tr("У нефоров"));
-    A4 = label(Panel3, 32, 184, tr("У реперов"));
-    A5 = label(Panel3, 32, 208, tr("У учителей"));
+    A1 = label(Panel3, 32, 112, standingGroup(0));
+    A2 = label(Panel3, 32, 136, standingGroup(1));
+    A3 = label(Panel3, 32, 160, standingGroup(2));
+    A4 = label(Panel3, 32, 184, standingGroup(3));
+    A5 = label(Panel3, 32, 208, standingGroup(4));
     mh_Shit = label(Panel3, 16, 232, tr("Запас какашек"), 11, true);
 
     Buy_Panel = place(new Panel(this), 216, 152, 313, 177);
@@ -180,11 +181,11 @@ void TForm1::buildLayout() {
     Chuvak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Face_Hero = place(new ImageBox(Panel4), 208, 16, 169, 177);
     Face_Hero->setStretch(true);
-    Label7 = label(Panel4, 32, 136, tr("У ботаников"), 16, true, windowText);
-    Label8 = label(Panel4, 32, 160, tr("У гопников"), 16, true, windowText);
-    Label9 = label(Panel4, 32, 184, tr("У нефоров"), 16, true, windowText);
-    Label15 = label(Panel4, 32, 208, tr("У реперов"), 16, true, windowText);
-    Label16 = label(Panel4, 32, 232, tr("У учителей"), 16, true, windowText);
+    Label7 = label(Panel4, 32, 136, standingGroup(0), 16, true, windowText);
+    Label8 = label(Panel4, 32, 160, standingGroup(1), 16, true, windowText);
+    Label9 = label(Panel4, 32, 184, standingGroup(2), 16, true, windowText);
+    Label15 = label(Panel4, 32, 208, standingGroup(3), 16, true, windowText);
+    Label16 = label(Panel4, 32, 232, standingGroup(4), 16, true, windowText);
     AA2 = label(Panel4, 153, 160, QStringLiteral("0"), 16, true, clr::clPurple);
     AA3 = label(Panel4, 153, 184, QStringLiteral("0"), 16, true, clr::clPurple);
     AA4 = label(Panel4, 153, 208, QStringLiteral("0"), 16, true, clr::clPurple);

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     bf::TApplication application(argc, argv, language);
     // Window managers and task bars match the window to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("brakkenfold"));
-    const auto settings = bf::openGameSettings();
+    QString settingsProblem;
+    const auto settings = bf::openGameSettings(&settingsProblem);
     // The editor finds its own scale, not the game's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (scaled)
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
         if (const QScreen* screen = Form1.screen())
             Form1.setGeometry(screen->availableGeometry());
         Form1.showMaximized();
+        if (!settingsProblem.isEmpty())
+            QTimer::singleShot(0, &Form1, [&application, &settingsProblem] {
+                application.dialogs().showMessage(settingsProblem);
+            });
         if (!command.territory.isEmpty()) {
             // Once the window is up, so that a failure's box has it as its parent.
             QTimer::singleShot(0, &Form1, [&Form1, &command] {

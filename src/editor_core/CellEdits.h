@@ -12,11 +12,6 @@
 
 namespace bf::editor {
 
-// Cells are numbered as they lie in the grids, x * GridHeight + y.
-inline int cellIndex(int x, int y) {
-    return x * GridHeight + y;
-}
-
 struct HeroEdit {
     int cell;
     Hero before;

@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 
 #include "world/HeroesFile.h"
-
-#include <algorithm>
+#include "world/PlayerStart.h"
 
 namespace bf::editor {
 
@@ -21,30 +20,25 @@ bool standingEditable(std::int32_t kind, int index) {
 
 CharacterValues valuesOf(const Hero& hero) {
     CharacterValues v;
-    v.Money = hero.Money;
-    v.Health = hero.Health;
-    v.Power = hero.Power;
-    std::copy_n(hero.Prices, 3, v.Prices);
-    std::copy_n(hero.Authority, StoredStandings, v.Authority);
+#define BF_COPY(field, column, copy) v.field = hero.field;
+    BF_HERO_VALUE_FIELDS(BF_COPY)
+#undef BF_COPY
     return v;
 }
 
 void storeValues(Hero& hero, const CharacterValues& values) {
-    hero.Money = values.Money;
-    hero.Health = values.Health;
-    hero.Power = values.Power;
-    std::copy_n(values.Prices, 3, hero.Prices);
-    std::copy_n(values.Authority, StoredStandings, hero.Authority);
+#define BF_COPY(field, column, copy) hero.field = values.field;
+    BF_HERO_VALUE_FIELDS(BF_COPY)
+#undef BF_COPY
     applyPresetStandings(hero);
 }
 
 CharacterValues defaultValues(std::int32_t kind) {
-    // A character a fresh player can meet on even terms: the player starts with 10 money,
-    // 100 health and power 1.
+    // A character a fresh player can meet on even terms: the player's own start.
     CharacterValues v;
-    v.Money = 10;
-    v.Health = 100;
-    v.Power = 1;
+    v.Money = StartMoney;
+    v.Health = StartHealth;
+    v.Power = StartPower;
     if (kind == Dealer) {
         v.Prices[0] = 10;
         v.Prices[1] = 20;

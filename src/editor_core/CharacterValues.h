@@ -1,6 +1,7 @@
 // The values of a character the heroes file stores, as the inspector shows and edits them.
 #pragma once
 
+#include "world/HeroFields.h"
 #include "world/World.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ namespace bf::editor {
 // teachers; [5] is kept but never shown by the game).
 inline constexpr int StoredStandings = 6;
 
+// The heroes file's fields of a character but its Kind (BF_HERO_VALUE_FIELDS), by the record's
+// names.
 struct CharacterValues {
     std::int32_t Money = 0;
     std::int32_t Health = 0;

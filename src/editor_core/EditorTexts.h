@@ -3,6 +3,8 @@
 // where the text is used, in the order its comment gives where there are several.
 #pragma once
 
+#include "world/StandingGroups.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -36,7 +38,7 @@ inline QString characterLineTooLong() {
         "Editor", "Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
                   "прочла бы её и всё после неё иначе");
 }
-// ClipboardEdits
+// ClipboardActions
 inline QString bothLayers() {
     return QCoreApplication::translate("Editor", "оба слоя");
 }
@@ -130,7 +132,7 @@ inline QString stampNotCharacterKind() {
 inline QString stampTextTooLong() {
     return QCoreApplication::translate("Editor", "текст длиннее любого штампа");
 }
-// EditCommands
+// CellCommands
 inline QString brushCommand() {
     return QCoreApplication::translate("Editor", "Кисть: %1");
 }
@@ -158,7 +160,7 @@ inline QString saveWouldReadOtherwise() {
                                        "игра прочла бы сохранённое иначе, поэтому ни один файл "
                                        "не изменён; что и где — в «Замечаниях»");
 }
-// Shapes
+// ShapeCommands
 inline QString outlineCommand() {
     return QCoreApplication::translate("Editor", "Контур: %1");
 }
@@ -169,12 +171,12 @@ inline QString lineCommand() {
 inline QString pasteCommand() {
     return QCoreApplication::translate("Editor", "Вставка: %1 × %2");
 }
-// ToolClasses
+// CharacterGround
 inline QString characterOnGroundOnly() {
     return QCoreApplication::translate("Editor",
                                        "Персонаж ставится только на землю: клетка x %1, y %2 — %3");
 }
-// Tools
+// The tools
 inline QString brushTool() {
     return QCoreApplication::translate("Editor", "Кисть");
 }
@@ -192,12 +194,6 @@ inline QString eraserTool() {
 }
 inline QString selectTool() {
     return QCoreApplication::translate("Editor", "Выделение");
-}
-// WorldSummary
-inline QString startOnWall() {
-    return QCoreApplication::translate(
-        "Editor", "Клетка (0, 0), с которой игрок начинает, — стена: он не сможет "
-                  "сдвинуться с места.");
 }
 // CellStatus
 inline QString cellStatus() {
@@ -466,6 +462,13 @@ inline QString fieldRefusal() {
     return QCoreApplication::translate("Editor", "%1: %2");
 }
 
+// WorldSummary
+inline QString startOnWall() {
+    return QCoreApplication::translate(
+        "Editor", "Клетка (%1, %2), с которой игрок начинает, — стена: он не сможет "
+                  "сдвинуться с места.");
+}
+
 // The clipboard's actions: copy or cut, of the active layer or of both.
 inline QString copyAction(bool cut, bool bothLayers) {
     if (cut)
@@ -475,17 +478,18 @@ inline QString copyAction(bool cut, bool bothLayers) {
                       : QCoreApplication::translate("Editor", "Копировать");
 }
 
-// The properties' boxes, in their order: Money, Health, Power, Prices[0..2], Authority[0..5].
+// The properties' boxes, in their order: Money, Health, Power, Prices[0..2], then Authority[0..5],
+// a standing named by its group as the game names it.
 inline QString propertyTitle(int box) {
-    static const char* const titles[] = {
-        QT_TRANSLATE_NOOP("Editor", "Деньги"),       QT_TRANSLATE_NOOP("Editor", "Здоровье"),
-        QT_TRANSLATE_NOOP("Editor", "Сила"),         QT_TRANSLATE_NOOP("Editor", "Цена 1"),
-        QT_TRANSLATE_NOOP("Editor", "Цена 2"),       QT_TRANSLATE_NOOP("Editor", "Цена 3"),
-        QT_TRANSLATE_NOOP("Editor", "У ботаников"),  QT_TRANSLATE_NOOP("Editor", "У гопников"),
-        QT_TRANSLATE_NOOP("Editor", "У неформалов"), QT_TRANSLATE_NOOP("Editor", "У рэперов"),
-        QT_TRANSLATE_NOOP("Editor", "У учителей"),   QT_TRANSLATE_NOOP("Editor", "Прочее уважение"),
+    static const char* const values[] = {
+        QT_TRANSLATE_NOOP("Editor", "Деньги"), QT_TRANSLATE_NOOP("Editor", "Здоровье"),
+        QT_TRANSLATE_NOOP("Editor", "Сила"),   QT_TRANSLATE_NOOP("Editor", "Цена 1"),
+        QT_TRANSLATE_NOOP("Editor", "Цена 2"), QT_TRANSLATE_NOOP("Editor", "Цена 3"),
     };
-    return QCoreApplication::translate("Editor", titles[box]);
+    if (box < 6)
+        return QCoreApplication::translate("Editor", values[box]);
+    return box - 6 < StandingGroupCount ? standingGroup(box - 6)
+                                        : QCoreApplication::translate("Editor", "Прочее уважение");
 }
 
 } // namespace bf::EditorTexts

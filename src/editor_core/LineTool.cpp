@@ -1,14 +1,23 @@
 // The line tool.
 #include "editor_core/LineTool.h"
+#include "editor_core/EditorTexts.h"
 
+#include <QCoreApplication>
+
+#include "editor_core/CellGeometry.h"
+#include "editor_core/CharacterGround.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/PreviewTiles.h"
-#include "editor_core/Shapes.h"
-#include "editor_core/ToolClasses.h"
+#include "editor_core/ShapeCommands.h"
+#include "editor_core/ToolBox.h"
 
 #include <memory>
 
 namespace bf::editor {
+
+QString LineTool::name() const {
+    return EditorTexts::lineTool();
+}
 
 void LineTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)

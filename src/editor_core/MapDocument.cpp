@@ -2,13 +2,14 @@
 #include "editor_core/MapDocument.h"
 #include "editor_core/EditorTexts.h"
 
+#include <QCoreApplication>
+
 #include "findings/MapCheck.h"
 #include "findings/MapPair.h"
 #include "platform_core/SystemReasons.h"
 #include "world/HeroesFile.h"
 #include "world/MapFileTexts.h"
 #include "world/TerritoryFile.h"
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -69,7 +70,7 @@ std::optional<FileError> MapDocument::open(const QString& territory, const QStri
     if (!heroesText)
         return openError(heroes, failure.reason);
     auto world = freshWorld();
-    const findings::ReportTexts& texts = findings::shownReportTexts();
+    const findings::ReportTexts& texts = findings::russianReportTexts();
     findings::CheckResult check = findings::checkMaps(*world, &*territoryText, &*heroesText, texts);
     check.findings << findings::foreignBytes(&*territoryText, &*heroesText, check.findings, texts);
     const bool whole = check.findings.isEmpty();
@@ -115,8 +116,8 @@ std::optional<FileError> MapDocument::save() {
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
         return saveError(heroes, EditorTexts::isTheTerritoryFile());
-    const findings::PairSave result =
-        findings::savePair(*world_, {territory, heroes}, findings::shownReportTexts());
+    const findings::PairSave result = findings::savePair(
+        *world_, {territory, heroes}, findings::russianReportTexts(), unsafeSave_);
     showSaveFindings(result.differences);
     if (!result.differences.isEmpty())
         return saveError(result.differences.first().file, EditorTexts::saveWouldReadOtherwise());

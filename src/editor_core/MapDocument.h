@@ -5,6 +5,7 @@
 #include "editor_core/CellEdits.h"
 #include "editor_core/CharacterValues.h"
 #include "findings/Finding.h"
+#include "world/FileCommit.h"
 #include "world/World.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace bf::editor {
 
@@ -67,6 +69,8 @@ public:
     // a failure leaves both as they were. Returns the failure; on success the document is clean.
     std::optional<FileError> save();
     std::optional<FileError> saveAs(const QString& territory, const QString& heroes);
+    // Told, before a save writes, of a file it writes in place with no copy of its old bytes.
+    void setUnsafeSaveWarning(UnsafeSave warn) { unsafeSave_ = std::move(warn); }
 
     // The values a new character of this kind gets: those of the last one of its kind picked or
     // edited, else defaultValues(kind).
@@ -97,6 +101,7 @@ Q_SIGNALS:
     void cleanChanged(bool clean);
 
 private:
+    UnsafeSave unsafeSave_;
     std::unique_ptr<World> freshWorld();
     void findCharacters() const;
     void replaceWorld(std::unique_ptr<World> world, QString territory, QString heroes,

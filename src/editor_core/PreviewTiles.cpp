@@ -1,7 +1,8 @@
 // Tiles and counts of the previews, from the edits their commands would make.
 #include "editor_core/PreviewTiles.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
+#include "editor_core/CharacterGround.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/StampCommands.h"
 

@@ -1,9 +1,17 @@
 // The rectangle selection tool.
 #include "editor_core/SelectTool.h"
+#include "editor_core/EditorTexts.h"
 
-#include "editor_core/EditCommands.h"
+#include <QCoreApplication>
+
+#include "editor_core/CellGeometry.h"
+#include "editor_core/ToolBox.h"
 
 namespace bf::editor {
+
+QString SelectTool::name() const {
+    return EditorTexts::selectTool();
+}
 
 void SelectTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton)

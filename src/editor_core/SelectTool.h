@@ -3,13 +3,15 @@
 #pragma once
 
 #include "editor_core/Selection.h"
-#include "editor_core/Tools.h"
+#include "editor_core/Tool.h"
 
 namespace bf::editor {
 
 class SelectTool : public Tool {
 public:
     using Tool::Tool;
+    QString name() const override;
+    int key() const override { return Qt::Key_R; }
     void press(const CellEvent& event) override;
     void move(const CellEvent& event) override;
     void release(const CellEvent& event) override;

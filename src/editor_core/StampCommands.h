@@ -2,7 +2,7 @@
 // is one step, edits only cells of the map and leaves characters only on Ground.
 #pragma once
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/Stamp.h"
 
 namespace bf::editor {

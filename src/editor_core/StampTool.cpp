@@ -4,6 +4,7 @@
 #include "editor_core/MapDocument.h"
 #include "editor_core/PreviewTiles.h"
 #include "editor_core/StampCommands.h"
+#include "editor_core/ToolBox.h"
 
 namespace bf::editor {
 

@@ -2,13 +2,13 @@
 // it down, as often as wanted. Escape, a right click or another tool drops it.
 #pragma once
 
-#include "editor_core/Tools.h"
+#include "editor_core/Tool.h"
 
 namespace bf::editor {
 
-class StampTool : public Tool {
+class StampTool : public PointerTool {
 public:
-    using Tool::Tool;
+    using PointerTool::PointerTool;
     void press(const CellEvent& event) override;
     void move(const CellEvent&) override {}
     void release(const CellEvent&) override {}

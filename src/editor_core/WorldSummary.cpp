@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "world/PlayerStart.h"
+
 #include <algorithm>
 
 namespace bf::editor {
@@ -56,12 +58,12 @@ WorldCounts countWorld(const World& world) {
 
 void CountsTracker::reset(const World& world) {
     counts_ = countWorld(world);
-    terrain_.resize(MapWidth * MapHeight);
-    characters_.resize(MapWidth * MapHeight);
+    terrain_.resize(MapWidth * GridHeight);
+    characters_.resize(MapWidth * GridHeight);
     for (int x = 0; x < MapWidth; ++x)
         for (int y = 0; y < MapHeight; ++y) {
-            terrain_[x * MapHeight + y] = world.Territory[x][y].Kind;
-            characters_[x * MapHeight + y] = world.Heroes[x][y].Kind;
+            terrain_[cellIndex(x, y)] = world.Territory[x][y].Kind;
+            characters_[cellIndex(x, y)] = world.Heroes[x][y].Kind;
         }
 }
 
@@ -70,7 +72,7 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
         const int x = cell.x(), y = cell.y();
         if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight)
             continue;
-        const int at = x * MapHeight + y;
+        const int at = cellIndex(x, y);
         if (const std::int32_t now = world.Territory[x][y].Kind; now != terrain_[at]) {
             add(terrainBy_, terrain_[at], -1);
             add(terrainBy_, now, 1);
@@ -90,8 +92,8 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
 }
 
 std::optional<QString> startWarning(const World& world) {
-    if (world.Territory[0][0].Kind == Wall)
-        return EditorTexts::startOnWall();
+    if (world.Territory[StartX][StartY].Kind == Wall)
+        return EditorTexts::startOnWall().arg(StartX).arg(StartY);
     return std::nullopt;
 }
 

@@ -47,7 +47,7 @@ private:
     using Differences = std::vector<std::pair<std::int32_t, int>>;
 
     WorldCounts counts_;
-    // What was counted on each visible cell, x * MapHeight + y.
+    // What was counted on each visible cell, by cellIndex.
     std::vector<std::int32_t> terrain_;
     std::vector<std::int32_t> characters_;
     Differences terrainBy_;
@@ -55,7 +55,8 @@ private:
     CountChanges changes_;
 };
 
-// The player starts on (0, 0): on a wall he could never move. The warning's text, or nothing.
+// The player starts on (StartX, StartY): on a wall he could never move. The warning's text, or
+// nothing.
 std::optional<QString> startWarning(const World& world);
 
 } // namespace bf::editor

@@ -12,7 +12,7 @@ int territoryLineOf(int x) {
 }
 
 int heroesLineOf(int x, int y) {
-    return x * GridHeight + y + 1;
+    return cellIndex(x, y) + 1;
 }
 
 QString cellStatus(const World& world, int x, int y) {

@@ -3,7 +3,7 @@
 #include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
 
-#include "editor_core/ClipboardEdits.h"
+#include "editor_core/ClipboardActions.h"
 #include "editor_window/MapView.h"
 #include <QCoreApplication>
 

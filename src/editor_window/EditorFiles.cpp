@@ -3,6 +3,7 @@
 // The dialogs start where the worlds are and propose the names that go together.
 #include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
+#include "platform_core/WholeFile.h"
 #include "world/MapFileTexts.h"
 #include "world/WorldNames.h"
 #include <QCoreApplication>
@@ -121,8 +122,8 @@ void EditorWindow::updateTitle() {
 void EditorWindow::addRecent() {
     if (document_.territoryFile().isEmpty() || document_.heroesFile().isEmpty())
         return;
-    recent_.add({QFileInfo(document_.territoryFile()).absoluteFilePath(),
-                 QFileInfo(document_.heroesFile()).absoluteFilePath()});
+    // As the system finds them: "link/.." is the link's parent, not the folder the text names.
+    recent_.add({resolvedName(document_.territoryFile()), resolvedName(document_.heroesFile())});
     updateRecentMenu();
 }
 

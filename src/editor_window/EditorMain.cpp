@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform_core/DataDir.h"
 #include "platform_core/Language.h"
+#include "platform_core/SettingsFile.h"
 
 #include <QLocale>
 #include <QStatusBar>
@@ -68,11 +69,19 @@ int main(int argc, char** argv) {
     // program name; the files were read from argv above.
     bf::TApplication application(argc, argv, language);
     bf::editor_window::nameTheEditor();
-    QSettings settings;
-    bf::editor_window::EditorWindow window(application.dialogs(), bf::defaultDataDir(), settings);
+    QString settingsProblem;
+    const auto settings =
+        bf::openSettingsFile(bf::userSettingsPath(QCoreApplication::organizationName(),
+                                                  QCoreApplication::applicationName()),
+                             settingsProblem);
+    bf::editor_window::EditorWindow window(application.dialogs(), bf::defaultDataDir(), *settings);
     bf::editor_window::addLanguageMenu(window.viewMenu(), window.statusBar(), *languageSettings);
     application.dialogs().setParent(&window);
     window.show();
+    if (!settingsProblem.isEmpty())
+        QTimer::singleShot(0, &window, [&application, &settingsProblem] {
+            application.dialogs().showMessage(settingsProblem);
+        });
     if (!command.territory.isEmpty()) {
         // Once the window is up, so a failure's box has it as its parent.
         QTimer::singleShot(0, &window, [&application, &window, &command] {

@@ -3,7 +3,10 @@
 #include "editor_window/EditorWindow.h"
 #include "editor_core/EditorTexts.h"
 
-#include "editor_core/EditCommands.h"
+#include "world/MapFileTexts.h"
+#include <QCoreApplication>
+
+#include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
 #include "editor_window/CellStatus.h"
 #include "editor_window/CountsDock.h"
@@ -11,10 +14,10 @@
 #include "editor_window/FindingsDock.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/MapView.h"
-#include "editor_window/MiniMap.h"
+#include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
-#include <QCoreApplication>
+#include "world/PlayerStart.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -43,6 +46,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
     setObjectName(QStringLiteral("editorWindow"));
+    document_.setUnsafeSaveWarning([this](const QString& file) {
+        dialogs_.showMessage(MapFileTexts::cannotUndoInPlace(file));
+    });
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);
@@ -69,7 +75,7 @@ void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
     auto* miniDock = new QDockWidget(EditorTexts::minimapDock(), this);
     miniDock->setObjectName(QStringLiteral("miniMapDock"));
-    miniMap_ = new MiniMap(document_.world(), art_, miniDock);
+    miniMap_ = new MiniMapView(document_.world(), art_, miniDock);
     miniDock->setWidget(miniMap_);
     addDockWidget(Qt::RightDockWidgetArea, miniDock);
 
@@ -104,7 +110,7 @@ void EditorWindow::buildDocks() {
     connect(layers_, &LayerDock::layerChosen, &tools_, &ToolBox::setLayer);
     connect(&tools_, &ToolBox::layerChanged, layers_, &LayerDock::showActive);
     connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
-    connect(miniMap_, &MiniMap::pointed, view_, &MapView::centreOn);
+    connect(miniMap_, &MiniMapView::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
     // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
@@ -178,19 +184,20 @@ void EditorWindow::buildActions() {
     toolBar->setObjectName(QStringLiteral("toolsToolBar"));
     auto* group = new QActionGroup(this);
     QMenu* toolMenu = menuBar()->addMenu(EditorTexts::toolsMenu());
-    for (ToolKind tool : ToolKinds) {
-        QAction* a = action(toolName(tool), {QKeySequence(toolKey(tool))},
-                            [this, tool] { tools_.setTool(tool); });
+    for (Tool* tool : tools_.tools()) {
+        QAction* a = action(tool->name(), {QKeySequence(tool->key())},
+                            [this, tool] { tools_.setTool(*tool); });
+        a->setIconText(tool->iconText());
         a->setCheckable(true);
-        a->setToolTip(editor::toolTip(tool));
-        a->setChecked(tool == tools_.tool());
+        a->setToolTip(tool->toolTip());
+        a->setChecked(tool == &tools_.tool());
         group->addAction(a);
         toolBar->addAction(a);
         toolMenu->addAction(a);
         toolActions_[tool] = a;
     }
     connect(&tools_, &ToolBox::toolChanged, this,
-            [this](ToolKind tool) { toolActions_.at(tool)->setChecked(true); });
+            [this](Tool* tool) { toolActions_.at(tool)->setChecked(true); });
     toolBar->addSeparator();
     toolMenu->addSeparator();
     outlineAction_ = action(EditorTexts::outlineAction(), {QKeySequence(Qt::Key_O)},
@@ -272,7 +279,7 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
         top = std::min(top, c.y());
         right = std::max(right, c.x());
         bottom = std::max(bottom, c.y());
-        startCell = startCell || c == QPoint(0, 0);
+        startCell = startCell || c == QPoint(StartX, StartY);
     }
     view_->refreshCells({left, top, right - left + 1, bottom - top + 1});
     miniMap_->refreshCells(cells);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor_core/MapDocument.h"
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 #include "editor_window/ExportDialog.h"
 #include "editor_window/GoToCellDialog.h"
 #include "editor_window/RecentWorlds.h"
@@ -29,7 +29,7 @@ namespace bf::editor_window {
 using namespace bf::editor; // the document, commands and tools this window shows
 
 class MapView;
-class MiniMap;
+class MiniMapView;
 class CountsDock;
 class FindingsDock;
 class PropertiesDock;
@@ -64,7 +64,7 @@ public:
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
     MapView* view() const { return view_; }
-    MiniMap* miniMap() const { return miniMap_; }
+    MiniMapView* miniMap() const { return miniMap_; }
     PaletteDock* palette() const { return palette_; }
     LayerDock* layers() const { return layers_; }
     PropertiesDock* inspector() const { return inspector_; }
@@ -84,7 +84,7 @@ public:
     void setPrograms(Programs& programs) { programs_ = &programs; }
     QAction* playAction() const { return playAction_; }
     // The action of a tool, for tests and the toolbar.
-    QAction* toolAction(ToolKind tool) const { return toolActions_.at(tool); }
+    QAction* toolAction(const Tool& tool) const { return toolActions_.at(&tool); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -126,7 +126,7 @@ private:
     ToolBox tools_;
 
     MapView* view_ = nullptr;
-    MiniMap* miniMap_ = nullptr;
+    MiniMapView* miniMap_ = nullptr;
     PaletteDock* palette_ = nullptr;
     LayerDock* layers_ = nullptr;
     PropertiesDock* inspector_ = nullptr;
@@ -140,7 +140,7 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
     QAction* playAction_ = nullptr;
-    std::map<ToolKind, QAction*> toolActions_;
+    std::map<const Tool*, QAction*> toolActions_;
     std::optional<QPoint> hovered_;
     CellQuestion askCell_;
     ZoomQuestion askZoom_;

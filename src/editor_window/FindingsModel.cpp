@@ -1,6 +1,8 @@
 // Each row's text, tooltip, icon and cell, worked out when asked.
 #include "editor_window/FindingsModel.h"
 
+#include "world/PlayerStart.h"
+
 #include <QFileInfo>
 #include <QPoint>
 
@@ -49,7 +51,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
         case Qt::DecorationRole:
             return warningIcon_;
         case CellRole:
-            return QPoint(0, 0);
+            return QPoint(StartX, StartY);
         default:
             return {};
         }

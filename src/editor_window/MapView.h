@@ -4,7 +4,7 @@
 // paints the preview the tool box sends back.
 #pragma once
 
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 #include "editor_window/MapPainter.h"
 
 #include <QAbstractScrollArea>

@@ -1,13 +1,15 @@
 // The inspector's form: labels for the cell, one text box for each stored value, and the reading
 // of what is typed into them.
 #include "editor_window/PropertiesDock.h"
+
 #include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
-#include "editor_window/MapPainter.h"
-#include <QCoreApplication>
+#include "world/StandingGroups.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -23,21 +25,14 @@ using namespace bf::editor; // the document, commands and tools this window show
 
 namespace {
 
+// The boxes' values, in the order of the heroes file's fields.
+#define BF_VALUE_OF(field, column, copy) [](CharacterValues& values) { return &values.field; },
+std::int32_t* (*const Fields[])(CharacterValues&) = {BF_HERO_VALUE_FIELDS(BF_VALUE_OF)};
+#undef BF_VALUE_OF
+static_assert(std::size(Fields) == PropertiesDock::BoxCount);
+
 std::int32_t* field(CharacterValues& values, int index) {
-    switch (index) {
-    case 0:
-        return &values.Money;
-    case 1:
-        return &values.Health;
-    case 2:
-        return &values.Power;
-    case 3:
-    case 4:
-    case 5:
-        return &values.Prices[index - 3];
-    default:
-        return &values.Authority[index - 6];
-    }
+    return Fields[index](values);
 }
 
 // A refused box's background.

@@ -76,6 +76,7 @@ void FileText::scanRest(TextInput& in) {
             end_ = {index, line, in.endOffset() - lineStart + 1};
             streamEnd_ = index;
             endsAtEndMark_ = in.sawEndMark();
+            bytesAfterEndMark_ = in.bytesAfterMark();
 
             return;
         }

@@ -16,10 +16,10 @@
 namespace bf::findings {
 
 // Text-mode characters (CR bytes dropped, a byte 0x1A ends the file) of a file. Only the first
-// `keep` are held, the most the reader can take; past them at most ScanLimit more are scanned,
-// holding nothing, for what the reports need: how long the last held line goes on and where the
-// first character that is not a line end comes. So memory and time stay bounded whatever the
-// file.
+// `keep` are held, the most the reader can take. Past them up to ScanLimit more are scanned
+// without being held, for the two things the reports need: how far the last held line goes on,
+// and where the first character after the held text that is not a line end stands. So memory
+// and time stay bounded whatever the file.
 //
 // Positions are indices into the text as if the whole file were held.
 class FileText {
@@ -37,6 +37,8 @@ public:
     // Where the text ends; Unknown when the scan stopped before the end.
     qsizetype streamEnd() const { return streamEnd_; }
     bool endsAtEndMark() const { return endsAtEndMark_; }
+    // The byte 0x1A that ends the text has bytes after it, which no reader sees.
+    bool bytesAfterEndMark() const { return bytesAfterEndMark_; }
 
     // A finding at the character at index (or the end): the file's name, its line and column
     // (from 1, columns in bytes of the file), the text and the cell it is about.
@@ -76,6 +78,7 @@ private:
     Place end_;                         // the end of the text, when the scan reached it
     qsizetype streamEnd_ = Unknown;
     bool endsAtEndMark_ = false;
+    bool bytesAfterEndMark_ = false;
     bool failed_ = false;
     // Where the last finding's look-ups ended: reports come in file order, so the next one
     // nearly always ends there or one further.

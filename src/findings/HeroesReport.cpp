@@ -37,7 +37,7 @@ void HeroesReport::lineRead(const HeroesLine& line) {
         failedY_ = line.y;
         return;
     }
-    const int n = line.x * GridHeight + line.y;
+    const int n = cellIndex(line.x, line.y);
     const bool cut = line.text.size() == HeroesLineRoom && !line.text.endsWith('\n') &&
                      file_.nextContent(line.rawEnd) >= 0;
     if (cut)
@@ -80,6 +80,8 @@ void HeroesReport::finish() {
     const qsizetype rest = file_.nextContent(rawEnd_);
     if (rest >= 0)
         findings_ << file_.at(rest, texts_.heroesRest.arg(Elements));
+    else if (file_.bytesAfterEndMark())
+        findings_ << file_.at(file_.streamEnd(), texts_.bytesAfterEndMark);
 }
 
 void HeroesReport::failed(const QString& message) {

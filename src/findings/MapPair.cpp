@@ -1,9 +1,10 @@
 // Bounded reads through the text-mode stream, saves read back through the game's readers and
-// compared cell by cell, and the files of a save written together.
+// compared cell by cell, and the files of a save committed together.
 #include "findings/MapPair.h"
 
 #include "findings/MapCheck.h"
 #include "platform_core/Exception.h"
+#include "world/FileCommit.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
@@ -17,19 +18,6 @@ namespace bf::findings {
 
 namespace {
 
-// The values of a character the heroes file holds, in the order its line gives them.
-constexpr int HeldValues = 13;
-constexpr std::array<const char*, HeldValues> HeldNames{
-    "Kind",         "Money",        "Health",       "Power",        "Prices[0]",
-    "Prices[1]",    "Prices[2]",    "Authority[0]", "Authority[1]", "Authority[2]",
-    "Authority[3]", "Authority[4]", "Authority[5]"};
-
-std::array<std::int32_t, HeldValues> heldValues(const Hero& h) {
-    return {h.Kind,         h.Money,        h.Health,       h.Power,        h.Prices[0],
-            h.Prices[1],    h.Prices[2],    h.Authority[0], h.Authority[1], h.Authority[2],
-            h.Authority[3], h.Authority[4], h.Authority[5]};
-}
-
 QString describeValue(int index, std::int32_t value) {
     return index == 0 ? describeKind(value) : QString::number(value);
 }
@@ -41,15 +29,16 @@ QString changes(const Hero& saved, const Hero& back) {
     const bool backEmpty = isEmptyHero(back.Kind);
     if (savedEmpty && backEmpty)
         return {};
-    const auto a = heldValues(saved);
-    const auto b = heldValues(back);
     QStringList items;
-    for (int i = 0; i < (savedEmpty || backEmpty ? 1 : HeldValues); ++i)
-        if (a[std::size_t(i)] != b[std::size_t(i)])
+    // Between a character and none only the Kind, the first field, is told.
+    const int told = savedEmpty || backEmpty ? 1 : int(std::size(HeroFileFields));
+    for (int i = 0; i < told; ++i) {
+        const HeroField& field = HeroFileFields[i];
+        if (field.get(saved) != field.get(back))
             items << QStringLiteral("%1 %2 → %3")
-                         .arg(QLatin1String(HeldNames[std::size_t(i)]),
-                              describeValue(i, a[std::size_t(i)]),
-                              describeValue(i, b[std::size_t(i)]));
+                         .arg(QLatin1String(field.name), describeValue(i, field.get(saved)),
+                              describeValue(i, field.get(back)));
+    }
     return items.join(QLatin1String(", "));
 }
 
@@ -83,6 +72,7 @@ QList<Finding> reportsOn(const World& world, const PairNames& names, const QByte
 } // namespace
 
 std::optional<FileText> readMapFile(const QString& name, qsizetype keep, ReadFailure& failure) {
+    settleBeside(name);
     QFile file;
     if (!openForReading(file, name, failure.reason)) {
         failure.opening = true;
@@ -149,7 +139,7 @@ QList<Finding> readBackDifferences(const World& world, const PairNames& names,
             if (const QString changed = changes(world.Heroes[x][y], back->Heroes[x][y]);
                 !changed.isEmpty())
                 cells << Finding{names.heroes,
-                                 qint64(x) * GridHeight + y + 1,
+                                 qint64(cellIndex(x, y)) + 1,
                                  1,
                                  texts.characterReadBack.arg(cell(x, y), changed),
                                  x,
@@ -160,7 +150,8 @@ QList<Finding> readBackDifferences(const World& world, const PairNames& names,
     return reportsOn(world, names, territory, heroes, texts) + cells;
 }
 
-PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts) {
+PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts,
+                  const UnsafeSave& unsafe) {
     std::optional<QByteArray> territory;
     std::optional<QByteArray> heroes;
     if (!names.territory.isEmpty())
@@ -177,7 +168,7 @@ PairSave savePair(const World& world, const PairNames& names, const ReportTexts&
         files << FileSave{names.territory, *territory};
     if (heroes)
         files << FileSave{names.heroes, *heroes};
-    save.failures = saveFiles(files);
+    save.failures = commitFiles(files, unsafe);
     return save;
 }
 

@@ -7,6 +7,7 @@
 #include "findings/Finding.h"
 #include "findings/ReportTexts.h"
 #include "platform_core/WholeFile.h"
+#include "world/FileCommit.h"
 #include "world/World.h"
 
 #include <QByteArray>
@@ -21,8 +22,9 @@ struct ReadFailure {
     QString reason;      // the system's words
 };
 
-// The text of a map file as far as its reader takes it (TerritoryChars or HeroesChars); nothing,
-// with the failure, when it cannot be opened or read.
+// The text of a map file as far as its reader takes it (TerritoryChars or HeroesChars), once a
+// save a kill left unfinished beside it is settled; nothing, with the failure, when it cannot be
+// opened or read.
 std::optional<FileText> readMapFile(const QString& name, qsizetype keep, ReadFailure& failure);
 
 // For each file of a pair that holds a byte the game's writers never write (a blank, a '+', a CR
@@ -51,8 +53,9 @@ QList<Finding> readBackDifferences(const World& world, const PairNames& names,
                                    const QByteArray* territory, const QByteArray* heroes,
                                    const ReportTexts& texts);
 
-// The named files as the game's writers write `world`, read back first and written together
-// (see saveFiles) only when they read back as `world`.
-PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts);
+// The named files as the game's writers write `world`, read back first and committed together
+// (see commitFiles) only when they read back as `world`; `unsafe` as commitFiles tells it.
+PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts,
+                  const UnsafeSave& unsafe = {});
 
 } // namespace bf::findings

@@ -34,6 +34,8 @@ struct ReportTexts {
     QString characterReadBack; // cell, the values that change, each "field saved → read back"
     // A byte of a file that loads well which the game's writers never write.
     QString foreignByte; // byte
+    // A file read whole that a byte 0x1A ends with more bytes after it.
+    QString bytesAfterEndMark; // nothing to fill in
 };
 
 const ReportTexts& englishReportTexts();

@@ -42,7 +42,7 @@ void TerritoryReport::checkLineLength(int x, int y, qsizetype rawOffset) {
         return;
     // A short line shifts from its line end on, a long one from its 101st character on.
     const qsizetype kept = std::min<qsizetype>(length, MapHeight);
-    const qsizetype from = x * GridHeight + y + kept;
+    const qsizetype from = cellIndex(x, y) + kept;
     if (from >= StreamCells)
         return;
     const int fromX = int(from / GridHeight);
@@ -70,7 +70,7 @@ void TerritoryReport::checkLineLength(int x, int y, qsizetype rawOffset) {
 
 void TerritoryReport::reportEnd(int x, int y) {
     const qsizetype end = file_.streamEnd();
-    const int cells = StreamCells - (x * GridHeight + y);
+    const int cells = StreamCells - cellIndex(x, y);
     if (file_.endsAtEndMark())
         findings_ << file_.at(end, texts_.territoryEndMark.arg(cell(x, y)).arg(cells), x, y);
     else if (cells > 1) // a last line without its line end only misses the hidden cell (99, 100)
@@ -81,6 +81,8 @@ void TerritoryReport::reportIgnored(qsizetype rawOffset) {
     const qsizetype rest = file_.nextContent(rawOffset);
     if (rest >= 0)
         findings_ << file_.at(rest, texts_.territoryRest.arg(StreamCells));
+    else if (file_.bytesAfterEndMark())
+        findings_ << file_.at(file_.streamEnd(), texts_.bytesAfterEndMark);
 }
 
 } // namespace bf::findings

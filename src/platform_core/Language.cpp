@@ -1,6 +1,8 @@
 // The language of a run and its translators.
 #include "platform_core/Language.h"
 
+#include "platform_core/SettingsFile.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -65,9 +67,11 @@ void writeLanguageChoice(QSettings& settings, LanguageChoice choice) {
 }
 
 std::unique_ptr<QSettings> openLanguageSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("brakkenfold"),
-                                       QStringLiteral("brakkenfold"));
+    // Read only when it is an ordinary file, as the game reads it; what else stands there is
+    // the game's to say.
+    QString problem;
+    return openSettingsFile(
+        userSettingsPath(QStringLiteral("brakkenfold"), QStringLiteral("brakkenfold")), problem);
 }
 
 QString chooseLanguage(const std::optional<QString>& commandLine, LanguageChoice choice,

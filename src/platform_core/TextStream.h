@@ -148,6 +148,8 @@ public:
     // Once getc has given Eof: offset of the byte 0x1A or of the physical end.
     qint64 endOffset() const { return endOffset_; }
     bool sawEndMark() const { return sawEndMark_; }
+    // True when the byte 0x1A that ended the stream has more bytes after it.
+    bool bytesAfterMark() const { return bytesAfterMark_; }
     bool failed() const { return failed_; }
 
 private:
@@ -170,6 +172,8 @@ private:
         return true;
     }
     void end(bool mark) {
+        // Asked before the chunk goes: the bytes after the mark are never read.
+        bytesAfterMark_ = mark && (pos_ < chunk_.size() || !device_.atEnd());
         endOffset_ = mark ? lastOffset() : base_ + chunk_.size();
         sawEndMark_ = mark;
         ended_ = true;
@@ -184,6 +188,7 @@ private:
     qint64 endOffset_ = -1;
     bool ended_ = false;
     bool sawEndMark_ = false;
+    bool bytesAfterMark_ = false;
     bool failed_ = false;
 };
 

@@ -6,9 +6,9 @@
 #include "platform_core/TextStream.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -153,6 +153,7 @@ SaveFile::SaveFile(const QString& fileName) : name_(fileName) {}
 
 SaveFile::~SaveFile() {
     closeFile();
+    giveBackRoom();
     removeTemporary();
     if (!backup_.isEmpty())
         ::unlink(backup_.constData());
@@ -229,8 +230,10 @@ bool SaveFile::reserve(off_t size) {
     }
     if (size == 0)
         return true;
-    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
+    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) == 0) {
+        reserved_ = true;
         return true;
+    }
     if (errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
     if (size <= oldSize_)
@@ -320,7 +323,17 @@ bool SaveFile::fail(const QString& reason) {
     removeTemporary();
     if (grown_ && ::truncate(path_.constData(), oldSize_) == 0)
         grown_ = false;
+    giveBackRoom();
     return false;
+}
+
+// The room reserved past the file's end for a save in place that was never made: cutting the
+// file at its own length lets the file system take it back.
+void SaveFile::giveBackRoom() {
+    struct stat st {};
+    if (reserved_ && !committed_ && ::stat(path_.constData(), &st) == 0 && st.st_size == oldSize_)
+        ::truncate(path_.constData(), oldSize_);
+    reserved_ = false;
 }
 
 void SaveFile::closeFile() {
@@ -358,19 +371,32 @@ QList<SaveFailure> saveFiles(const QList<FileSave>& files) {
 }
 
 QString resolvedName(const QString& fileName) {
-    QString name = QFileInfo(fileName).absoluteFilePath();
-    // The links of the last part first, as the system follows them; a loop ends somewhere.
+    QByteArray path = QFile::encodeName(fileName);
+    if (!path.startsWith('/'))
+        path = QFile::encodeName(QDir::currentPath()) + '/' + path;
+    // The folder as the system finds it, so that "link/.." is the link's parent, not the folder
+    // the text names; then the links of the last part, as the system follows them.
     for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(name);
-        if (!info.isSymLink())
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray base = path.mid(slash + 1);
+        if (base.isEmpty() || base == "." || base == "..") {
+            char real[PATH_MAX];
+            return ::realpath(path.constData(), real) ? QFile::decodeName(real)
+                                                      : QDir::cleanPath(QFile::decodeName(path));
+        }
+        char real[PATH_MAX];
+        if (!::realpath(slash > 0 ? path.left(slash).constData() : "/", real))
+            return QDir::cleanPath(QFile::decodeName(path));
+        const QByteArray folder(real);
+        path = (folder == "/" ? QByteArray() : folder) + '/' + base;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target - 1);
+        if (n < 0)
             break;
-        name = info.symLinkTarget();
+        const QByteArray link(target, n);
+        path = link.startsWith('/') ? link : folder + '/' + link;
     }
-    const QFileInfo info(name);
-    const QString folder = info.absolutePath();
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return QDir::cleanPath((canonical.isEmpty() ? folder : canonical) + QLatin1Char('/') +
-                           info.fileName());
+    return QFile::decodeName(path);
 }
 
 bool sameFile(const QString& a, const QString& b) {

@@ -56,6 +56,7 @@ private:
     void keepOldFile();
     void closeFile();
     void removeTemporary();
+    void giveBackRoom();
 
     QString name_;
     QByteArray path_;   // the file written, links followed
@@ -68,7 +69,8 @@ private:
     QByteArray bytes_;              // in place: the new bytes, written at the commit
     std::optional<QByteArray> old_; // in place: the old bytes, for a rollback
     off_t oldSize_ = 0;
-    bool grown_ = false; // in place: the reservation lengthened the file
+    bool grown_ = false;    // in place: the reservation lengthened the file
+    bool reserved_ = false; // in place: room reserved past the file's end
     QString error_;
 };
 
@@ -87,8 +89,8 @@ struct SaveFailure {
 // committed; where a commit fails, the files committed before it get their old bytes back.
 QList<SaveFailure> saveFiles(const QList<FileSave>& files);
 
-// The name a file is saved under once links are followed and the folder's path is made
-// canonical: two names of one file, new or old, give the same.
+// The name a file is saved under once links are followed and the folder is found as the system
+// finds it ("link/.." is the link's parent): two names of one file, new or old, give the same.
 QString resolvedName(const QString& fileName);
 
 // The same file under both names: one inode where both exist, else one resolved name.

@@ -1,4 +1,4 @@
-// Loading and saving a game's files in their order.
+// Loading a game's files in their order.
 #include "play/GameFiles.h"
 
 #include "world/PlayerFile.h"
@@ -8,11 +8,6 @@ namespace bf {
 void loadGameFiles(const GameLoadSteps& steps) {
     const bool territoryLoaded = steps.territory();
     if (const auto heroes = steps.heroes(); heroes && territoryLoaded)
-        steps.player(playerFileName(*heroes));
-}
-
-void saveGameFiles(const GameSaveSteps& steps) {
-    if (const auto heroes = steps.pair())
         steps.player(playerFileName(*heroes));
 }
 

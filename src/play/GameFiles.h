@@ -1,4 +1,4 @@
-// The order of a game's files: the two map files, then the player's side file beside the
+// The order of a game's loaded files: the two map files, then the player's side file beside the
 // heroes, which goes only with the pair it was saved with.
 #pragma once
 
@@ -18,15 +18,5 @@ struct GameLoadSteps {
 // The territory, then the heroes whether or not the territory loaded; the player comes back
 // only when both loaded.
 void loadGameFiles(const GameLoadSteps& steps);
-
-// A save as the window takes it: the pair asked for and saved together, then the player.
-struct GameSaveSteps {
-    std::function<std::optional<QString>()> pair; // the heroes file's name when it was saved
-    std::function<void(const QString& playerFile)> player;
-};
-
-// The player only once the heroes are saved, so that a side file never goes with a heroes file
-// it was not saved with.
-void saveGameFiles(const GameSaveSteps& steps);
 
 } // namespace bf

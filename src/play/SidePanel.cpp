@@ -1,6 +1,7 @@
 // Side-panel captions.
 #include "play/SidePanel.h"
 
+#include "world/StandingGroups.h"
 #include <QCoreApplication>
 
 namespace bf {
@@ -9,7 +10,8 @@ std::array<QString, 9> sidePanelCaptions(const Hero& player) {
     auto caption = [](const char* text, std::int32_t value) {
         return QCoreApplication::translate("SidePanel", text).arg(value);
     };
-    // A3 has always shown the rappers' standing and A4 the neformals'.
+    // A3 shows Authority[2], the neformals' standing, under the rappers' name and A4 Authority[3]
+    // under the neformals': the side panel has always had those two titles swapped.
     return {caption(QT_TRANSLATE_NOOP("SidePanel", "Деньги: %1"), player.Money),
             caption(QT_TRANSLATE_NOOP("SidePanel", "Здоровье: %1"), player.Health),
             caption(QT_TRANSLATE_NOOP("SidePanel", "У ботаников: %1"), player.Authority[0]),

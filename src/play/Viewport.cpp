@@ -22,7 +22,12 @@ bool scrollView(StepDirection direction, std::int32_t& viewX, std::int32_t& view
 }
 
 EdgeBands edgeBandsAt(int x, int y) {
-    return {x > 580, x<50, y> 550, y < 50};
+    EdgeBands bands;
+    bands.right = x > 580;
+    bands.left = x < 50;
+    bands.down = y > 550;
+    bands.up = y < 50;
+    return bands;
 }
 
 int minimapCell(int pixel) {

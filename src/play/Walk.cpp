@@ -62,7 +62,12 @@ Arrival arrivalOn(std::int32_t terrain) {
 EdgeBands autoScrollBands(int x, int y) {
     const int column = x / CellSize;
     const int row = y / CellSize;
-    return {column > 16, column<4, row> 16, row < 4};
+    EdgeBands bands;
+    bands.right = column > 16;
+    bands.left = column < 4;
+    bands.down = row > 16;
+    bands.up = row < 4;
+    return bands;
 }
 
 } // namespace bf

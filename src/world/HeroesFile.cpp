@@ -16,7 +16,8 @@ using Slots = std::array<std::int32_t, HeroesSlots>;
 
 constexpr QByteArrayView EmptyLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
 
-// Line ends count as separators; a NUL byte ends the text as it ends a C string.
+// Commas and line ends separate values. (A NUL byte is no separator: the split stops at it, as
+// a C string ends there.)
 bool isSeparator(char c) {
     return c == ',' || c == '\n';
 }
@@ -165,15 +166,8 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
-    h.Kind = s[0];
-    h.Money = s[1];
-    h.Health = s[2];
-    h.Power = s[3];
-    h.Prices[0] = s[4];
-    h.Prices[1] = s[6];
-    h.Prices[2] = s[8];
-    for (int i = 0; i < 6; ++i)
-        h.Authority[i] = s[10 + i];
+    for (const HeroField& field : HeroFileFields)
+        field.set(h, s[std::size_t(field.column)]);
     applyPresetStandings(h);
 }
 

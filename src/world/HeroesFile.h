@@ -1,6 +1,7 @@
 // The heroes map file: one line of comma-separated integers per element, x outer, y inner.
 #pragma once
 
+#include "world/HeroFields.h"
 #include "world/TerritoryFile.h"
 
 #include <algorithm>
@@ -50,13 +51,17 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step);
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
                 HeroesObserver& observer);
 
-// The values of a character's line: column 10 is the Kind of the element on the next line of
-// the file.
+// The values of a character's line (HeroFileFields): column 10 is the Kind of the element on
+// the next line of the file.
 inline std::array<std::int32_t, HeroesSlots> heroLineValues(const Hero& h, std::int32_t nextKind) {
-    return {h.Kind,         h.Money,        h.Health,       h.Power,
-            h.Prices[0],    h.Prices[1],    h.Prices[1],    h.Prices[2],
-            h.Prices[2],    nextKind,       h.Authority[0], h.Authority[1],
-            h.Authority[2], h.Authority[3], h.Authority[4], h.Authority[5]};
+    std::array<std::int32_t, HeroesSlots> values{};
+    for (const HeroField& field : HeroFileFields) {
+        values[field.column] = field.get(h);
+        if (field.copyColumn >= 0)
+            values[field.copyColumn] = values[field.column];
+    }
+    values[NextKindColumn] = nextKind;
+    return values;
 }
 
 // What the reader makes of a line's values for a character on Ground: columns 6, 8 and 10 are
@@ -86,7 +91,10 @@ inline char* putValues(char* p, const std::array<std::int32_t, HeroesSlots>& val
 // A line too long for the reader gets 0 in the columns the reader skips (6, 8 and 10), which
 // often makes it short enough to read back whole.
 inline void zeroSkippedColumns(std::array<std::int32_t, HeroesSlots>& values) {
-    values[5] = values[7] = values[9] = 0;
+    for (const HeroField& field : HeroFileFields)
+        if (field.copyColumn >= 0)
+            values[field.copyColumn] = 0;
+    values[NextKindColumn] = 0;
 }
 
 // Writes the sixteen values of a character's line and its CR LF at p; returns the end.

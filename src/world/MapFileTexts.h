@@ -38,4 +38,19 @@ inline QString cannotRestorePlayer(const QString& fileName, const QString& reaso
         .arg(fileName, reason);
 }
 
+// Two names of a save that are one file: neither is written.
+inline QString oneFileTwice(const QString& first, const QString& second) {
+    return QCoreApplication::translate("MapFileTexts",
+                                       "Файлы %1 и %2 — один и тот же файл: игра не сохранена.")
+        .arg(first, second);
+}
+// A file written in place with no copy of its old bytes anywhere, told before it is written.
+inline QString cannotUndoInPlace(const QString& fileName) {
+    return QCoreApplication::translate(
+               "MapFileTexts",
+               "Файл %1 будет записан на месте, а копию его прежнего содержимого сохранить негде: "
+               "если программа прервётся во время записи, файл останется испорченным.")
+        .arg(fileName);
+}
+
 } // namespace bf::MapFileTexts

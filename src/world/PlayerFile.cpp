@@ -3,6 +3,7 @@
 #include "world/PlayerFile.h"
 
 #include "platform_core/WholeFile.h"
+#include "world/FileCommit.h"
 #include <QCoreApplication>
 
 #include <QFile>
@@ -187,6 +188,7 @@ std::optional<SavedPlayer> parsePlayer(QByteArrayView bytes, QString& error) {
 }
 
 std::optional<SavedPlayer> readPlayerFile(const QString& fileName, QString& error) {
+    settleBeside(fileName);
     QFile file;
     if (!openForReading(file, fileName, error))
         return std::nullopt;

@@ -47,6 +47,11 @@ struct Hero {
 
 static_assert(sizeof(TerrainCell) == 5 * 4 && sizeof(Hero) == 23 * 4);
 
+// Cells are numbered as they lie in the grids and in the files' streams: x outer, y inner.
+constexpr int cellIndex(int x, int y) {
+    return x * GridHeight + y;
+}
+
 using TerritoryGrid = TerrainCell[MapWidth][GridHeight];
 using HeroesGrid = Hero[MapWidth][GridHeight];
 

@@ -100,8 +100,8 @@ TEST_F(DialogPlaces, TheLastWorldsFolderComesFirstAlsoAtTheNextStart) {
 TEST_F(DialogPlaces, TheSaveDialogsStartWithTheLoadedWorldsNames) {
     const WorkingFolder working(empty.path());
     form->Button7Click();
+    ASSERT_EQ(dialogs.requests.size(), 1) << "a cancelled territory asks for no heroes";
     EXPECT_EQ(dialogs.requests[0], at(samples())) << "nothing loaded: where the worlds are";
-    EXPECT_EQ(dialogs.requests[1], at(samples()));
 
     dialogs.fileAnswers = {data.path("worlds/a.txt"), data.path("worlds/b.txt")};
     form->Button1Click();
@@ -138,5 +138,5 @@ TEST_F(DialogPlaces, TheHeroesSaveFollowsATerritorySavedUnderAnotherName) {
     dialogs.requests.clear();
     dialogs.fileAnswers = {QString(), QString()};
     form->Button7Click();
-    EXPECT_EQ(dialogs.requests[1], at(worlds(), "b.txt")) << "the territory's save cancelled";
+    EXPECT_EQ(dialogs.requests.size(), 1) << "the territory's save cancelled: nothing more asked";
 }

@@ -173,9 +173,12 @@ TEST_F(GameMenu, FailedSaveIsReportedAndKeepsWhatWasThere) {
     const QString unwritable = data.path("locked"); // a folder cannot be replaced by a file
     answer({unwritable, data.path("no-such-dir/h.txt")});
     form->Button7Click();
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[0].contains(unwritable));
-    EXPECT_TRUE(dialogs.messages[1].contains(data.path("no-such-dir/h.txt")));
+    // Each file of the save is named, the player's side file too.
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages[0], "Не удалось сохранить файл " + unwritable + ": Это папка");
+    EXPECT_EQ(dialogs.messages[1], "Не удалось сохранить файл " + data.path("no-such-dir/h.txt") +
+                                       ": Нет такого файла или папки");
+    EXPECT_TRUE(dialogs.messages[2].contains(data.path("no-such-dir/h.txt.player")));
     EXPECT_TRUE(QFileInfo(unwritable).isDir());
 }
 
@@ -225,11 +228,14 @@ TEST_F(GameMenu, APairThatCannotBeSavedWholeLeavesBothFiles) {
                 form->Button7Click();
                 for (const QString& m : dialogs.messages)
                     std::fprintf(stderr, "%s\n", qPrintable(m));
-                // Each file that cannot be written is named; on the full disk both are.
+                // Each file that cannot be written is named; on the full disk both are, and the
+                // side file is one the folder cannot take.
                 QStringList expected;
                 for (const QString& file : c.fullDisk ? QStringList{pair.territory(), pair.heroes()}
                                                       : QStringList{pair.heroes()})
-                    expected << "Не удалось сохранить файл " + file + ": " + c.reason;
+                    expected << "Не удалось сохранить файл " + file + ": " + c.reasonRu;
+                expected << "Не удалось сохранить файл " + pair.heroes() +
+                                ".player: Доступ запрещён";
                 std::_Exit(dialogs.messages == expected && pair.unchanged() ? 0 : 1);
             },
             testing::ExitedWithCode(0), "Не удалось сохранить файл");
@@ -252,11 +258,12 @@ TEST_P(SaveFaults, FailedSaveIsReportedWithTheSystemsReasonAndKeepsTheOldFile) {
             target.enter();
             form->SaveMap(target.path(), std::nullopt);
             form->SaveMap(std::nullopt, target.path());
-            bool ok = dialogs.messages.size() == 2 && target.unchanged() &&
+            // The side file beside the heroes is new: only a folder that takes no file refuses it.
+            const bool sideFails = GetParam().fault == test::SaveFault::ReadOnlyFolder;
+            bool ok = dialogs.messages.size() == (sideFails ? 3 : 2) && target.unchanged() &&
                       form->ProgressBar1->value() == 0;
             for (const QString& m : dialogs.messages) {
-                ok = ok && m.startsWith(expected) &&
-                     (m.contains(GetParam().reason) || m.contains(GetParam().reasonRu));
+                ok = ok && m.startsWith(expected.chopped(2)) && m.contains(GetParam().reasonRu);
                 std::fprintf(stderr, "%s\n", m.toUtf8().constData());
             }
             std::_Exit(ok ? 0 : 1);
@@ -270,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(GameMenu, SaveFaults, testing::ValuesIn(test::SaveFault
 struct OddMapCase {
     const char* name;
     QString (*make)(const QString& folder);
-    const char* reason;
+    QString reason;
 };
 
 void PrintTo(const OddMapCase& c, std::ostream* os) {
@@ -284,10 +291,10 @@ const OddMapCase OddMapCases[] = {
          ::mkfifo(QFile::encodeName(path).constData(), 0666);
          return path;
      },
-     "Not a regular file"},
+     "Это не обычный файл"},
     {"EndlessDevice", [](const QString&) { return QStringLiteral("/dev/zero"); },
-     "Not a regular file"},
-    {"Folder", [](const QString& folder) { return folder; }, "Is a directory"},
+     "Это не обычный файл"},
+    {"Folder", [](const QString& folder) { return folder; }, "Это папка"},
 };
 
 class OddMaps : public GameMenu, public testing::WithParamInterface<OddMapCase> {};

@@ -106,12 +106,13 @@ TEST_F(PlayerSideFile, SaveWritesTheMapsAsBeforeAndThePlayerBesideTheHeroes) {
 
 TEST_F(PlayerSideFile, NoSideFileWithoutASavedHeroesFile) {
     QDir(data.dataDir()).mkdir("folder"); // a heroes save onto a folder fails
-    dialogs.fileAnswers << data.path("st.txt") << QString() << QString() << data.path("folder");
+    dialogs.fileAnswers << data.path("st.txt") << QString() << data.path("st.txt")
+                        << data.path("folder");
     form->Button7Click(); // heroes dialog cancelled
     form->Button7Click(); // heroes save failed
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Не удалось сохранить файл " + data.path("folder")));
-    EXPECT_EQ(QDir(data.dataDir()).entryList({"*.player"}, QDir::Files | QDir::Dirs),
+    EXPECT_EQ(QDir(data.dataDir()).entryList({"*.player", "st.txt"}, QDir::Files | QDir::Dirs),
               QStringList());
 }
 
@@ -260,7 +261,8 @@ std::vector<BadSideFile> badSideFiles() {
     cases.push_back(
         {"Fifo", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0666); },
          "Not a regular file"});
-    cases.push_back({"Folder", [](const QString& path) { QDir().mkdir(path); }, "Is a directory"});
+    cases.push_back(
+        {"Folder", [](const QString& path) { QDir().mkdir(path); }, test::systemWords(EISDIR)});
     cases.push_back({"Huge",
                      [](const QString& path) {
                          // 64 GiB, most of it a hole, good JSON at its start.
@@ -306,31 +308,35 @@ INSTANTIATE_TEST_SUITE_P(PlayerSideFile, BadSideFiles, testing::ValuesIn(badSide
 class SideFileSaveFaults : public PlayerSideFile,
                            public testing::WithParamInterface<SaveFaultCase> {};
 
-// The side file's target is made faulty for real and the save entered in a child process. A
-// full disk or a read-only folder stops the heroes save too, and then no side file is tried.
-TEST_P(SideFileSaveFaults, FailedSideFileSaveIsReportedAndTheSavedMapsAreKept) {
+// The side file's target is made faulty for real and the save entered in a child process. The
+// side file is a file of the save like the map files: where it cannot be saved, neither map file
+// is written, and each file that fails is named.
+TEST_P(SideFileSaveFaults, ASideFileThatCannotBeSavedStopsTheWholeSave) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString folder = QDir::cleanPath(data.dataDir());
     const SaveTarget target(folder, "saves", "h.txt.player", GetParam().fault, "old bytes");
     if (target.path().isEmpty())
         GTEST_SKIP() << "making a device node needs root";
+    const QString territory = folder + "/saves/t.txt";
     const QString heroes = folder + "/saves/h.txt";
-    const bool heroesFail =
-        GetParam().fault == SaveFault::FullDisk || GetParam().fault == SaveFault::ReadOnlyFolder;
-    const QString expected = "Не удалось сохранить файл " + (heroesFail ? heroes : target.path());
+    // The map files are too big for the full disk; the folder that takes no file refuses all.
+    QStringList failing{target.path()};
+    if (GetParam().fault == SaveFault::FullDisk)
+        failing = {territory, heroes};
+    if (GetParam().fault == SaveFault::ReadOnlyFolder)
+        failing = {territory, heroes, target.path()};
     EXPECT_EXIT(
         {
-            dialogs.fileAnswers << QString() << heroes;
+            dialogs.fileAnswers << territory << heroes;
             world->Player.Money = 55;
             target.enter();
             form->Button7Click();
-            bool ok = dialogs.messages.size() == 1 && target.unchanged(heroesFail ? 0 : 1) &&
-                      (heroesFail || readFixtureFile(heroes) == writeHeroes(*world, {}));
-            for (const QString& m : dialogs.messages) {
-                ok = ok && m.startsWith(expected + ": ") &&
-                     (m.contains(GetParam().reason) || m.contains(GetParam().reasonRu));
+            bool ok = dialogs.messages.size() == failing.size() && target.unchanged();
+            for (qsizetype i = 0; ok && i < failing.size(); ++i)
+                ok = dialogs.messages[i] ==
+                     "Не удалось сохранить файл " + failing[i] + ": " + GetParam().reasonRu;
+            for (const QString& m : dialogs.messages)
                 std::fprintf(stderr, "%s\n", m.toUtf8().constData());
-            }
             std::_Exit(ok ? 0 : 1);
         },
         testing::ExitedWithCode(0), "Не удалось сохранить файл");

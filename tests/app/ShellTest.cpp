@@ -77,6 +77,7 @@ protected:
 TEST_F(Shell, TheGameMenuAndTheSaveDialogsAskForTheirFilesByName) {
     form->Button1Click();
     form->SpeedButton1Click();
+    dialogs.fileAnswers << data.path("t.txt"); // the heroes cancelled: nothing is written
     form->Button7Click();
     EXPECT_EQ(dialogs.dialogTitles,
               (QStringList{"open:Открыть карту территории", "open:Открыть карту героев",

@@ -8,12 +8,12 @@
 #include "app/GameOptions.h"
 #include "app/WindowScale.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     QWindow window;
     window.resize(100, 100);
     window.show();
-    const double expected = std::atof(argv[2]);
+    // Read as written ("1.5"): Qt has switched this process to the user's locale, where a
+    // decimal comma may be the rule.
+    const double expected = QByteArray(argv[2]).toDouble();
     const double ratio = window.devicePixelRatio();
     std::printf("QT_SCALE_FACTOR=%s, device pixel ratio %g, expected %g\n",
                 qgetenv("QT_SCALE_FACTOR").constData(), ratio, expected);

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The Debian package as a player gets it: CPack makes it from the build (or, with --changes,
 dpkg-buildpackage made it from debian/), lintian finds nothing to say, it holds exactly what
-`cmake --install` installs, one version runs through it, its programs are hardened and its desktop
-files valid, and from the unpacked package the checker accepts the sample worlds and the game
-plays one. The source package's -dbgsym package holds the debug symbols of every program."""
+`cmake --install` installs, it depends on the font the game is drawn with, one version runs
+through it, its programs are hardened and its desktop files valid, and from the unpacked package
+the checker accepts the sample worlds and the game plays one. The source package's -dbgsym
+package holds the debug symbols of every program."""
 
 import argparse
 import gzip
@@ -54,10 +55,16 @@ def make_package(args, tmp):
 
 
 def packages_of(changes):
-    """The game's package and its -dbgsym package, as the .changes file lists them."""
+    """The game's package and its -dbgsym package, as the .changes file lists them beside the
+    whole source package (so that lintian checks the source as well)."""
     folder = os.path.dirname(os.path.abspath(changes))
-    files = re.findall(r"^ \S+ \d+ \S+ \S+ (\S+\.deb)$", open(changes, encoding="utf-8").read(),
-                       re.MULTILINE)
+    listed = re.findall(r"^ \S+ \d+ \S+ \S+ (\S+)$", open(changes, encoding="utf-8").read(),
+                        re.MULTILINE)
+    source = [f for f in listed if re.search(r"\.(dsc|orig\.tar\.gz|debian\.tar\.xz)$", f)]
+    if len(source) != 3:
+        raise Failure(f"{changes} lists {listed}, not the .dsc, the upstream tarball and the "
+                      "Debian tarball")
+    files = [f for f in listed if f.endswith(".deb")]
     game = [f for f in files if f.startswith("brakkenfold_")]
     symbols = [f for f in files if f.startswith("brakkenfold-dbgsym_")]
     if len(game) != 1 or len(symbols) != 1:
@@ -105,6 +112,14 @@ def one_version(root, version):
                           "rt", encoding="utf-8").readline()
     if not changelog.startswith(f"brakkenfold ({version}) "):
         raise Failure(f"the changelog starts with {changelog!r}, the package is {version}")
+
+
+def depends_on_its_font(deb):
+    """Liberation Sans, the face of the game's buttons and lists, comes with the package."""
+    depends = [d.strip().split()[0] for d in
+               run("dpkg-deb", "--field", deb, "Depends").split(",") if d.strip()]
+    if "fonts-liberation2" not in depends:
+        raise Failure(f"the package depends on {depends}, not on fonts-liberation2")
 
 
 def programs_of(root):
@@ -289,7 +304,8 @@ def main():
                                                      make_package(args, tmp)))),
                  ("lintian", lambda: lintian_is_silent(made["deb"])),
                  ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp))]
-    steps += [("unpack", lambda: run("dpkg-deb", "-x", made["deb"], root)),
+    steps += [("font", lambda: depends_on_its_font(made["deb"])),
+              ("unpack", lambda: run("dpkg-deb", "-x", made["deb"], root)),
               ("version", lambda: one_version(root, made["version"]))]
     # A package build has Debian's flags; the build that CPack packs here may have any.
     if args.changes:

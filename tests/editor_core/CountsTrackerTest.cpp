@@ -2,7 +2,7 @@
 // counts of the world taken afresh, and each edit tells exactly the codes whose counts moved.
 #include "EditorFixture.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
 
 namespace bf::editor::test {

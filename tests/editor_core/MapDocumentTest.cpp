@@ -2,7 +2,7 @@
 // through the game's writers and atomic save, the clean state.
 #include "EditorFixture.h"
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
 #include "support/MapFileBytes.h"
 #include "support/SaveFaults.h"
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         UncleanCase{"ACrInsideALine", QByteArray(GroundLines).insert(2 * 102 + 50, '\r'),
                     EmptyHeroes, 3, 51, "байт 0x0D игра не записывает"},
         UncleanCase{"AnEndMarkAtTheEnd", GroundLines + "\x1a" + Picture, EmptyHeroes, 101, 1,
-                    "байт 0x1A игра не записывает"},
+                    "байт 0x1A завершает файл здесь: байты после него не читаются"},
         UncleanCase{"APlusSign", GroundLines,
                     ::bf::test::heroesBytes({{2, "55,+10,10,0,0,0,0,0,0,0,0,0,0,0,0,0"}}), 3, 4,
                     "байт 0x2B '+' игра не записывает"}),

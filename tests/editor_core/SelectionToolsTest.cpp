@@ -2,7 +2,8 @@
 // tool shows before a click: the tiles it would put down and the cells it would change.
 #include "ToolBoxFixture.h"
 
-#include "editor_core/ClipboardEdits.h"
+#include "editor_core/ClipboardActions.h"
+#include "editor_core/SelectTool.h"
 
 #include <QSignalSpy>
 
@@ -145,7 +146,7 @@ TEST_F(SelectionTools, EscapeARightClickOrAnotherToolDropTheStamp) {
     box.release({{11, 10}, Qt::RightButton});
     EXPECT_FALSE(box.stamp());
     EXPECT_EQ(box.brush().code, Wall) << "the right click only dropped the stamp";
-    EXPECT_EQ(box.tool(), ToolKind::Select) << "the tool comes back";
+    EXPECT_TRUE(box.uses<SelectTool>()) << "the tool comes back";
     pasteStamp(box, text, false);
     box.chooseKey(Qt::Key_R);
     EXPECT_FALSE(box.stamp());

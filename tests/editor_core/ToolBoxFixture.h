@@ -3,7 +3,7 @@
 
 #include "EditorFixture.h"
 
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 
 namespace bf::editor::test {
 

@@ -1,6 +1,8 @@
 // The tools as the view drives them: mouse events on cells, keys, picking.
 #include "ToolBoxFixture.h"
 
+#include "editor_core/EraserTool.h"
+
 #include <QSignalSpy>
 
 namespace bf::editor::test {
@@ -21,18 +23,32 @@ protected:
     }
 };
 
-TEST_F(Tools, KeysChooseTheirTools) {
-    const std::pair<int, ToolKind> keys[] = {
-        {Qt::Key_B, ToolKind::Brush},  {Qt::Key_P, ToolKind::Rectangle},
-        {Qt::Key_L, ToolKind::Line},   {Qt::Key_F, ToolKind::Fill},
-        {Qt::Key_R, ToolKind::Select}, {Qt::Key_E, ToolKind::Eraser}};
-    for (const auto& [key, tool] : keys) {
-        EXPECT_TRUE(box.chooseKey(key));
-        EXPECT_EQ(box.tool(), tool);
-        EXPECT_TRUE(toolTip(tool).endsWith(QStringLiteral("(%1)").arg(QChar(key))));
+// The tools in the order of the toolbar and the menu, each with its name, key and tooltip.
+TEST_F(Tools, EveryToolSaysItsNameAndKeyAndItsKeyChoosesIt) {
+    const struct {
+        const char16_t* name;
+        int key;
+        const char16_t* tip;
+    } Expected[] = {
+        {u"Кисть", Qt::Key_B, u"Кисть (B)"},   {u"Прямоугольник", Qt::Key_P, u"Прямоугольник (P)"},
+        {u"Линия", Qt::Key_L, u"Линия (L)"},   {u"Заливка", Qt::Key_F, u"Заливка (F)"},
+        {u"Ластик", Qt::Key_E, u"Ластик (E)"}, {u"Выделение", Qt::Key_R, u"Выделение (R)"},
+    };
+    ASSERT_EQ(box.tools().size(), std::size(Expected));
+    EXPECT_EQ(&box.tool(), box.tools().front()) << "the first tool is chosen at the start";
+    for (std::size_t i = 0; i < std::size(Expected); ++i) {
+        const Tool& tool = *box.tools()[i];
+        EXPECT_EQ(tool.name(), QString::fromUtf16(Expected[i].name)) << i;
+        EXPECT_EQ(tool.iconText(), tool.name()) << i;
+        EXPECT_EQ(tool.toolTip(), QString::fromUtf16(Expected[i].tip)) << i;
+        EXPECT_EQ(tool.key(), Expected[i].key) << i;
+    }
+    for (const auto& expected : {Expected[3], Expected[5], Expected[0], Expected[4]}) {
+        EXPECT_TRUE(box.chooseKey(expected.key));
+        EXPECT_EQ(box.tool().name(), QString::fromUtf16(expected.name));
     }
     EXPECT_FALSE(box.chooseKey(Qt::Key_Q));
-    EXPECT_EQ(box.tool(), ToolKind::Eraser);
+    EXPECT_TRUE(box.uses<EraserTool>());
 }
 
 TEST_F(Tools, DigitsChooseTheActiveLayersBrush) {

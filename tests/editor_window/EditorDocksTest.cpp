@@ -2,12 +2,12 @@
 // rectangles, undos, redos, opens and new worlds, the counts, the minimap's pixels and the
 // findings' rows are those a fresh look at the world gives, and an edit touches only the rows and
 // pixels it changed.
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 #include "editor_window/CountsDock.h"
 #include "editor_window/EditorWindow.h"
 #include "editor_window/FindingsDock.h"
 #include "editor_window/FindingsModel.h"
-#include "editor_window/MiniMap.h"
+#include "editor_window/MiniMapView.h"
 #include "support/FixtureData.h"
 #include "support/Seams.h"
 #include "world/HeroesFile.h"
@@ -118,7 +118,7 @@ protected:
         CountsDock counts;
         counts.showWorld(world());
         EXPECT_EQ(window.counts()->lines(), counts.lines());
-        MiniMap mini(world(), art);
+        MiniMapView mini(world(), art);
         EXPECT_EQ(firstDifference(window.miniMap()->overview(), mini.overview()), "");
         FindingsModel findings{QIcon()};
         findings.setFindings(document().findings(), startWarning(world()));
@@ -239,7 +239,7 @@ TEST_F(EditorDocks, ClosedCountsCatchUpWhenTheyComeBack) {
 
 TEST_F(EditorDocks, TheMinimapRepaintsTheChangedCellsPixelsOnly) {
     QCoreApplication::processEvents();
-    MiniMap* mini = window.miniMap();
+    MiniMapView* mini = window.miniMap();
     PaintWatch watch(mini);
     push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{40, 60}}, 1));
     QCoreApplication::processEvents();

@@ -2,6 +2,8 @@
 // their keys and the mouse: a stamp copied through the system clipboard and put down twice,
 // text that is no stamp refused in a box, the preview drawn translucent with its count in the
 // status bar, and the picture written where the save dialog says.
+#include "editor_core/LineTool.h"
+#include "editor_core/SelectTool.h"
 #include "editor_window/EditorWindow.h"
 #include "editor_window/MapView.h"
 #include "editor_window/PropertiesDock.h"
@@ -73,7 +75,7 @@ TEST_F(EditorToolsWindow, ASelectionCopiedThroughTheClipboardIsStampedTwice) {
     EXPECT_EQ(window->document().undoStack().count(), 1 + 2);
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->toolBox().stamp());
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Select);
+    EXPECT_TRUE(window->toolBox().uses<SelectTool>());
 }
 
 TEST_F(EditorToolsWindow, ClipboardTextThatIsNoStampIsRefusedInABox) {
@@ -122,7 +124,7 @@ TEST_F(EditorToolsWindow, OAndTheToolbarButtonToggleTheOutlineAndLDrawsLines) {
     window->outlineAction()->trigger();
     EXPECT_FALSE(window->toolBox().outline());
     key(Qt::Key_L);
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Line);
+    EXPECT_TRUE(window->toolBox().uses<LineTool>());
     drag({10, 3}, {14, 3});
     for (int x = 10; x <= 14; ++x)
         EXPECT_EQ(terrain(x, 3), Wall) << x;
@@ -259,5 +261,5 @@ TEST_F(EditorToolsWindow, KeysTypedIntoAValueBoxNeverEditTheMap) {
     EXPECT_EQ(window->toolBox().selection().count(), 9) << "Ctrl+A selected the box's text";
     EXPECT_FALSE(window->toolBox().stamp());
     EXPECT_FALSE(window->toolBox().outline());
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Select);
+    EXPECT_TRUE(window->toolBox().uses<SelectTool>());
 }

@@ -2,13 +2,15 @@
 // the cells under it, tool and digit keys choose what they say, Ctrl+PgUp/PgDown switch layers,
 // the inspector's edits are undoable, and unsaved changes are never lost without a question.
 #include "editor_window/EditorWindow.h"
+#include "editor_core/BrushTool.h"
+#include "editor_core/RectangleTool.h"
 #include "editor_window/CountsDock.h"
 #include "editor_window/EditorNames.h"
 #include "editor_window/FindingsDock.h"
 #include "editor_window/FindingsModel.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/MapView.h"
-#include "editor_window/MiniMap.h"
+#include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
 #include "support/FixtureData.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +31,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
@@ -110,20 +114,44 @@ TEST_F(EditorWindowTest, ACharacterRefusedOnAWallIsSaidInTheStatusBar) {
               QStringLiteral("Персонаж ставится только на землю: клетка x 3, y 3 — Стена"));
 }
 
+// The toolbar and the tools menu hold every tool in its order, each action with the tool's name,
+// key and tooltip; its key chooses it and the action shows it chosen.
 TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
-    const struct {
-        int key;
-        ToolKind tool;
-        const char* tip;
-    } cases[] = {{Qt::Key_P, ToolKind::Rectangle, "(P)"},
-                 {Qt::Key_F, ToolKind::Fill, "(F)"},
-                 {Qt::Key_E, ToolKind::Eraser, "(E)"},
-                 {Qt::Key_B, ToolKind::Brush, "(B)"}};
-    for (const auto& c : cases) {
-        key(c.key);
-        EXPECT_EQ(window->toolBox().tool(), c.tool) << c.tip;
-        EXPECT_TRUE(window->toolAction(c.tool)->isChecked()) << c.tip;
-        EXPECT_TRUE(window->toolAction(c.tool)->toolTip().endsWith(QString::fromLatin1(c.tip)));
+    const auto& tools = window->toolBox().tools();
+    QStringList toolBar;
+    for (const QAction* a : window->findChild<QToolBar*>(QStringLiteral("toolsToolBar"))->actions())
+        toolBar << a->iconText();
+    QStringList names;
+    for (const Tool* tool : tools)
+        names << tool->name();
+    EXPECT_EQ(toolBar.mid(0, names.size()), names);
+    for (const int pressed : {Qt::Key_P, Qt::Key_F, Qt::Key_E, Qt::Key_B}) {
+        key(pressed);
+        const Tool& tool = window->toolBox().tool();
+        EXPECT_EQ(tool.key(), pressed);
+        EXPECT_TRUE(window->toolAction(tool)->isChecked()) << pressed;
+        EXPECT_EQ(window->toolAction(tool)->toolTip(),
+                  QStringLiteral("%1 (%2)").arg(tool.name(), QChar(pressed)));
+        EXPECT_EQ(window->toolAction(tool)->shortcut(), QKeySequence(pressed));
+    }
+}
+
+// The inspector's rows, in the order of the file's fields; the standings named as the game's
+// own panels name their groups.
+TEST_F(EditorWindowTest, TheInspectorNamesEachValueAsTheGameNamesIt) {
+    const char16_t* const Titles[] = {u"Деньги:",      u"Здоровье:",   u"Сила:",
+                                      u"Цена 1:",      u"Цена 2:",     u"Цена 3:",
+                                      u"У ботаников:", u"У гопников:", u"У нефоров:",
+                                      u"У реперов:",   u"У учителей:", u"Прочее уважение:"};
+    for (int i = 0; i < PropertiesDock::BoxCount; ++i) {
+        QLineEdit* box = window->inspector()->box(i);
+        QWidget* title = nullptr;
+        for (const QFormLayout* form : window->inspector()->findChildren<QFormLayout*>())
+            if (!title)
+                title = form->labelForField(box);
+        const auto* label = qobject_cast<QLabel*>(title);
+        ASSERT_TRUE(label) << i;
+        EXPECT_EQ(label->text(), QString::fromUtf16(Titles[i])) << i;
     }
 }
 
@@ -394,17 +422,17 @@ TEST_F(EditorWindowTest, KeysBelongToABoxUntilReturnOrEscapeGivesThemBackToTheMa
 
     // Escape drops what was typed, and the letters typed before it were the box's.
     typeInto(1, QStringLiteral("7p"), Qt::Key_Escape);
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Brush);
+    EXPECT_TRUE(window->toolBox().uses<BrushTool>());
     EXPECT_EQ(shown(1), QString::number(world().Heroes[5][5].Health));
     EXPECT_EQ(QApplication::focusWidget(), window->view());
     typed(Qt::Key_P);
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Rectangle);
+    EXPECT_TRUE(window->toolBox().uses<RectangleTool>());
 
     // A refused text keeps the box and its keys until it is mended or dropped.
     typeInto(2, QStringLiteral("1e5"));
     EXPECT_EQ(QApplication::focusWidget(), window->inspector()->box(2));
     typed(Qt::Key_F);
-    EXPECT_EQ(window->toolBox().tool(), ToolKind::Rectangle);
+    EXPECT_TRUE(window->toolBox().uses<RectangleTool>());
     typed(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), window->view());
     EXPECT_TRUE(window->inspector()->refusalText().isEmpty());

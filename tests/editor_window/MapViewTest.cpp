@@ -2,7 +2,9 @@
 // game never draws), zooming about a point, panning, that an edit repaints only its cells, and
 // that every mouse event reaches the tools with its own cell and modifiers.
 #include "editor_window/MapView.h"
+#include "editor_core/FillTool.h"
 #include "editor_core/MapDocument.h"
+#include "editor_core/RectangleTool.h"
 #include "support/FixtureData.h"
 
 #include "MouseEvents.h"
@@ -244,7 +246,7 @@ TEST_F(MapViewToolsTest, ShiftOnTheEventItselfDrawsTheLine) {
 }
 
 TEST_F(MapViewToolsTest, ThePreviewTheToolsSendIsShownUntilTheDragEnds) {
-    tools.setTool(editor::ToolKind::Rectangle);
+    tools.setTool<editor::RectangleTool>();
     QWidget* port = view->viewport();
     const QColor ground = textureColour(0);
     const auto shown = [&](QPoint cell) {
@@ -264,7 +266,7 @@ TEST_F(MapViewToolsTest, ThePreviewTheToolsSendIsShownUntilTheDragEnds) {
 TEST_F(MapViewToolsTest, APressSelectsOnlyACellOfTheMap) {
     QList<QPoint> pressed;
     QObject::connect(view.get(), &MapView::cellPressed, [&](QPoint cell) { pressed << cell; });
-    tools.setTool(editor::ToolKind::Fill);
+    tools.setTool<editor::FillTool>();
     for (const QPoint cell : {QPoint(3, 4), QPoint(-1, 4)})
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             sendMouse(view->viewport(), QEvent::MouseButtonPress, at(cell), button, button);

@@ -2,6 +2,7 @@
 #include "platform_core/WholeFile.h"
 #include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
+#include "support/SystemWords.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -77,8 +78,8 @@ TEST_F(WholeFile, OnlyRegularFilesAreOpened) {
     const std::pair<QString, QString> cases[] = {
         {fifo, "Not a regular file"},
         {"/dev/zero", "Not a regular file"},
-        {dir_.path(), "Is a directory"},
-        {dir_.filePath("none"), "No such file or directory"}};
+        {dir_.path(), test::systemWordsHere(EISDIR)},
+        {dir_.filePath("none"), test::systemWordsHere(ENOENT)}};
     for (const auto& [path, reason] : cases) {
         QString error;
         EXPECT_FALSE(readText(path, 10, error)) << path.toStdString();
@@ -93,12 +94,12 @@ TEST_F(WholeFile, AReadThatFailsPartWayGivesNothing) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
     QString error;
     EXPECT_FALSE(readText(path, 10, error));
-    EXPECT_EQ(error, "Input/output error");
+    EXPECT_EQ(error, test::systemWordsHere(EIO));
     QFile file;
     ASSERT_TRUE(openForReading(file, path, error)) << error.toStdString();
     error.clear();
     EXPECT_FALSE(readAllOf(file, error));
-    EXPECT_EQ(error, "Input/output error");
+    EXPECT_EQ(error, test::systemWordsHere(EIO));
 }
 
 TEST_F(WholeFile, ReadAllOfGivesTheRestOfTheFile) {
@@ -149,7 +150,7 @@ struct InPlaceCase {
     bool fullDisk;       // files of 4 KiB or more no longer fit
     bool secondWritable; // the second file of the pair may be written
     QByteArray second;   // its new bytes
-    const char* reason;
+    int error;           // the failure the second file meets
 };
 
 void PrintTo(const InPlaceCase& c, std::ostream* os) {
@@ -174,7 +175,9 @@ TEST_P(InPlace, APairThatCannotBeWrittenWholeKeepsEveryOldByte) {
                 saveFiles({{first, QByteArray(100, 't')}, {second, c.second}});
             for (const SaveFailure& f : failures)
                 std::fprintf(stderr, "%s: %s\n", qPrintable(f.file), qPrintable(f.reason));
-            std::_Exit(failures.size() == 1 && failures[0].reason == c.reason && folder.unchanged()
+            std::_Exit(failures.size() == 1 &&
+                               failures[0].reason == test::systemWordsHere(c.error) &&
+                               folder.unchanged()
                            ? 0
                            : 1);
         },
@@ -183,9 +186,9 @@ TEST_P(InPlace, APairThatCannotBeWrittenWholeKeepsEveryOldByte) {
 
 INSTANTIATE_TEST_SUITE_P(WholeFile, InPlace,
                          testing::Values(InPlaceCase{"SecondReadOnly", false, false, "new heroes",
-                                                     "Permission denied"},
+                                                     EACCES},
                                          InPlaceCase{"SecondTooBigForTheDisk", true, true,
-                                                     QByteArray(10000, 'h'), "File too large"}),
+                                                     QByteArray(10000, 'h'), EFBIG}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Written in place with room to spare, a file shorter than before loses its old tail.
@@ -240,8 +243,8 @@ TEST_F(WholeFile, ACommittedFileIsPutBackWhenItsPartnerFails) {
                      d.write("new partner");
                 // A folder took the partner's name meanwhile: its rename fails.
                 ok = ok && QDir().mkdir(partner) && a.commit() && b.commit() && c.commit() &&
-                     !d.commit() && d.error() == "Is a directory" && a.rollBack() && b.rollBack() &&
-                     c.rollBack();
+                     !d.commit() && d.error() == test::systemWordsHere(EISDIR) && a.rollBack() &&
+                     b.rollBack() && c.rollBack();
             }
             QFile fb(renamed);
             ok = ok && locked.unchanged() && fb.open(QIODevice::ReadOnly) &&

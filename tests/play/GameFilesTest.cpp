@@ -1,6 +1,5 @@
 // A game's files in their order: the territory, the heroes, then the player's side file beside
-// the heroes, which a load reads only after the whole pair and a save writes only once the
-// heroes are saved.
+// the heroes, which a load reads only after the whole pair.
 #include "play/GameFiles.h"
 
 #include <QStringList>
@@ -36,27 +35,6 @@ TEST(GameFiles, ALoadRestoresThePlayerOnlyWithTheWholePair) {
                        },
                        [&](const QString& playerFile) { run << "player " + playerFile; }});
         EXPECT_EQ(run, c.run) << c.name;
-    }
-}
-
-TEST(GameFiles, ASaveWritesThePlayerOnlyOnceTheHeroesAreSaved) {
-    const struct {
-        const char* heroes; // the heroes file the pair's step saved, or null
-        QStringList run;
-    } cases[] = {
-        {"maps/h.txt", {"pair", "player maps/h.txt.player"}},
-        {nullptr, {"pair"}},
-    };
-    for (const auto& c : cases) {
-        QStringList run;
-        saveGameFiles({[&]() -> std::optional<QString> {
-                           run << "pair";
-                           if (!c.heroes)
-                               return std::nullopt;
-                           return QString::fromUtf8(c.heroes);
-                       },
-                       [&](const QString& playerFile) { run << "player " + playerFile; }});
-        EXPECT_EQ(run, c.run) << (c.heroes ? c.heroes : "nothing saved");
     }
 }
 

@@ -13,9 +13,11 @@ from xsoak import Finding
 TERRITORY, HEROES = "-territory.txt", "-heroes.txt"
 # The main window's title: "TERRITORY, HEROES[*] — ...", the mark when there are changes.
 TITLE = re.compile(r"^(?P<territory>.+?), (?P<heroes>.+?)(?P<changed>\*)?(?: — |$)")
-# A save's temporary file or its kept old file beside the target, ".NAME.save-XXXXXX": there
-# while a save (or a slow export) is under way, never once the editor has ended.
-SAVE_TEMP = re.compile(r"^\..+\.(?:save|old)-\w{6}$")
+# A save's temporary file or its kept old file beside the target (".NAME.brakkenfold-new-XXXXXX",
+# an export's ".NAME.save-XXXXXX"), or its journal: there while a save or a slow export is under
+# way, never once the editor has ended, nor once a save it was killed in has been settled.
+SAVE_TEMP = re.compile(r"^\..+\.(?:save|old|brakkenfold-new|brakkenfold-old)-\w{6}$"
+                       r"|^\.brakkenfold-journal-\w{6}$")
 
 
 def title_pair(title):

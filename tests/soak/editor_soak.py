@@ -4,7 +4,9 @@ under an Xvfb of its own with real X events for a set time: every tool and key, 
 leave the map, the docks and their title bars, the menus, the file dialogs and boxes answered,
 the editor quit and started again. Every save is checked: the checker loads the saved pair as
 the game does and its write-back must be the saved bytes; now and then a saved pair is opened
-again and saved under new names, which must give the same bytes. A crash, a sanitizer report,
+again and saved under new names, which must give the same bytes. Now and then the editor is
+killed (SIGKILL) while it saves under new names, started again on that pair, and the folder
+looked at: both files there and checked, or neither, and nothing of the save left. A crash, a sanitizer report,
 a window that stops answering for 5 s or a save that fails a check is a finding: it prints the
 seed and the events that led there, and the run fails. Everything it writes stays in a
 temporary folder of its own, kept only for a finding."""
@@ -15,6 +17,7 @@ import random
 import shutil
 import sys
 import tempfile
+import threading
 import time
 
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
@@ -41,6 +44,14 @@ class EditorLeft(Exception):
     """The editor ended cleanly: the random user quit it."""
 
 
+class EditorKilled(Exception):
+    """The soak killed the editor while it saved."""
+
+
+KILL_SHARE = 0.2  # of the saves whose heroes dialog is answered: the editor is killed meanwhile
+KILL_WITHIN = 0.25  # seconds after the heroes dialog's Return
+
+
 class EditorSoak:
     def __init__(self, args, seed, work):
         self.args, self.seed, self.rng = args, seed, random.Random(seed)
@@ -48,6 +59,11 @@ class EditorSoak:
         self.logs = os.path.join(work, "logs")
         os.makedirs(self.logs)
         self.env = sanitizer_env(args.lsan_supp)
+        # Where a save in place keeps its copies and journal: the soak's own folder.
+        self.state = os.path.join(work, "state")
+        self.env["XDG_STATE_HOME"] = self.state
+        self.killer, self.killed, self.kills = None, False, 0
+        self.killing = None  # the pair the editor was saving when it was killed
         self.worlds = Worlds(work, args.maps, args.checker, dict(os.environ, **self.env))
         self.selections = Selections(self.worlds.picture)
         self.events, self.sessions, self.actions = [], 0, 0
@@ -70,11 +86,15 @@ class EditorSoak:
         if self.args.verbose:
             print(f"{time.monotonic() - self.started:7.2f} {text}", flush=True)
 
-    def start_editor(self, s):
+    def start_editor(self, s, pair=None):
         self.sessions += 1
+        self.killed = False
         argv = [self.args.editor]
         opened = ""
-        if self.rng.random() < 0.6:
+        if pair:
+            argv += [self.worlds.path(pair[0]), self.worlds.path(pair[1])]
+            opened = f" with {pair[0]} {pair[1]}"
+        elif self.rng.random() < 0.6:
             pair = self.rng.choice(self.worlds.pairs)
             argv += [self.worlds.path(pair[0]), self.worlds.path(pair[1])]
             opened = f" with {pair[0]} {pair[1]}"
@@ -99,6 +119,8 @@ class EditorSoak:
         self.program.expect_no_report()
         if self.program.ended():
             code = self.program.process.returncode
+            if self.killed:
+                raise EditorKilled()
             if code == 0:
                 raise EditorLeft()
             raise Finding(f"the editor ended with exit code {code}; its log ends:\n"
@@ -198,7 +220,45 @@ class EditorSoak:
             name = self.open_choice(which)
         self.note(f"dialog {title!r}: {name}")
         if enter_file_name(s, self.pinger, window.id, self.worlds.path(name)):
+            if (title.startswith(SAVE_TITLES[1]) and not self.plan
+                    and self.rng.random() < KILL_SHARE):
+                delay = self.rng.uniform(0, KILL_WITHIN)
+                self.note(f"the editor is killed {delay:.3f} s after this dialog's Return")
+                self.killing = pair
+                self.killer = threading.Timer(delay, self.kill_editor)
+                self.killer.start()
             close_dialog(s, window.id, "Return", title, self.expect_running)
+
+    def kill_editor(self):
+        if not self.program.ended():
+            self.killed = True
+            self.program.process.kill()
+
+    def after_kill(self, s):
+        """The editor started again on the pair it was killed saving: both files there and
+        checked, or neither, and nothing of the save left beside them."""
+        if self.killer:
+            self.killer.join()
+            self.killer = None
+        self.kills += 1
+        self.program.process.wait()
+        pair = self.killing
+        self.note(f"killed while saving {pair[0]} {pair[1]}; start again on them")
+        self.typed_pairs = []
+        self.start_editor(s, pair)
+        there = [os.path.exists(self.worlds.path(name)) for name in pair]
+        if any(there) and not all(there):
+            raise Finding(f"a killed save left only one file of {pair}")
+        self.worlds.check_no_temps()
+        recovery = os.path.join(self.state, "brakkenfold", "recovery")
+        if os.path.isdir(recovery) and os.listdir(recovery):
+            raise Finding(f"a killed save left {os.listdir(recovery)} in the recovery folder")
+        self.worlds.changed()
+        if all(there):
+            self.worlds.check_pair(pair)
+            self.note("the killed save's files are both there and checked")
+        else:
+            self.note("the killed save left nothing")
 
     def open_choice(self, which):
         """Mostly a checked pair's file; now and then one that is no map of that kind."""
@@ -346,6 +406,8 @@ class EditorSoak:
                 self.check_saves()  # what its question before quitting saved
                 self.worlds.check_no_temps()
                 self.start_editor(s)
+            except EditorKilled:
+                self.after_kill(s)
         self.quit(s)
 
     def quit(self, s):
@@ -409,7 +471,8 @@ def main():
     w = soak.worlds
     print(f"editor soak: seed {seed}, {time.monotonic() - started:.0f} s, {soak.actions} "
           f"actions, {soak.sessions} sessions, {w.saves_checked} saves checked, "
-          f"{w.reloads_equal} reopened and saved equal, no finding")
+          f"{w.reloads_equal} reopened and saved equal, {soak.kills} killed while saving, "
+          f"no finding")
     tell_boxes(soak.boxes)
     shutil.rmtree(work, ignore_errors=True)
     return 0

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """The window soak: a seeded random user plays the real game (the sanitizer build) under an Xvfb
 of its own with real X events for a set time, answering every box and saving and reloading the
-world now and then through the game's file dialogs. A crash, a sanitizer report, a window that
-stops answering for 5 s or a save that does not reload is a finding: it prints the seed and the
-events that led there, and the run fails."""
+world now and then through the game's file dialogs. Now and then the game is killed (SIGKILL)
+while it saves, started again on the pair it was saving, and the folder looked at: the pair and
+its side file all there and reloading, or none of them, and nothing of the save left beside them
+or in the recovery folder. A cancelled save dialog must write nothing. A crash, a sanitizer
+report, a window that stops answering for 5 s, a save that does not reload or a folder that
+breaks those rules is a finding: it prints the seed and the events that led there, and the run
+fails."""
 
 import argparse
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 from xsoak import (HANG_SECONDS, Failure, Finding, Pinger, Program, Selections, XSession,
@@ -63,6 +69,17 @@ class GameLeft(Exception):
     """The game ended cleanly: the random user found "Выход" with the keyboard."""
 
 
+class GameKilled(Exception):
+    """The soak killed the game while it saved."""
+
+
+KILL_SHARE = 0.3  # of the saves whose heroes dialog is answered: the game is killed meanwhile
+KILL_WITHIN = 0.25  # seconds after the heroes dialog's Return
+# What a save of the game's leaves beside its files while it runs: temporaries, a second name
+# of an old file, its journal; none may outlive the next start on those files.
+SAVE_LEFTOVER = re.compile(r"^\..+\.brakkenfold-(?:new|old)-\w{6}$|^\.brakkenfold-journal-\w{6}$")
+
+
 class WindowSoak:
     def __init__(self, args, seed):
         self.args, self.rng = args, random.Random(seed)
@@ -81,14 +98,19 @@ class WindowSoak:
         self.selections = Selections(self.picture)
         self.game = None
         self.serial = 0  # of the last pair of save dialogs
+        # Where a save in place keeps its copies and journal: the soak's own folder.
+        self.state = os.path.join(self.work, "state")
+        self.killer, self.killed, self.kills = None, False, 0
 
     # --- the game's process ---------------------------------------------------------------
 
-    def start_game(self, s):
+    def start_game(self, s, pair=()):
         self.sessions += 1
-        self.events = [f"session {self.sessions}: start the game"]
+        self.events = [f"session {self.sessions}: start the game {' '.join(pair)}".rstrip()]
         s.env.update(sanitizer_env(self.args.lsan_supp))
-        self.program = Program(s, [self.args.game], self.work,
+        s.env["XDG_STATE_HOME"] = self.state
+        self.killed = False
+        self.program = Program(s, [self.args.game, *pair], self.work,
                                os.path.join(self.work, f"game-{self.sessions}.log"), "the game")
         self.game = self.program.process
         self.window = poll(lambda: self.expect_running() or s.windows("Form1"), 60,
@@ -100,6 +122,8 @@ class WindowSoak:
     def expect_running(self):
         self.program.expect_no_report()
         if self.game.poll() is not None:
+            if self.killed:
+                raise GameKilled()
             if self.game.returncode == 0:
                 raise GameLeft()
             raise Finding(f"the game ended with exit code {self.game.returncode}")
@@ -249,7 +273,51 @@ class WindowSoak:
             self.note(f"dialog {title!r}: {name}")
             if not enter_file_name(s, self.pinger, window, name):
                 return  # closed meanwhile
+            if title == SAVE_TITLES[1] and self.rng.random() < KILL_SHARE:
+                delay = self.rng.uniform(0, KILL_WITHIN)
+                self.note(f"the game is killed {delay:.3f} s after this dialog's Return")
+                self.killer = threading.Timer(delay, self.kill_game)
+                self.killer.start()
         close_dialog(s, window, "Escape" if cancel else "Return", title, self.expect_running)
+
+    def kill_game(self):
+        if self.game.poll() is None:
+            self.killed = True
+            self.game.kill()
+
+    def saved_files(self, serial):
+        territory, heroes = (os.path.join(self.work, f"save-{serial}-{w}.txt")
+                             for w in ("territory", "heroes"))
+        return territory, heroes, heroes + ".player"
+
+    def after_kill(self, s):
+        """The game started again on the pair it was killed saving: the folder then holds all
+        of that save or none of it, and nothing else of it."""
+        self.kills += 1
+        self.game.wait()
+        files = self.saved_files(self.serial)
+        self.note(f"killed while saving (exit code {self.game.returncode}); start again")
+        self.start_game(s, files[:2])
+        there = [os.path.exists(f) for f in files]
+        if any(there) and not all(there):
+            raise Finding(f"a killed save left only {[f for f, t in zip(files, there) if t]}")
+        left = [n for n in os.listdir(self.work) if SAVE_LEFTOVER.match(n)]
+        recovery = os.path.join(self.state, "brakkenfold", "recovery")
+        if os.path.isdir(recovery):
+            left += [os.path.join("state", n) for n in os.listdir(recovery)]
+        if left:
+            raise Finding(f"a killed save left {left} behind after the next start")
+        if all(there):
+            self.check_pair(files[:2])
+            self.note("the killed save's files are all there and reload")
+        else:
+            self.note("the killed save left nothing")
+
+    def check_pair(self, pair):
+        check = subprocess.run([self.args.checker, "--check-save", *pair], capture_output=True,
+                               text=True, timeout=120)
+        if check.returncode != 0:
+            raise Finding(f"the saved pair {pair} does not reload: {check.stdout}{check.stderr}")
 
     # --- saving and reloading ---------------------------------------------------------------
 
@@ -288,17 +356,29 @@ class WindowSoak:
         self.click(s, MENU_BUTTON, "Меню")
         self.answer_boxes(s)
         self.click(s, SAVE_BUTTON, "Сохранить игру")
-        if self.answer_boxes(s, quiet_for=1.0) != list(SAVE_TITLES):
+        serial = self.serial
+        try:
+            answered = self.answer_boxes(s, quiet_for=1.0)
+            if self.killer:
+                self.killer.join()
+                self.killer = None
+                self.expect_running()
+        except GameKilled:
+            self.killer = None
+            self.after_kill(s)
+            return
+        files = self.saved_files(self.serial)
+        if answered != list(SAVE_TITLES):
+            # A dialog cancelled (or none shown): nothing of this save may be written.
+            written = [f for f in files if os.path.exists(f)] if self.serial != serial else []
+            if written:
+                raise Finding(f"a save with a cancelled dialog wrote {written}")
             return
         self.saves += 1
-        pair = tuple(os.path.join(self.work, f"save-{self.serial}-{w}.txt")
-                     for w in ("territory", "heroes"))
+        pair = files[:2]
         if not all(os.path.exists(p) for p in pair):
             return
-        check = subprocess.run([self.args.checker, "--check-save", *pair], capture_output=True,
-                               text=True, timeout=120)
-        if check.returncode != 0:
-            raise Finding(f"the saved pair {pair} does not reload: {check.stdout}{check.stderr}")
+        self.check_pair(pair)
         self.pair = pair
         if self.load(s):
             self.reloads += 1
@@ -327,6 +407,8 @@ class WindowSoak:
                 self.step(s)
             except GameLeft:
                 self.start_game(s)
+            except GameKilled:
+                self.after_kill(s)
         try:
             self.answer_boxes(s)
             self.expect_running()
@@ -370,7 +452,7 @@ def main():
         return 1
     print(f"window soak: seed {seed}, {time.monotonic() - started:.0f} s, {soak.actions} actions, "
           f"{soak.sessions} sessions, {soak.saves} saves checked, {soak.reloads} reloaded, "
-          f"no finding")
+          f"{soak.kills} killed while saving, no finding")
     tell_boxes(soak.boxes)
     return 0
 

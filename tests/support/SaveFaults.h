@@ -3,6 +3,7 @@
 // a child process only: its file size limit and its dropped root stay there.
 #pragma once
 
+#include "support/SystemWords.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,12 @@ enum class SaveFault { FullDisk, ReadOnlyFolder, ReadOnlyFile, DeviceNode, Fifo 
 struct SaveFaultCase {
     SaveFault fault;
     const char* name;
-    const char* reason;   // the system's words for it
-    const char* reasonRu; // the same in Russian, as the editor gives it
+    int error;            // the system's error number, or 0: the file is no regular file
+    const char* reasonRu; // the reason in Russian, as the editor gives it
+    // The reason in the system's words, in the locale the tests run in.
+    QString reason() const {
+        return error ? systemWords(error) : QStringLiteral("Not a regular file");
+    }
 };
 
 inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
@@ -36,11 +41,11 @@ inline void PrintTo(const SaveFaultCase& c, std::ostream* os) {
 }
 
 inline const SaveFaultCase SaveFaultCases[] = {
-    {SaveFault::FullDisk, "FullDisk", "File too large", "Файл слишком велик"},
-    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied", "Доступ запрещён"},
-    {SaveFault::ReadOnlyFile, "ReadOnlyFile", "Permission denied", "Доступ запрещён"},
-    {SaveFault::DeviceNode, "DeviceNode", "Not a regular file", "Это не обычный файл"},
-    {SaveFault::Fifo, "Fifo", "Not a regular file", "Это не обычный файл"},
+    {SaveFault::FullDisk, "FullDisk", EFBIG, "Файл слишком велик"},
+    {SaveFault::ReadOnlyFolder, "ReadOnlyFolder", EACCES, "Доступ запрещён"},
+    {SaveFault::ReadOnlyFile, "ReadOnlyFile", EACCES, "Доступ запрещён"},
+    {SaveFault::DeviceNode, "DeviceNode", 0, "Это не обычный файл"},
+    {SaveFault::Fifo, "Fifo", 0, "Это не обычный файл"},
 };
 
 // Root ignores permission bits. This takes that away from the calling process and from what it
@@ -78,6 +83,14 @@ inline void fillDisk() {
 inline void obeyPermissions() {
     if (::geteuid() == 0 && !dropPermissionOverride())
         std::abort();
+}
+
+// Run in the process that saves: a save in place keeps its copies and journal in `folder`, not
+// in the user's own state folder.
+inline void keepRecoveryIn(const QString& folder) {
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    ::setenv("XDG_STATE_HOME", QFile::encodeName(folder).constData(), 1);
 }
 
 // A folder that takes no new file (so no temporary file either), holding files that are or are
@@ -126,8 +139,9 @@ struct LockedPairCase {
     const char* name;
     bool heroesWritable;
     bool fullDisk;
-    const char* reason;   // the system's words for the heroes file's failure
-    const char* reasonRu; // the same in Russian, as the editor gives it
+    int error;            // the system's error number of the heroes file's failure
+    const char* reasonRu; // its reason in Russian, as the editor gives it
+    QString reason() const { return systemWords(error); } // in the system's words
 };
 
 inline void PrintTo(const LockedPairCase& c, std::ostream* os) {
@@ -135,14 +149,14 @@ inline void PrintTo(const LockedPairCase& c, std::ostream* os) {
 }
 
 inline const LockedPairCase LockedPairCases[] = {
-    {"HeroesReadOnly", false, false, "Permission denied", "Доступ запрещён"},
-    {"FullDisk", true, true, "File too large", "Файл слишком велик"},
+    {"HeroesReadOnly", false, false, EACCES, "Доступ запрещён"},
+    {"FullDisk", true, true, EFBIG, "Файл слишком велик"},
 };
 
 class LockedPair {
 public:
     LockedPair(const QString& parent, const LockedPairCase& c)
-        : folder_(parent, c.name), fullDisk_(c.fullDisk) {
+        : folder_(parent, c.name), fullDisk_(c.fullDisk), state_(parent + "/" + c.name + "-state") {
         territory_ = folder_.add("t.txt", "old territory\r\n", true);
         heroes_ = folder_.add("h.txt", "old heroes\r\n", c.heroesWritable);
         folder_.lock();
@@ -151,6 +165,7 @@ public:
     const QString& heroes() const { return heroes_; }
     // Run in the process that saves, just before the save.
     void enter() const {
+        keepRecoveryIn(state_);
         obeyPermissions();
         if (fullDisk_)
             fillDisk();
@@ -160,6 +175,7 @@ public:
 private:
     LockedFolder folder_;
     bool fullDisk_;
+    QString state_;
     QString territory_;
     QString heroes_;
 };
@@ -171,7 +187,7 @@ public:
     // `old`. Device nodes need root: path() is then empty.
     SaveTarget(const QString& folder, const QString& sub, const QString& name, SaveFault fault,
                const QByteArray& old)
-        : fault_(fault), old_(old) {
+        : fault_(fault), old_(old), state_(folder + "/" + sub + "-state") {
         const QString dir = folder + "/" + sub;
         QDir(folder).mkdir(sub);
         // Whoever the child becomes must reach the folder and, but for one case, write in it.
@@ -203,6 +219,7 @@ public:
 
     // Run in the process that saves, just before the save.
     void enter() const {
+        keepRecoveryIn(state_);
         if (fault_ == SaveFault::FullDisk)
             fillDisk();
         if (fault_ == SaveFault::ReadOnlyFolder || fault_ == SaveFault::ReadOnlyFile)
@@ -244,6 +261,7 @@ private:
 
     SaveFault fault_;
     QByteArray old_;
+    QString state_;
     QString path_;
 };
 

@@ -3,6 +3,7 @@
 #include "editor_core/MapDocument.h"
 #include "editor_window/MapExport.h"
 #include "support/FixtureFile.h"
+#include "support/SystemWords.h"
 
 #include <QFile>
 #include <QImage>
@@ -101,14 +102,14 @@ TEST_F(ExportPng, ExitCodesAndMessagesAreTheCheckers) {
          "brakkenfold-editor: output '" + h + "' is also an input\n" + tryHelp},
         {{"--export-png", out, missing, h},
          2,
-         missing + ": cannot open: No such file or directory\n"},
+         missing + ": cannot open: " + bf::test::systemWords(ENOENT) + "\n"},
         {{"--export-png", out, t, bad},
          1,
          bad + ": the heroes load stops: 'x' is not a valid integer value\n"
                "brakkenfold-editor: nothing is written\n"},
         {{"--export-png", nowhere, t, h},
          2,
-         nowhere + ": cannot write: No such file or directory\n"},
+         nowhere + ": cannot write: " + bf::test::systemWords(ENOENT) + "\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);

@@ -37,11 +37,15 @@ protected:
     }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    // inChild runs in the checker's process just before it starts.
-    static Outcome run(const QStringList& arguments, std::function<void()> inChild = {}) {
+    // inChild runs in the checker's process just before it starts; its standard output goes to
+    // `outputFile` where one is given.
+    static Outcome run(const QStringList& arguments, std::function<void()> inChild = {},
+                       const QString& outputFile = {}) {
         QProcess process;
         if (inChild)
             process.setChildProcessModifier(inChild);
+        if (!outputFile.isEmpty())
+            process.setStandardOutputFile(outputFile);
         process.start(QStringLiteral(BF_MAPCHECK), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -124,6 +128,83 @@ TEST_F(Mapcheck, EndMarkAndDroppedCharacterAreReported) {
                                 "(51 cells) gets Kind -1",
                            hp + ":308:1: character of kind 49 '1' at (3, 4) is dropped: its "
                                 "terrain is Kind 49 '1', not Ground"}));
+}
+
+// A file the reader takes whole, then a byte 0x1A with more bytes after it: the bytes are never
+// read, and the checker says where the mark stops the file. A mark that ends the file is none.
+TEST_F(Mapcheck, AnEndMarkWithBytesAfterItIsReported) {
+    const struct {
+        const char* what;
+        QByteArray territory;
+        QByteArray heroes;
+        QStringList lines; // %1 the territory, %2 the heroes
+    } cases[] = {
+        {"territory",
+         territory() + "\x1a"
+                       "0000\r\n",
+         heroes({}),
+         {"%1:101:1: byte 0x1A ends the "
+          "file here: the bytes after it "
+          "are never read"}},
+        {"heroes",
+         territory(),
+         heroes({}) + "\x1a"
+                      "1,2\r\n",
+         {"%2:10101:1: byte 0x1A ends the "
+          "file here: the bytes after it are "
+          "never read"}},
+        {"mark at the very end", territory() + "\x1a", heroes({}) + "\x1a", {}},
+    };
+    for (const auto& c : cases) {
+        const QString tp = file("t.txt", c.territory);
+        const QString hp = file("h.txt", c.heroes);
+        const Outcome r = run({"--territory", tp, "--heroes", hp});
+        EXPECT_EQ(r.exitCode, 0) << c.what;
+        QStringList expected;
+        for (const QString& line : c.lines)
+            expected << QString(line).replace("%1", tp).replace("%2", hp);
+        EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts), expected) << c.what;
+    }
+}
+
+// A dump or a report that does not all reach the standard output (a full disk, a full device)
+// is a failure, told with the system's reason.
+TEST_F(Mapcheck, AnOutputCutShortByAFullDiskFails) {
+    const QString tp = file("t.txt", territory());
+    const QString hp = file("h.txt", heroes({}));
+    const struct {
+        const char* what;
+        QString output;
+        bool fullDisk;
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {"dump into a full device",
+         "/dev/full",
+         false,
+         {"--territory", tp, "--heroes", hp, "--dump"},
+         "No space left on device"},
+        {"dump onto a full disk",
+         path("world.json"),
+         true,
+         {"--territory", tp, "--heroes", hp, "--dump"},
+         "File too large"},
+        {"help into a full device", "/dev/full", false, {"--help"}, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(
+            c.arguments,
+            [&] {
+                if (c.fullDisk)
+                    test::fillDisk();
+            },
+            c.output);
+        EXPECT_EQ(r.exitCode, 2) << c.what;
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("brakkenfold-mapcheck: cannot write the standard "
+                                                  "output: %1\n")
+                                       .arg(c.reason)))
+            << c.what << ": " << r.err.toStdString();
+    }
 }
 
 struct UsageCase {
@@ -281,7 +362,7 @@ TEST_P(SaveFaults, FailedWriteExitsTwoWithTheReasonAndKeepsBothOldFiles) {
                           [&] { target.enter(); });
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.startsWith(target.path() + ": cannot write: ")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(GetParam().reason)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(GetParam().reason())) << r.err.toStdString();
     EXPECT_TRUE(target.unchanged());
     EXPECT_EQ(contents("h2.txt"), "old h\n");
 }
@@ -385,7 +466,7 @@ TEST_F(Mapcheck, InputThatFailsPartWayExitsTwoWithTheReason) {
     for (const QStringList& arguments : runs) {
         const Outcome r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(r.err, failing + ": cannot read: Input/output error\n");
+        EXPECT_EQ(r.err, failing + ": cannot read: " + test::systemWords(EIO) + "\n");
         EXPECT_FALSE(QFile::exists(path("o.txt")));
     }
 }
@@ -473,9 +554,12 @@ TEST_F(Mapcheck, OutputsInALockedFolderAreWrittenBothOrNeither) {
     folder.lock();
     const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
                            territoryOut, "--write-heroes", heroesOut},
-                          [] { test::obeyPermissions(); });
+                          [state = dir_.filePath("state")] {
+                              test::keepRecoveryIn(state);
+                              test::obeyPermissions();
+                          });
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, heroesOut + ": cannot write: Permission denied\n");
+    EXPECT_EQ(r.err, heroesOut + ": cannot write: " + test::systemWords(EACCES) + "\n");
     EXPECT_TRUE(folder.unchanged());
 }
 

@@ -7,11 +7,13 @@
 #include "findings/MapPair.h"
 #include "platform_core/DataDir.h"
 #include "platform_core/Language.h"
+#include "platform_core/SystemReasons.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -31,8 +33,30 @@ constexpr int ExitPlayerNotRestored = 3;
 // The report's words: English unless --lang says otherwise.
 const ReportTexts* reportTexts = &englishReportTexts();
 
+// The first failure to write the standard output (a full disk, a closed pipe), as errno.
+int outputError = 0;
+
+void write(std::FILE* to, const QByteArray& bytes) {
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to) !=
+            std::size_t(bytes.size()) &&
+        to == stdout && outputError == 0)
+        outputError = errno ? errno : EIO;
+}
+
 void print(std::FILE* to, const QString& text) {
-    std::fputs(text.toUtf8().constData(), to);
+    write(to, text.toUtf8());
+}
+
+// The exit code once the standard output is flushed: a report or a dump that did not all reach
+// it is a failure, whatever the maps said.
+int finished(int exitCode) {
+    if (std::fflush(stdout) != 0 && outputError == 0)
+        outputError = errno ? errno : EIO;
+    if (outputError == 0)
+        return exitCode;
+    print(stderr, QStringLiteral("brakkenfold-mapcheck: cannot write the standard output: %1\n")
+                      .arg(systemReason(outputError)));
+    return ExitTrouble;
 }
 
 int usageError(const QString& why) {
@@ -155,16 +179,19 @@ void report(const Request& request, const World& world, const CheckResult& check
     if (player)
         print(lines, player->line + '\n');
     if (request.dump)
-        std::fputs(
-            dumpWorld(world, check.error, player ? playerDump(*player) : QJsonValue()).constData(),
-            stdout);
+        write(stdout, dumpWorld(world, check.error, player ? playerDump(*player) : QJsonValue()));
 }
 
 // The outputs, read back before they are written and written together; false after a message.
 bool writeOutputs(const PairNames& outputs, const World& world) {
     if (outputs.territory.isEmpty() && outputs.heroes.isEmpty())
         return true;
-    const PairSave save = savePair(world, outputs, *reportTexts);
+    const PairSave save = savePair(world, outputs, *reportTexts, [](const QString& file) {
+        print(stderr, QCoreApplication::translate(
+                          "Checker", "%1: written in place with no copy of its old bytes: a "
+                                     "crash while it is written would leave it damaged\n")
+                          .arg(file));
+    });
     for (const Finding& difference : save.differences)
         print(stderr, difference.formatted() + '\n');
     if (!save.differences.isEmpty())
@@ -213,6 +240,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const auto parsed = parse(app);
     if (const int* exitCode = std::get_if<int>(&parsed))
-        return *exitCode;
-    return run(std::get<Request>(parsed));
+        return finished(*exitCode);
+    return finished(run(std::get<Request>(parsed)));
 }

@@ -1,71 +1,22 @@
-// The tool keys and the ToolBox: editing state and the routing of mouse events to the tools.
-#include "editor_core/Tools.h"
-#include "editor_core/EditorTexts.h"
+// The ToolBox: editing state and the routing of mouse events to the tools.
+#include "editor_core/ToolBox.h"
 
-#include "editor_core/EditCommands.h"
-#include "editor_core/LineTool.h"
+#include "editor_core/CellGeometry.h"
 #include "editor_core/MapDocument.h"
-#include "editor_core/SelectTool.h"
 #include "editor_core/StampTool.h"
-#include "editor_core/ToolClasses.h"
-#include <QCoreApplication>
+#include "editor_core/ToolRegistry.h"
 
 namespace bf::editor {
 
-std::optional<ToolKind> toolForKey(int key) {
-    for (const ToolKind tool : ToolKinds)
-        if (toolKey(tool) == key)
-            return tool;
-    return std::nullopt;
-}
-
-int toolKey(ToolKind tool) {
-    switch (tool) {
-    case ToolKind::Brush:
-        return Qt::Key_B;
-    case ToolKind::Rectangle:
-        return Qt::Key_P;
-    case ToolKind::Line:
-        return Qt::Key_L;
-    case ToolKind::Fill:
-        return Qt::Key_F;
-    case ToolKind::Eraser:
-        return Qt::Key_E;
-    case ToolKind::Select:
-        return Qt::Key_R;
-    }
-    return 0;
-}
-
-QString toolName(ToolKind tool) {
-    switch (tool) {
-    case ToolKind::Brush:
-        return EditorTexts::brushTool();
-    case ToolKind::Rectangle:
-        return EditorTexts::rectangleTool();
-    case ToolKind::Line:
-        return EditorTexts::lineTool();
-    case ToolKind::Fill:
-        return EditorTexts::fillTool();
-    case ToolKind::Eraser:
-        return EditorTexts::eraserTool();
-    case ToolKind::Select:
-        return EditorTexts::selectTool();
-    }
-    return {};
-}
-
-QString toolTip(ToolKind tool) {
-    return QStringLiteral("%1 (%2)").arg(toolName(tool), QChar(toolKey(tool)));
+QString Tool::toolTip() const {
+    return QStringLiteral("%1 (%2)").arg(name(), QChar(key()));
 }
 
 ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), document_(document) {
-    tools_[int(ToolKind::Brush)] = std::make_unique<BrushTool>(document, *this);
-    tools_[int(ToolKind::Rectangle)] = std::make_unique<RectangleTool>(document, *this);
-    tools_[int(ToolKind::Fill)] = std::make_unique<FillTool>(document, *this);
-    tools_[int(ToolKind::Eraser)] = std::make_unique<EraserTool>(document, *this);
-    tools_[int(ToolKind::Line)] = std::make_unique<LineTool>(document, *this);
-    tools_[int(ToolKind::Select)] = std::make_unique<SelectTool>(document, *this);
+    tools_ = makeTools(document, *this);
+    for (const auto& tool : tools_)
+        toolList_.push_back(tool.get());
+    tool_ = toolList_.front();
     stampTool_ = std::make_unique<StampTool>(document, *this);
     // A new world or another file: the last painted cell and the selection belong to the old one.
     connect(&document, &MapDocument::worldReplaced, this, [this] {
@@ -79,8 +30,8 @@ ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), docu
 
 ToolBox::~ToolBox() = default;
 
-Tool& ToolBox::active() {
-    return stamp_ ? *stampTool_ : *tools_[int(tool_)];
+PointerTool& ToolBox::active() {
+    return stamp_ ? *stampTool_ : *tool_;
 }
 
 void ToolBox::setLayer(Layer layer) {
@@ -93,13 +44,20 @@ void ToolBox::setLayer(Layer layer) {
     Q_EMIT brushChanged(brush());
 }
 
-void ToolBox::setTool(ToolKind tool) {
-    if (tool == tool_ && !stamp_)
+void ToolBox::setTool(Tool& tool) {
+    if (&tool == tool_ && !stamp_)
         return;
     cancel();
-    tool_ = tool;
+    tool_ = &tool;
     updatePreview();
-    Q_EMIT toolChanged(tool);
+    Q_EMIT toolChanged(tool_);
+}
+
+Tool* ToolBox::toolForKey(int key) const {
+    for (Tool* tool : toolList_)
+        if (tool->key() == key)
+            return tool;
+    return nullptr;
 }
 
 void ToolBox::setOutline(bool outline) {
@@ -161,10 +119,10 @@ bool ToolBox::chooseDigit(int digit) {
 }
 
 bool ToolBox::chooseKey(int key) {
-    const auto tool = toolForKey(key);
+    Tool* tool = toolForKey(key);
     if (tool)
         setTool(*tool);
-    return tool.has_value();
+    return tool != nullptr;
 }
 
 void ToolBox::pick(QPoint cell) {

@@ -1,13 +1,10 @@
-// Shapes for walls: a rectangle's border and a straight line, painted with the brush as one
-// step. A shape may reach off the map; only its cells on the map are painted.
+// The commands of shapes for walls: a rectangle's border and a straight line, painted with the
+// brush as one step. A shape may reach off the map; only its cells on the map are painted.
 #pragma once
 
-#include "editor_core/EditCommands.h"
+#include "editor_core/CellCommands.h"
 
 namespace bf::editor {
-
-// The border cells of rect, each once: a rectangle one cell wide or high is all border.
-QList<QPoint> outlineCells(const QRect& rect);
 
 // The given cells painted with the brush (those off the map left out); text names the step.
 class ShapeCommand : public CellsCommand {

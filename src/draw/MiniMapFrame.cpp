@@ -1,5 +1,5 @@
 // Minimap frames and marks, drawn with the canvas's rectangle operation.
-#include "draw/MiniMap.h"
+#include "draw/MiniMapFrame.h"
 
 #include "world/World.h"
 

@@ -1,9 +1,11 @@
-// The edit commands: each builds its cell edits from the world, keeping characters on Ground.
-#include "editor_core/EditCommands.h"
+// The cell commands: each builds its cell edits from the world, keeping characters on Ground.
+#include "editor_core/CellCommands.h"
 #include "editor_core/EditorTexts.h"
 
-#include "editor_core/MapDocument.h"
 #include <QCoreApplication>
+
+#include "editor_core/CharacterGround.h"
+#include "editor_core/MapDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -188,35 +190,6 @@ QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start) {
     for (const int cell : layerRegion(world, layer, start))
         region.append(QPoint(cell / GridHeight, cell % GridHeight));
     return region;
-}
-
-QList<QPoint> lineCells(QPoint a, QPoint b) {
-    QList<QPoint> cells;
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    int error = dx + dy;
-    for (QPoint p = a;;) {
-        cells.append(p);
-        if (p == b)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            p.rx() += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            p.ry() += sy;
-        }
-    }
-    return cells;
-}
-
-QRect cellRect(QPoint a, QPoint b) {
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace bf::editor

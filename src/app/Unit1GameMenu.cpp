@@ -2,9 +2,11 @@
 // resuming and leaving. The dialogs start where the world's files are.
 #include "app/Unit1.h"
 
+#include "platform_core/SystemReasons.h"
 #include "platform_core/WholeFile.h"
 #include "play/GameFiles.h"
 #include "play/Messages.h"
+#include "world/FileCommit.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 
@@ -44,22 +46,15 @@ void TForm1::openGameView() {
 }
 
 void TForm1::Button7Click() {
-    std::optional<QString> heroes;
-    saveGameFiles({[&] { return heroes = savePair(); },
-                   [&](const QString& playerFile) {
-                       saveFile(playerFile, writePlayer(savePlayer(Player, ViewX, ViewY)));
-                   }});
-    if (!heroes)
+    const auto territory = dialogs_.saveFile(SaveDialog1Title(), places_.saveTerritory());
+    if (!territory)
+        return;
+    // Where the heroes go follows the territory's new name, not the one it had.
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title(), places_.saveHeroes(territory));
+    if (!heroes || !SaveMap(territory, heroes))
         return;
     if (const auto cells = unfittingHeroLines(world); !cells.empty())
         dialogs_.showMessage(Messages::linesTooLong(*heroes, cells));
-}
-
-std::optional<QString> TForm1::savePair() {
-    const auto territory = dialogs_.saveFile(SaveDialog1Title(), places_.saveTerritory());
-    // Where the heroes go follows the territory's new name, not the one it had.
-    const auto heroes = dialogs_.saveFile(SaveDialog2Title(), places_.saveHeroes(territory));
-    return SaveMap(territory, heroes) ? heroes : std::nullopt;
 }
 
 bool TForm1::SaveMap(const std::optional<QString>& territory,
@@ -68,11 +63,18 @@ bool TForm1::SaveMap(const std::optional<QString>& territory,
     if (territory)
         files << FileSave{*territory, writeTerritory(world)};
     if (heroes)
-        files << FileSave{*heroes, heroesBytes()};
-    const QList<SaveFailure> failures = saveFiles(files);
+        files << FileSave{*heroes, heroesBytes()}
+              << FileSave{playerFileName(*heroes), writePlayer(savePlayer(Player, ViewX, ViewY))};
     PacedProgress::setLater(*ProgressBar1, 0);
+    if (const auto twice = oneFileTwice(files)) {
+        dialogs_.showMessage(MapFileTexts::oneFileTwice(twice->first, twice->second));
+        return false;
+    }
+    const QList<SaveFailure> failures = commitFiles(files, [&](const QString& file) {
+        dialogs_.showMessage(MapFileTexts::cannotUndoInPlace(file));
+    });
     for (const SaveFailure& failure : failures)
-        dialogs_.showMessage(MapFileTexts::cannotSave(failure.file, failure.reason));
+        dialogs_.showMessage(MapFileTexts::cannotSave(failure.file, russianReason(failure.reason)));
     if (!failures.isEmpty())
         return false;
     if (territory)
@@ -136,24 +138,17 @@ void TForm1::LoadPlayer(const QString& fileName) {
 }
 
 std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype maxChars) {
+    settleBeside(fileName);
     QString error;
     auto text = readText(fileName, maxChars, error);
     if (!text)
-        dialogs_.showMessage(MapFileTexts::cannotOpen(fileName, error));
+        dialogs_.showMessage(MapFileTexts::cannotOpen(fileName, russianReason(error)));
     return text;
 }
 
 QByteArray TForm1::heroesBytes() {
     PacedProgress progress(*ProgressBar1, frameClock_);
     return writeHeroes(world, [&] { progress.step(); });
-}
-
-bool TForm1::saveFile(const QString& fileName, const QByteArray& bytes) {
-    QString error;
-    if (writeWholeFile(fileName, bytes, error))
-        return true;
-    dialogs_.showMessage(MapFileTexts::cannotSave(fileName, error));
-    return false;
 }
 
 } // namespace bf

@@ -1,71 +1,23 @@
-// The editing tools: small classes that turn mouse events on cells into commands. The view
-// hands every press, move and release here as it comes, with the cell under the pointer whether
-// or not it lies on the map; each tool clips to the map itself and tells what it would change
-// as a preview, which the ToolBox sends on. A right click on any tool takes the cell's terrain
-// or character as the brush.
+// The editing state the window shows (active layer, tool, each layer's brush) and the tools
+// that act on the document with it: every mouse event on the map comes here. A right click on
+// any tool takes the cell's terrain or character as the brush.
 #pragma once
 
 #include "editor_core/Brush.h"
 #include "editor_core/Selection.h"
 #include "editor_core/Stamp.h"
+#include "editor_core/Tool.h"
 #include "editor_core/ToolPreview.h"
 
 #include <QObject>
 #include <QPoint>
-#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace bf::editor {
 
-class MapDocument;
-
-// Tiled's keys: B brush, P rectangle, L line, F fill, E eraser, R rectangle selection.
-enum class ToolKind { Brush, Rectangle, Line, Fill, Eraser, Select };
-
-inline constexpr ToolKind ToolKinds[] = {ToolKind::Brush, ToolKind::Rectangle, ToolKind::Line,
-                                         ToolKind::Fill,  ToolKind::Eraser,    ToolKind::Select};
-
-// The tool a key (Qt::Key_B ...) chooses, without modifiers.
-std::optional<ToolKind> toolForKey(int key);
-// Qt::Key_B ... of a tool, for shortcuts and tooltips.
-int toolKey(ToolKind tool);
-// "Кисть", "Прямоугольник", "Линия", "Заливка", "Ластик", "Выделение".
-QString toolName(ToolKind tool);
-// "Кисть (B)", for tooltips.
-QString toolTip(ToolKind tool);
-
-// A mouse event in the view: the cell under the pointer, unclamped (it lies off the map when
-// the pointer does, also outside the view while a button is held), the button pressed or
-// released (on a move the one held, NoButton when none is) and the event's own modifiers.
-struct CellEvent {
-    QPoint cell;
-    Qt::MouseButton button = Qt::LeftButton;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-
-class ToolBox;
-
-class Tool {
-public:
-    Tool(MapDocument& document, ToolBox& box) : document_(document), box_(box) {}
-    virtual ~Tool() = default;
-    virtual void press(const CellEvent& event) = 0;
-    virtual void move(const CellEvent& event) = 0;
-    virtual void release(const CellEvent& event) = 0;
-    // Drops a drag under way without an edit (Escape).
-    virtual void cancel() {}
-    // What a click would do now, at the pointer or at the end of the drag under way.
-    virtual ToolPreview preview() const { return {}; }
-
-protected:
-    MapDocument& document_;
-    ToolBox& box_;
-};
-
-// The editing state the ui shows (active layer, tool, each layer's brush) and the tools that
-// act on the document with it. The ui sends every mouse event on the map here.
 class ToolBox : public QObject {
     Q_OBJECT
 public:
@@ -74,8 +26,22 @@ public:
 
     Layer layer() const { return layer_; }
     void setLayer(Layer layer);
-    ToolKind tool() const { return tool_; }
-    void setTool(ToolKind tool);
+    // Every tool, in the order of the toolbar and the menu (see makeTools).
+    const std::vector<Tool*>& tools() const { return toolList_; }
+    // The chosen tool; a held stamp takes its clicks for a while.
+    Tool& tool() const { return *tool_; }
+    void setTool(Tool& tool);
+    // The tool of a class, and whether it is the chosen one.
+    template <class T> T& find() const {
+        for (Tool* tool : toolList_)
+            if (auto* found = dynamic_cast<T*>(tool))
+                return *found;
+        Q_UNREACHABLE();
+    }
+    template <class T> void setTool() { setTool(find<T>()); }
+    template <class T> bool uses() const { return dynamic_cast<const T*>(tool_) != nullptr; }
+    // The tool a key chooses, or none.
+    Tool* toolForKey(int key) const;
     // The active layer's brush.
     Brush brush() const { return brushOf(layer_); }
     Brush brushOf(Layer layer) const;
@@ -83,7 +49,7 @@ public:
 
     // A digit key: chooses that brush of the active layer; false when the layer has none.
     bool chooseDigit(int digit);
-    // A tool key (B, P, L, F, E, R); false for any other key.
+    // A tool's key; false for any other key.
     bool chooseKey(int key);
 
     // O: the rectangle tool draws only the border.
@@ -130,7 +96,7 @@ public:
 
 Q_SIGNALS:
     void layerChanged(Layer layer);
-    void toolChanged(ToolKind tool);
+    void toolChanged(bf::editor::Tool* tool);
     void brushChanged(const Brush& brush);
     void outlineChanged(bool outline);
     void selectionChanged(const Selection& selection);
@@ -140,12 +106,11 @@ Q_SIGNALS:
     void refused(const QString& why);
 
 private:
-    Tool& active();
+    PointerTool& active();
     void updatePreview();
 
     MapDocument& document_;
     Layer layer_ = Layer::Terrain;
-    ToolKind tool_ = ToolKind::Brush;
     std::int32_t terrainBrush_ = Wall;
     std::int32_t characterBrush_ = Gopnik;
     std::optional<QPoint> lastPainted_;
@@ -156,8 +121,10 @@ private:
     std::optional<Stamp> stamp_;
     std::optional<CellEvent> pointer_;
     ToolPreview preview_;
-    std::unique_ptr<Tool> tools_[std::size(ToolKinds)];
-    std::unique_ptr<Tool> stampTool_;
+    std::vector<std::unique_ptr<Tool>> tools_;
+    std::vector<Tool*> toolList_;
+    Tool* tool_ = nullptr; // the first of the list until another is chosen
+    std::unique_ptr<PointerTool> stampTool_;
 };
 
 } // namespace bf::editor

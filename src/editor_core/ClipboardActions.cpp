@@ -1,11 +1,11 @@
 // The clipboard's keys over the selection, the stamp text and the clearing command.
-#include "editor_core/ClipboardEdits.h"
+#include "editor_core/ClipboardActions.h"
 #include "editor_core/EditorTexts.h"
 
 #include "editor_core/ClipboardText.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/StampCommands.h"
-#include "editor_core/Tools.h"
+#include "editor_core/ToolBox.h"
 #include <QCoreApplication>
 
 namespace bf::editor {

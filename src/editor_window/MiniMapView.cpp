@@ -1,7 +1,7 @@
 // The minimap's overview and its pointing.
-#include "editor_window/MiniMap.h"
+#include "editor_window/MiniMapView.h"
 
-#include "draw/MiniMap.h"
+#include "draw/MiniMapFrame.h"
 #include "editor_window/MapPainter.h"
 
 #include <QMouseEvent>
@@ -25,7 +25,7 @@ QRgb meanColour(const std::unique_ptr<TBitmap>& tile) {
 
 } // namespace
 
-MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
+MiniMapView::MiniMapView(const World& world, const TileArt& art, QWidget* parent)
     : QWidget(parent), world_(&world), overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
     for (std::size_t k = 0; k < terrainColours_.size(); ++k)
         terrainColours_[k] = meanColour(art.textures[k]);
@@ -36,23 +36,23 @@ MiniMap::MiniMap(const World& world, const TileArt& art, QWidget* parent)
     refresh();
 }
 
-QSize MiniMap::sizeHint() const {
+QSize MiniMapView::sizeHint() const {
     return {200, 200};
 }
 
-void MiniMap::setWorld(const World& world) {
+void MiniMapView::setWorld(const World& world) {
     world_ = &world;
     refresh();
 }
 
-QRgb MiniMap::terrainColour(std::int32_t terrain) const {
+QRgb MiniMapView::terrainColour(std::int32_t terrain) const {
     return terrainKind(terrain) ? terrainColours_[terrain - Ground] : UnknownColour;
 }
 
 // Marks are drawn in map order (x outer, y inner), each over the 2 x 2 pixels from its cell, so
 // of the marks over a pixel the one of the latest cell shows: its own cell's, then the one
 // above, the one to the left, the one above that.
-QRgb MiniMap::pixelColour(int x, int y) const {
+QRgb MiniMapView::pixelColour(int x, int y) const {
     static constexpr QPoint Owners[] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}};
     for (const QPoint owner : Owners) {
         const int ox = x + owner.x(), oy = y + owner.y();
@@ -64,7 +64,7 @@ QRgb MiniMap::pixelColour(int x, int y) const {
     return terrainColour(world_->Territory[x][y].Kind);
 }
 
-void MiniMap::refresh() {
+void MiniMapView::refresh() {
     for (int y = 0; y < MapHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(overview_.scanLine(y));
         for (int x = 0; x < MapWidth; ++x)
@@ -79,7 +79,7 @@ void MiniMap::refresh() {
     update();
 }
 
-void MiniMap::refreshCells(const QList<QPoint>& cells) {
+void MiniMapView::refreshCells(const QList<QPoint>& cells) {
     // The pixels of the cells and of the marks that may have come or gone with them.
     QRect pixels;
     for (const QPoint cell : cells)
@@ -112,19 +112,19 @@ void MiniMap::refreshCells(const QList<QPoint>& cells) {
                .adjusted(-1, -1, 1, 1));
 }
 
-void MiniMap::setVisibleArea(QRectF area) {
+void MiniMapView::setVisibleArea(QRectF area) {
     if (area == visible_)
         return;
     visible_ = area;
     update();
 }
 
-QRectF MiniMap::mapRect() const {
+QRectF MiniMapView::mapRect() const {
     const qreal side = std::min(width(), height());
     return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
 }
 
-void MiniMap::paintEvent(QPaintEvent*) {
+void MiniMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const QRectF target = mapRect();
@@ -138,7 +138,7 @@ void MiniMap::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
 }
 
-void MiniMap::point(QPointF pos) {
+void MiniMapView::point(QPointF pos) {
     const QRectF target = mapRect();
     const qreal scale = target.width() / MapWidth;
     const QPointF cell((pos.x() - target.left()) / scale, (pos.y() - target.top()) / scale);
@@ -146,12 +146,12 @@ void MiniMap::point(QPointF pos) {
                            std::clamp<qreal>(cell.y(), 0, MapHeight)));
 }
 
-void MiniMap::mousePressEvent(QMouseEvent* event) {
+void MiniMapView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         point(event->position());
 }
 
-void MiniMap::mouseMoveEvent(QMouseEvent* event) {
+void MiniMapView::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton)
         point(event->position());
 }

@@ -2,8 +2,8 @@
 // lines, and characters kept on Ground.
 #include "EditorFixture.h"
 
-#include "editor_core/EditCommands.h"
-#include "editor_core/Shapes.h"
+#include "editor_core/CellCommands.h"
+#include "editor_core/ShapeCommands.h"
 #include "editor_core/StampCommands.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // Outlines and lines for walls: the cells they paint, clipped to the map, as one step each.
 #include "EditorFixture.h"
 
-#include "editor_core/Shapes.h"
+#include "editor_core/ShapeCommands.h"
 
 namespace bf::editor::test {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "editor_core/Brush.h"
 #include "editor_core/CellEdits.h"
+#include "editor_core/CellGeometry.h"
 #include "editor_core/CharacterValues.h"
 
 #include <QList>
@@ -93,20 +94,5 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
 // The region a fill from start covers, in the order it is reached; empty where a fill does
 // nothing (outside the map; on Characters a cell that is not empty Ground).
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start);
-
-// The cells of a straight line from a to b, both included, with no gaps (Bresenham).
-QList<QPoint> lineCells(QPoint a, QPoint b);
-
-// The cell rectangle spanned by two corners, whichever corners they are.
-QRect cellRect(QPoint a, QPoint b);
-
-inline bool onMap(QPoint cell) {
-    return cell.x() >= 0 && cell.x() < MapWidth && cell.y() >= 0 && cell.y() < MapHeight;
-}
-
-// A character stands only on Ground; a cell of the map.
-inline bool takesCharacter(const World& world, QPoint cell) {
-    return world.Territory[cell.x()][cell.y()].Kind == Ground;
-}
 
 } // namespace bf::editor

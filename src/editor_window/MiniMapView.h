@@ -14,10 +14,10 @@
 
 namespace bf::editor_window {
 
-class MiniMap : public QWidget {
+class MiniMapView : public QWidget {
     Q_OBJECT
 public:
-    MiniMap(const World& world, const TileArt& art, QWidget* parent = nullptr);
+    MiniMapView(const World& world, const TileArt& art, QWidget* parent = nullptr);
 
     // Another world to show; it must outlive the minimap or the next call.
     void setWorld(const World& world);

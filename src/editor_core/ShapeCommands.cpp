@@ -1,27 +1,9 @@
 // Outlines and lines as painting steps.
-#include "editor_core/Shapes.h"
+#include "editor_core/ShapeCommands.h"
 #include "editor_core/EditorTexts.h"
-
 #include <QCoreApplication>
 
 namespace bf::editor {
-
-QList<QPoint> outlineCells(const QRect& rect) {
-    QList<QPoint> cells;
-    if (rect.isEmpty())
-        return cells;
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-        cells.append(QPoint(x, rect.top()));
-        if (rect.height() > 1)
-            cells.append(QPoint(x, rect.bottom()));
-    }
-    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
-        cells.append(QPoint(rect.left(), y));
-        if (rect.width() > 1)
-            cells.append(QPoint(rect.right(), y));
-    }
-    return cells;
-}
 
 ShapeCommand::ShapeCommand(MapDocument& document, const Brush& brush, const QList<QPoint>& cells,
                            const QString& text)

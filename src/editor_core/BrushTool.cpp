@@ -1,0 +1,47 @@
+// The brush.
+#include "editor_core/BrushTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
+
+#include "editor_core/CellCommands.h"
+#include "editor_core/CellGeometry.h"
+#include "editor_core/CharacterGround.h"
+#include "editor_core/MapDocument.h"
+#include "editor_core/PreviewTiles.h"
+#include "editor_core/ToolBox.h"
+
+namespace bf::editor {
+
+QString BrushTool::name() const {
+    return EditorTexts::brushTool();
+}
+
+QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
+    const auto from = box_.lastPainted();
+    if (event.modifiers.testFlag(Qt::ShiftModifier) && from)
+        return lineCells(*from, event.cell);
+    return {event.cell};
+}
+
+void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
+    const Brush brush = box_.brush();
+    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+        box_.refuse(*refused);
+    document_.undoStack().push(new PaintStrokeCommand(document_, brush, cells, stroke));
+    box_.setLastPainted(cells.back());
+}
+
+ToolPreview BrushTool::preview() const {
+    const auto& pointer = box_.pointer();
+    if (!pointer)
+        return {};
+    // Between strokes Shift shows the line a Shift+click would paint.
+    CellEvent click = *pointer;
+    click.button = Qt::LeftButton;
+    const QList<QPoint> cells = stroking() ? QList<QPoint>{pointer->cell} : pressedCells(click);
+    const PaintStrokeCommand paint(document_, box_.brush(), cells, 0);
+    return brushPreview(document_, box_.brush(), cells, paint);
+}
+
+} // namespace bf::editor

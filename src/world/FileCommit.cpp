@@ -1,0 +1,827 @@
+// The journal commit: new files and copies of old bytes written first, a journal that names them,
+// the renames or writes in place, and the roll forward or back of a commit a kill left behind.
+#include "world/FileCommit.h"
+
+#include "platform_core/SystemReasons.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace bf {
+
+namespace {
+
+// Beside a target: ".NAME" followed by these and six random characters.
+constexpr QByteArrayView NewPart = ".brakkenfold-new-";
+constexpr QByteArrayView OldPart = ".brakkenfold-old-";
+constexpr QByteArrayView JournalPrefix = ".brakkenfold-journal-";
+// In the recovery folder, followed by six random characters.
+constexpr QByteArrayView RedoPrefix = "redo-";
+constexpr QByteArrayView UndoPrefix = "undo-";
+constexpr QByteArrayView RecoveryJournalPrefix = "journal-";
+constexpr qsizetype RandomPart = 6;
+
+// Files this commit reads back whole, at most: a map file is far smaller.
+constexpr qint64 MaxFileBytes = qint64{64} << 20;
+constexpr qint64 MaxJournalBytes = qint64{1} << 20;
+// An in-place write goes in pieces of this size, each a step a fault test can stop after.
+constexpr qsizetype InPlacePiece = 64 * 1024;
+// Temporaries of the earlier save, which took no lock: stale once this old.
+constexpr time_t LegacyStaleSeconds = 10 * 60;
+
+QByteArray hashOf(QByteArrayView bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+QByteArray baseOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QString reasonOf(int error) {
+    return systemReason(error);
+}
+
+bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, std::size_t(size - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// A regular file's bytes, read without blocking; nothing (errno set) for anything else, which
+// is looked at before it is opened: opening some devices already does something.
+std::optional<QByteArray> readWhole(const QByteArray& path, qint64 max) {
+    struct stat before {};
+    if (::stat(path.constData(), &before) != 0)
+        return std::nullopt;
+    if (!S_ISREG(before.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &st) != 0) {
+        // errno is the reason
+    } else if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+    } else if (st.st_size > max) {
+        errno = EFBIG;
+    } else {
+        QByteArray read(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < read.size()) {
+            const ssize_t n =
+                ::pread(fd, read.data() + done, std::size_t(read.size() - done), done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done == read.size())
+            bytes = read;
+        else
+            errno = EIO;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return bytes;
+}
+
+void syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A new file of the folder under the prefix and six random characters, open for writing; -1 and
+// errno when the folder takes no new file.
+int makeUnique(QByteArray& path, const QByteArray& folder, QByteArrayView prefix, mode_t mode) {
+    path = folder + '/' + prefix.toByteArray() + "XXXXXX";
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        path.clear();
+        return -1;
+    }
+    ::fchmod(fd, mode);
+    return fd;
+}
+
+// Writes a new file whole and puts it on the disk; its name in `path`, empty on failure.
+bool writeNewFile(QByteArray& path, const QByteArray& folder, QByteArrayView prefix, mode_t mode,
+                  const QByteArray& bytes) {
+    const int fd = makeUnique(path, folder, prefix, mode);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size(), 0) && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(path.constData());
+        path.clear();
+    }
+    errno = error;
+    return written;
+}
+
+// Puts bytes over a file's own, in place; the file keeps its name, inode and mode.
+bool writeInPlace(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size(), 0) &&
+                         ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return written;
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// A folder held against other saves and settlements while this lives. A folder that cannot be
+// opened holds nothing and stops nobody: a save there fails on its own.
+class FolderLock {
+public:
+    explicit FolderLock(const QByteArray& folder) {
+        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+            busy_ = true;
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool busy() const { return busy_; }
+
+private:
+    int fd_ = -1;
+    bool busy_ = false;
+};
+
+// The folders a commit or a settlement holds, taken together or not at all.
+class FolderLocks {
+public:
+    // Takes every folder not yet held; `tries` times 10 ms while one is busy.
+    bool take(const QList<QByteArray>& folders, int tries) {
+        for (int attempt = 0;; ++attempt) {
+            std::vector<QByteArray> taken;
+            bool busy = false;
+            for (const QByteArray& folder : folders) {
+                if (held_.count(folder))
+                    continue;
+                auto lock = std::make_unique<FolderLock>(folder);
+                if (lock->busy()) {
+                    busy = true;
+                    break;
+                }
+                held_.emplace(folder, std::move(lock));
+                taken.push_back(folder);
+            }
+            if (!busy)
+                return true;
+            // Let go of this attempt's folders, so that two savers never wait on each other.
+            for (const QByteArray& folder : taken)
+                held_.erase(folder);
+            if (attempt + 1 >= tries)
+                return false;
+            const timespec pause{0, 10'000'000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+
+private:
+    std::map<QByteArray, std::unique_ptr<FolderLock>> held_;
+};
+
+// One file of a commit, as its journal names it.
+struct Entry {
+    QString name;      // as the caller gave it, for the messages
+    QByteArray target; // links followed
+    bool inPlace = false;
+    QByteArray fresh; // the new bytes: a temporary beside the target or a copy in recovery
+    QByteArray old;   // the old bytes: a second name beside it or a copy in recovery; or none
+    bool existed = false;
+    QByteArray newHash;
+    QByteArray oldHash; // of the target before, where it existed
+};
+
+struct Journal {
+    QList<Entry> entries;
+    QList<QByteArray> copies; // every copy of the journal, this one among them
+};
+
+QString text(const QByteArray& native) {
+    return QString::fromLatin1(native.toHex());
+}
+
+QByteArray native(const QJsonValue& value) {
+    return QByteArray::fromHex(value.toString().toLatin1());
+}
+
+// The journal's bytes: its JSON, a line end and the JSON's hash, so that a journal cut short by
+// a kill is known for one.
+QByteArray journalBytes(const Journal& journal) {
+    QJsonArray entries;
+    for (const Entry& e : journal.entries)
+        entries.append(QJsonObject{{"target", text(e.target)},
+                                   {"inPlace", e.inPlace},
+                                   {"fresh", text(e.fresh)},
+                                   {"old", text(e.old)},
+                                   {"existed", e.existed},
+                                   {"newHash", QString::fromLatin1(e.newHash)},
+                                   {"oldHash", QString::fromLatin1(e.oldHash)}});
+    QJsonArray copies;
+    for (const QByteArray& copy : journal.copies)
+        copies.append(text(copy));
+    const QByteArray body =
+        QJsonDocument(
+            QJsonObject{{"brakkenfold-journal", 1}, {"files", entries}, {"copies", copies}})
+            .toJson(QJsonDocument::Compact);
+    return body + '\n' + hashOf(body) + '\n';
+}
+
+std::optional<Journal> parseJournal(const QByteArray& bytes) {
+    const qsizetype cut = bytes.indexOf('\n');
+    if (cut < 0 || bytes.mid(cut + 1) != hashOf(bytes.left(cut)) + '\n')
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(bytes.left(cut)).object();
+    if (object.value("brakkenfold-journal").toInt() != 1)
+        return std::nullopt;
+    Journal journal;
+    for (const QJsonValue& value : object.value("files").toArray()) {
+        const QJsonObject o = value.toObject();
+        Entry e;
+        e.target = native(o.value("target"));
+        e.name = QFile::decodeName(e.target);
+        e.inPlace = o.value("inPlace").toBool();
+        e.fresh = native(o.value("fresh"));
+        e.old = native(o.value("old"));
+        e.existed = o.value("existed").toBool();
+        e.newHash = o.value("newHash").toString().toLatin1();
+        e.oldHash = o.value("oldHash").toString().toLatin1();
+        if (e.target.isEmpty())
+            return std::nullopt;
+        journal.entries << e;
+    }
+    for (const QJsonValue& value : object.value("copies").toArray())
+        journal.copies << native(value);
+    return journal;
+}
+
+// A file holding exactly the bytes of the hash.
+bool holds(const QByteArray& path, const QByteArray& hash) {
+    if (path.isEmpty() || hash.isEmpty())
+        return false;
+    const auto bytes = readWhole(path, MaxFileBytes);
+    return bytes && hashOf(*bytes) == hash;
+}
+
+bool absent(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) != 0 && errno == ENOENT;
+}
+
+// Puts the bytes of `source` (holding `hash`) on the entry's target, by a rename or in place.
+bool putBack(const Entry& e, const QByteArray& source) {
+    if (!e.inPlace) {
+        if (::rename(source.constData(), e.target.constData()) != 0)
+            return false;
+        syncFolder(folderOf(e.target));
+        return true;
+    }
+    const auto bytes = readWhole(source, MaxFileBytes);
+    return bytes && writeInPlace(e.target, *bytes);
+}
+
+enum class Settle { AsFound, Back };
+
+// Every entry with its new bytes where they are all to be had (unless told back), else with its
+// old ones; then nothing of the commit is left but the targets. The entries that could not be
+// settled.
+QList<SaveFailure> settle(const Journal& journal, Settle how) {
+    const bool forward =
+        how == Settle::AsFound &&
+        std::all_of(journal.entries.begin(), journal.entries.end(), [](const Entry& e) {
+            return holds(e.target, e.newHash) || holds(e.fresh, e.newHash);
+        });
+    QList<SaveFailure> failures;
+    for (const Entry& e : journal.entries) {
+        bool settled = true;
+        if (forward) {
+            if (!holds(e.target, e.newHash))
+                settled = putBack(e, e.fresh);
+        } else if (!e.existed) {
+            // The new file had no old one: it goes.
+            if (!absent(e.target) && holds(e.target, e.newHash))
+                settled = ::unlink(e.target.constData()) == 0;
+        } else if (!holds(e.target, e.oldHash)) {
+            settled = holds(e.old, e.oldHash) && putBack(e, e.old);
+        }
+        if (!settled)
+            failures << SaveFailure{e.name, reasonOf(errno ? errno : EIO)};
+    }
+    for (const Entry& e : journal.entries)
+        for (const QByteArray& extra : {e.fresh, e.inPlace ? e.old : QByteArray()})
+            if (!extra.isEmpty())
+                ::unlink(extra.constData());
+    // A second name of the old file goes only after the commit settled: it may be the way back.
+    for (const Entry& e : journal.entries)
+        if (!e.inPlace && !e.old.isEmpty())
+            ::unlink(e.old.constData());
+    for (const Entry& e : journal.entries)
+        syncFolder(folderOf(e.target));
+    for (const QByteArray& copy : journal.copies)
+        ::unlink(copy.constData());
+    for (const QByteArray& copy : journal.copies)
+        syncFolder(folderOf(copy));
+    return failures;
+}
+
+QList<QByteArray> foldersOf(const Journal& journal) {
+    QList<QByteArray> folders;
+    for (const Entry& e : journal.entries)
+        folders << folderOf(e.target) << (e.inPlace ? folderOf(e.fresh) : QByteArray());
+    for (const QByteArray& copy : journal.copies)
+        folders << folderOf(copy);
+    folders.removeAll(QByteArray());
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    return folders;
+}
+
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        names << QByteArray(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+// ".NAME<part>XXXXXX": this program's temporary of NAME.
+bool isTemporary(const QByteArray& name, QByteArrayView part) {
+    const qsizetype at = name.lastIndexOf(part);
+    return name.startsWith('.') && at > 1 && name.size() == at + part.size() + RandomPart;
+}
+
+// The earlier save's temporaries, ".NAME.save-XXXXXX" and ".NAME.old-XXXXXX" beside NAME,
+// which took no lock: gone once older than any save that may still be running.
+bool isStaleLegacy(const QByteArray& folder, const QByteArray& name) {
+    for (QByteArrayView part : {QByteArrayView(".save-"), QByteArrayView(".old-")}) {
+        if (!isTemporary(name, part))
+            continue;
+        const QByteArray target = folder + '/' + name.mid(1, name.lastIndexOf(part) - 1);
+        struct stat st {};
+        struct stat own {};
+        if (::stat(target.constData(), &st) != 0 ||
+            ::lstat((folder + '/' + name).constData(), &own) != 0 || !S_ISREG(own.st_mode))
+            return false;
+        return ::time(nullptr) - own.st_mtime > LegacyStaleSeconds;
+    }
+    return false;
+}
+
+void settleFolder(const QByteArray& folder, bool recovery) {
+    FolderLocks locks;
+    if (!locks.take({folder}, 1))
+        return; // a save is running there: it finishes its own commit
+    const QByteArrayView journalPrefix = recovery ? RecoveryJournalPrefix : JournalPrefix;
+    for (const QByteArray& name : namesIn(folder)) {
+        if (!name.startsWith(journalPrefix))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        const auto bytes = readWhole(path, MaxJournalBytes);
+        const auto journal = bytes ? parseJournal(*bytes) : std::nullopt;
+        if (!journal) {
+            // Cut short before the commit began: nothing was put in place.
+            struct stat st {};
+            if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                ::unlink(path.constData());
+            continue;
+        }
+        if (locks.take(foldersOf(*journal), 1))
+            settle(*journal, Settle::AsFound);
+    }
+    for (const QByteArray& name : namesIn(folder)) {
+        const bool stale = recovery
+                               ? (name.startsWith(RedoPrefix) || name.startsWith(UndoPrefix)) &&
+                                     name.size() == qsizetype(RedoPrefix.size()) + RandomPart
+                               : isTemporary(name, NewPart) || isTemporary(name, OldPart) ||
+                                     isStaleLegacy(folder, name);
+        if (stale)
+            ::unlink((folder + '/' + name).constData());
+    }
+}
+
+// A commit under way: what it wrote so far, to be put in place or taken back.
+class Commit {
+public:
+    Commit(const QList<FileSave>& files, const UnsafeSave& unsafe, const CommitWatch& watch)
+        : files_(files), unsafe_(unsafe), watch_(watch) {}
+    ~Commit() { discard(); }
+
+    QList<SaveFailure> run() {
+        // Every file is looked at and written, so that each failure is told.
+        look();
+        if (!lock() || !writeNew() || !writeJournals())
+            return failures_;
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            if (apply(i))
+                continue;
+            failures_ << SaveFailure{entries_[i].name, reasonOf(errno)};
+            takeBack();
+            return failures_;
+        }
+        failures_ << settle(journal(), Settle::AsFound);
+        settled_ = true;
+        step(QStringLiteral("done"));
+        return failures_;
+    }
+
+private:
+    void step(const QString& what) const {
+        if (watch_)
+            watch_(what);
+    }
+    bool fail(const Entry& e, int error) {
+        failures_ << SaveFailure{e.name, reasonOf(error)};
+        return false;
+    }
+    bool fail(const Entry& e, const QString& reason) {
+        failures_ << SaveFailure{e.name, reason};
+        return false;
+    }
+
+    // Each target as it stands: a regular file the user may write, or none yet.
+    void look() {
+        for (const FileSave& file : files_) {
+            Entry e;
+            e.name = file.name;
+            e.target = QFile::encodeName(resolvedName(file.name));
+            e.newHash = hashOf(file.bytes);
+            mode_t mode = 0666 & ~currentUmask();
+            struct stat st {};
+            if (::stat(e.target.constData(), &st) == 0) {
+                if (!S_ISREG(st.st_mode)) {
+                    fail(e, S_ISDIR(st.st_mode) ? reasonOf(EISDIR) : notRegularFileReason());
+                } else {
+                    e.existed = true;
+                    mode = st.st_mode & 07777;
+                    // Opened for writing, not emptied: a file the user may not write is not
+                    // replaced either.
+                    const int fd = ::open(e.target.constData(), O_WRONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        fail(e, errno);
+                    else
+                        ::close(fd);
+                }
+            } else if (errno != ENOENT) {
+                fail(e, errno);
+            }
+            entries_ << e;
+            bytes_ << file.bytes;
+            modes_ << mode;
+            olds_ << QByteArray();
+            refused_ << (failures_.size() > refusedCount());
+        }
+    }
+
+    qsizetype refusedCount() const { return std::count(refused_.begin(), refused_.end(), true); }
+
+    bool lock() {
+        QList<QByteArray> folders;
+        for (const Entry& e : entries_)
+            folders << folderOf(e.target);
+        std::sort(folders.begin(), folders.end());
+        if (locks_.take(folders, 300))
+            return true;
+        return fail(entries_.first(), EAGAIN);
+    }
+
+    bool writeNew() {
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            if (refused_[i])
+                continue;
+            Entry& e = entries_[i];
+            const QByteArray folder = folderOf(e.target);
+            const QByteArray prefix = '.' + baseOf(e.target) + NewPart.toByteArray();
+            const int fd = makeUnique(e.fresh, folder, prefix, modes_[i]);
+            if (fd < 0) {
+                if (e.existed && (errno == EACCES || errno == EPERM))
+                    prepareInPlace(i);
+                else
+                    fail(e, errno);
+                continue;
+            }
+            const bool written = writeAll(fd, bytes_[i].constData(), bytes_[i].size(), 0);
+            const int writeError = errno;
+            step(QStringLiteral("write ") + e.name);
+            const bool flushed = written && ::fsync(fd) == 0;
+            const int error = written ? errno : writeError;
+            ::close(fd);
+            if (!flushed) {
+                fail(e, error);
+                continue;
+            }
+            step(QStringLiteral("flush ") + e.name);
+        }
+        if (!failures_.isEmpty())
+            return false;
+        for (Entry& e : entries_)
+            if (!e.inPlace && e.existed)
+                keepOldName(e);
+        return true;
+    }
+
+    // The target, in a folder that takes no new file: read for its old bytes, its room reserved
+    // for the new ones, and both kept in the recovery folder where there is one.
+    void prepareInPlace(qsizetype i) {
+        Entry& e = entries_[i];
+        const QByteArray& bytes = bytes_[i];
+        e.inPlace = true;
+        const auto old = readWhole(e.target, MaxFileBytes);
+        if (!old) {
+            fail(e, errno == EINVAL ? notRegularFileReason() : reasonOf(errno));
+            return;
+        }
+        e.oldHash = hashOf(*old);
+        olds_[i] = *old;
+        if (!reserve(e, qint64(old->size()), bytes.size()))
+            return;
+        if (!keepInRecovery(e, *old, bytes)) {
+            if (unsafe_)
+                unsafe_(e.name);
+        } else {
+            step(QStringLiteral("keep ") + e.name);
+        }
+    }
+
+    // Room for the new bytes from the file's start, so that writing them cannot fail for want of
+    // space; a failed save gives it back.
+    bool reserve(const Entry& e, qint64 oldSize, qint64 size) {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            rlim_t(size) > limit.rlim_cur)
+            return fail(e, EFBIG);
+        if (size <= oldSize)
+            return true; // the file's own blocks hold the new bytes
+        const int fd = ::open(e.target.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return fail(e, errno);
+        int result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size));
+        int error = errno;
+        if (result != 0 && (error == EOPNOTSUPP || error == ENOSYS)) {
+            error = ::posix_fallocate(fd, off_t(oldSize), off_t(size - oldSize));
+            result = error == 0 ? 0 : -1;
+        }
+        if (result == 0)
+            reserved_.push_back({e.target, oldSize});
+        else
+            ::ftruncate(fd, off_t(oldSize)); // gives back what a part of the room took
+        ::close(fd);
+        return result == 0 || fail(e, error);
+    }
+
+    bool keepInRecovery(Entry& e, const QByteArray& old, const QByteArray& bytes) {
+        const QString folder = recoveryFolder();
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return false;
+        const QByteArray r = QFile::encodeName(folder);
+        ::chmod(r.constData(), 0700);
+        if (!locks_.take({r}, 300))
+            return false;
+        if (!writeNewFile(e.fresh, r, RedoPrefix, 0600, bytes))
+            return false;
+        if (!writeNewFile(e.old, r, UndoPrefix, 0600, old)) {
+            ::unlink(e.fresh.constData());
+            e.fresh.clear();
+            return false;
+        }
+        recovery_ = r;
+        return true;
+    }
+
+    // A second name of the old file beside it, the way back should the commit be undone; a file
+    // system without second names has none.
+    void keepOldName(Entry& e) {
+        const auto old = readWhole(e.target, MaxFileBytes);
+        if (!old)
+            return;
+        const QByteArray prefix = '.' + baseOf(e.target) + OldPart.toByteArray();
+        const int fd = makeUnique(e.old, folderOf(e.target), prefix, 0600);
+        if (fd < 0)
+            return;
+        ::close(fd);
+        ::unlink(e.old.constData());
+        if (::link(e.target.constData(), e.old.constData()) != 0) {
+            e.old.clear();
+            return;
+        }
+        e.oldHash = hashOf(*old);
+        step(QStringLiteral("old ") + e.name);
+    }
+
+    Journal journal() const { return {entries_, journals_}; }
+
+    // A copy of the journal in every folder a target is renamed in and in the recovery folder,
+    // so that opening any one of the files finds it.
+    bool writeJournals() {
+        QList<QByteArray> folders;
+        for (const Entry& e : entries_)
+            if (!e.inPlace)
+                folders << folderOf(e.target);
+        std::sort(folders.begin(), folders.end());
+        folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+        if (!recovery_.isEmpty())
+            folders << recovery_;
+        for (const QByteArray& folder : folders) {
+            QByteArray path;
+            const int fd = makeUnique(
+                path, folder, folder == recovery_ ? RecoveryJournalPrefix : JournalPrefix, 0600);
+            if (fd < 0)
+                return fail(entries_.first(), errno);
+            ::close(fd);
+            journals_ << path;
+        }
+        const QByteArray bytes = journalBytes(journal());
+        for (const QByteArray& path : journals_) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+            const bool written =
+                fd >= 0 && writeAll(fd, bytes.constData(), bytes.size(), 0) && ::fsync(fd) == 0;
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            if (!written)
+                return fail(entries_.first(), error);
+            syncFolder(folderOf(path));
+        }
+        journalsWritten_ = true;
+        step(QStringLiteral("journal"));
+        return true;
+    }
+
+    bool apply(qsizetype i) {
+        const Entry& e = entries_[i];
+        if (!e.inPlace) {
+            if (::rename(e.fresh.constData(), e.target.constData()) != 0)
+                return false;
+            syncFolder(folderOf(e.target));
+            step(QStringLiteral("rename ") + e.name);
+            return true;
+        }
+        const QByteArray& bytes = bytes_[i];
+        const int fd = ::open(e.target.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        bool written = true;
+        for (qsizetype at = 0; written && at < bytes.size(); at += InPlacePiece) {
+            written = writeAll(fd, bytes.constData() + at,
+                               std::min<qsizetype>(InPlacePiece, bytes.size() - at), off_t(at));
+            if (written)
+                step(QStringLiteral("in place ") + e.name);
+        }
+        written = written && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return written;
+    }
+
+    // A commit that failed on the way: every file gets its old bytes back, those written in place
+    // without a copy in the recovery folder from memory.
+    void takeBack() {
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            const Entry& e = entries_[i];
+            if (e.inPlace && e.old.isEmpty() && !holds(e.target, e.oldHash) &&
+                !writeInPlace(e.target, olds_[i]))
+                failures_ << SaveFailure{e.name, reasonOf(errno)};
+        }
+        failures_ << settle(journal(), Settle::Back);
+        settled_ = true;
+        discard();
+    }
+
+    // What a commit that never reached its journal wrote: gone, and the room it set aside given
+    // back. After the journal, settle() takes the place of this.
+    void discard() {
+        if (journalsWritten_ && !settled_)
+            return;
+        for (const Entry& e : entries_)
+            for (const QByteArray& extra : {e.fresh, e.old})
+                if (!extra.isEmpty())
+                    ::unlink(extra.constData());
+        for (const QByteArray& journal : journals_)
+            ::unlink(journal.constData());
+        if (!failures_.isEmpty())
+            for (const auto& [target, size] : reserved_)
+                if (struct stat st{}; ::stat(target.constData(), &st) == 0 && st.st_size <= size)
+                    ::truncate(target.constData(), off_t(size));
+    }
+
+    const QList<FileSave>& files_;
+    const UnsafeSave& unsafe_;
+    const CommitWatch& watch_;
+    QList<Entry> entries_;
+    QList<QByteArray> bytes_;
+    QList<mode_t> modes_;
+    QList<QByteArray> olds_; // in place: the old bytes
+    QList<bool> refused_;    // failed when looked at
+    FolderLocks locks_;
+    QByteArray recovery_;
+    QList<QByteArray> journals_;
+    bool journalsWritten_ = false;
+    bool settled_ = false;
+    std::vector<std::pair<QByteArray, qint64>> reserved_;
+    QList<SaveFailure> failures_;
+};
+
+} // namespace
+
+std::optional<std::pair<QString, QString>> oneFileTwice(const QList<FileSave>& files) {
+    for (qsizetype i = 0; i < files.size(); ++i)
+        for (qsizetype j = i + 1; j < files.size(); ++j)
+            if (sameFile(files[i].name, files[j].name))
+                return std::pair{files[i].name, files[j].name};
+    return std::nullopt;
+}
+
+QList<SaveFailure> commitFiles(const QList<FileSave>& files, const UnsafeSave& unsafe,
+                               const CommitWatch& watch) {
+    if (const auto twice = oneFileTwice(files))
+        return {{twice->second, systemReason(EEXIST)}};
+    for (const FileSave& file : files)
+        settleBeside(file.name);
+    return Commit(files, unsafe, watch).run();
+}
+
+void settleBeside(const QString& fileName) {
+    settleFolder(folderOf(QFile::encodeName(resolvedName(fileName))), false);
+    const QString recovery = recoveryFolder();
+    if (!recovery.isEmpty() && QFileInfo(recovery).isDir())
+        settleFolder(QFile::encodeName(recovery), true);
+}
+
+QString recoveryFolder() {
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    QString base;
+    if (state.startsWith('/')) {
+        base = QFile::decodeName(state);
+    } else {
+        const QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/'))
+            return {};
+        base = QFile::decodeName(home) + QStringLiteral("/.local/state");
+    }
+    return base + QStringLiteral("/brakkenfold/recovery");
+}
+
+} // namespace bf
