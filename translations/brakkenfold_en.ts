@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CellCommands</name>
+    <message>
+        <source>Случайная кисть: %1</source>
+        <translation>Random brush: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3): %4 → %5</source>
+        <translation>%1 (%2, %3): %4 → %5</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>the heroes load stopped, so the game does not read it</source>
@@ -1937,6 +1948,99 @@ Try &apos;brakkenfold-editor --help&apos;.
     <message>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>bf::editor::ToolBox</name>
+    <message>
+        <source>Слой «%1» скрыт: по нему не выделяется</source>
+        <translation>Layer “%1” is hidden: nothing is selected by it</translation>
+    </message>
+    <message>
+        <source>Выделение одинаковых</source>
+        <translation>Select same</translation>
+    </message>
+    <message>
+        <source>Одинаковые</source>
+        <translation>Same</translation>
+    </message>
+    <message>
+        <source>Слой «%1» заперт: правка не сделана</source>
+        <translation>Layer “%1” is locked: nothing was changed</translation>
+    </message>
+    <message>
+        <source>Слой «%1» скрыт: правка не сделана</source>
+        <translation>Layer “%1” is hidden: nothing was changed</translation>
+    </message>
+    <message>
+        <source>Волшебная палочка</source>
+        <translation>Magic wand</translation>
+    </message>
+    <message>
+        <source>Палочка</source>
+        <translation>Wand</translation>
+    </message>
+</context>
+<context>
+    <name>bf::editor_window::EditorWindow</name>
+    <message>
+        <source>Обратить выделение</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Повернуть штамп по часовой стрелке</source>
+        <translation>Rotate the stamp clockwise</translation>
+    </message>
+    <message>
+        <source>Повернуть штамп против часовой стрелки</source>
+        <translation>Rotate the stamp anticlockwise</translation>
+    </message>
+    <message>
+        <source>Изменится клеток: %1, персонажей уберёт: %2</source>
+        <translation>Cells to change: %1, characters to remove: %2</translation>
+    </message>
+    <message>
+        <source>Случайный режим</source>
+        <translation>Random mode</translation>
+    </message>
+    <message>
+        <source>Кисть и заливка кладут в каждую клетку случайную из кистей, выбранных в палитре с Ctrl (D)</source>
+        <translation>The brush and the fill put in each cell a random one of the brushes picked in the palette with Ctrl (D)</translation>
+    </message>
+    <message>
+        <source>Вся карта</source>
+        <translation>Whole map</translation>
+    </message>
+    <message>
+        <source>Выделить текущий слой</source>
+        <translation>Highlight the current layer</translation>
+    </message>
+    <message>
+        <source>Остальные слои бледнее (H)</source>
+        <translation>The other layers fainter (H)</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Случайно, семя: %1</source>
+        <translation>Random, seed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>bf::editor_window::LayerDock</name>
+    <message>
+        <source>Показать или скрыть слой «%1»</source>
+        <translation>Show or hide layer “%1”</translation>
+    </message>
+    <message>
+        <source>Запереть слой «%1» от правок</source>
+        <translation>Lock layer “%1” against edits</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,9 @@
 
 #include "world/WorldNames.h"
 
+#include <QStringList>
+#include <utility>
+
 namespace bf::editor {
 
 QString layerName(Layer layer) {
@@ -18,6 +21,37 @@ Layer layerAbove(Layer) {
 
 Layer layerBelow(Layer) {
     return Layer::Terrain;
+}
+
+Paint::Paint(Layer layer, std::vector<std::int32_t> codes, std::uint32_t seed)
+    : layer(layer), codes(codes.empty() ? std::vector<std::int32_t>{Ground} : std::move(codes)),
+      seed(seed) {}
+
+namespace {
+
+// A well-mixed 32-bit hash of the seed and the cell: neighbouring cells and seeds give unrelated
+// picks. Unsigned arithmetic wraps as intended.
+std::uint32_t mix(std::uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x7feb352dU;
+    h ^= h >> 15;
+    h *= 0x846ca68bU;
+    h ^= h >> 16;
+    return h;
+}
+
+} // namespace
+
+Brush Paint::at(int x, int y) const {
+    if (codes.size() == 1)
+        return {layer, codes.front()};
+    const std::uint32_t h =
+        mix(seed ^ mix(std::uint32_t(x) * 0x9E3779B1U + std::uint32_t(y) * 0x85EBCA77U));
+    return {layer, codes[h % codes.size()]};
+}
+
+std::uint32_t nextSeed(std::uint32_t seed) {
+    return mix(seed + 0x9E3779B9U);
 }
 
 std::vector<std::int32_t> brushCodes(Layer layer) {
@@ -80,6 +114,13 @@ QString characterName(std::int32_t kind) {
 
 QString brushName(const Brush& brush) {
     return brush.layer == Layer::Terrain ? terrainName(brush.code) : characterName(brush.code);
+}
+
+QString paintName(const Paint& paint) {
+    QStringList names;
+    for (const std::int32_t code : paint.codes)
+        names << brushName({paint.layer, code});
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace bf::editor

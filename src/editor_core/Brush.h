@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace bf::editor {
 
@@ -27,6 +28,25 @@ struct Brush {
     friend bool operator==(const Brush&, const Brush&) = default;
 };
 
+// What a painting tool puts down: one brush, or in random mode one of several codes of a layer
+// per cell, chosen by the cell and a seed, so the preview, the edit and its redo agree.
+struct Paint {
+    Layer layer = Layer::Terrain;
+    std::vector<std::int32_t> codes{Ground}; // never empty
+    std::uint32_t seed = 0;
+
+    Paint() = default;
+    Paint(const Brush& brush) : layer(brush.layer), codes{brush.code} {} // NOLINT: one brush
+    Paint(Layer layer, std::vector<std::int32_t> codes, std::uint32_t seed);
+    bool isRandom() const { return codes.size() > 1; }
+    // The brush of cell (x, y).
+    Brush at(int x, int y) const;
+    friend bool operator==(const Paint&, const Paint&) = default;
+};
+
+// The seed the next random edit uses after one made with `seed`.
+std::uint32_t nextSeed(std::uint32_t seed);
+
 // The brushes a layer offers, in palette order.
 std::vector<std::int32_t> brushCodes(Layer layer);
 
@@ -45,5 +65,7 @@ QString characterCode(std::int32_t kind);
 QString terrainName(std::int32_t kind);
 QString characterName(std::int32_t kind);
 QString brushName(const Brush& brush);
+// The brush's name, or in random mode the names of its codes ("Конопля, Кровь").
+QString paintName(const Paint& paint);
 
 } // namespace bf::editor

@@ -1,4 +1,4 @@
-// The brush.
+// The brush, plain or random, its edits pushed through the tool box.
 #include "editor_core/BrushTool.h"
 #include "editor_core/EditorTexts.h"
 
@@ -25,11 +25,17 @@ QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {
 }
 
 void BrushTool::edit(const QList<QPoint>& cells, int stroke) {
-    const Brush brush = box_.brush();
-    if (const auto refused = refusedCharacter(document_.world(), brush, cells))
+    if (const auto refused = refusedCharacter(document_.world(), box_.brush(), cells))
         box_.refuse(*refused);
-    document_.undoStack().push(new PaintStrokeCommand(document_, brush, cells, stroke));
-    box_.setLastPainted(cells.back());
+    if (!box_.push(new PaintStrokeCommand(document_, box_.paint(), cells, stroke)))
+        box_.setLastPainted(cells.back());
+}
+
+void BrushTool::release(const CellEvent& event) {
+    const bool stroked = stroking();
+    StrokeTool::release(event);
+    if (stroked)
+        box_.randomEditDone();
 }
 
 ToolPreview BrushTool::preview() const {
@@ -40,8 +46,8 @@ ToolPreview BrushTool::preview() const {
     CellEvent click = *pointer;
     click.button = Qt::LeftButton;
     const QList<QPoint> cells = stroking() ? QList<QPoint>{pointer->cell} : pressedCells(click);
-    const PaintStrokeCommand paint(document_, box_.brush(), cells, 0);
-    return brushPreview(document_, box_.brush(), cells, paint);
+    const PaintStrokeCommand paint(document_, box_.paint(), cells, 0);
+    return brushPreview(document_, box_.paint(), cells, paint);
 }
 
 } // namespace bf::editor

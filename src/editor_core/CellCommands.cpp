@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,8 +85,30 @@ std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
     });
 }
 
-QString paintText(const Brush& brush) {
-    return EditorTexts::brushCommand().arg(brushName(brush));
+QString paintText(const Paint& paint) {
+    if (paint.isRandom())
+        return QCoreApplication::translate("CellCommands", "Случайная кисть: %1")
+            .arg(paintName(paint));
+    return EditorTexts::brushCommand().arg(paintName(paint));
+}
+
+// "Деньги (3, 3): 10 → 500" when one value changes, else the character's place.
+QString valuesText(QPoint cell, const CharacterValues& before, const CharacterValues& after) {
+    std::optional<int> changed;
+    for (int index = 0; index < ValueCount; ++index)
+        if (valueField(before, index) != valueField(after, index)) {
+            if (changed)
+                return EditorTexts::characterCommand().arg(cell.x()).arg(cell.y());
+            changed = index;
+        }
+    if (!changed)
+        return EditorTexts::characterCommand().arg(cell.x()).arg(cell.y());
+    return QCoreApplication::translate("CellCommands", "%1 (%2, %3): %4 → %5")
+        .arg(valueTitle(*changed))
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(valueField(before, *changed))
+        .arg(valueField(after, *changed));
 }
 
 } // namespace
@@ -105,12 +128,12 @@ void CellsCommand::undo() {
     document_.applyEdits(edits_, false);
 }
 
-PaintStrokeCommand::PaintStrokeCommand(MapDocument& document, const Brush& brush,
+PaintStrokeCommand::PaintStrokeCommand(MapDocument& document, const Paint& paint,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document, paintText(brush)), stroke_(stroke) {
+    : CellsCommand(document, paintText(paint)), stroke_(stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
-            paintCell(document, edits_, brush, cell.x(), cell.y());
+            paintCell(document, edits_, paint.at(cell.x(), cell.y()), cell.x(), cell.y());
     finish();
 }
 
@@ -139,23 +162,30 @@ bool EraseStrokeCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-RectangleCommand::RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)
-    : CellsCommand(document, EditorTexts::rectangleCommand().arg(brushName(brush))) {
+RectangleCommand::RectangleCommand(MapDocument& document, const Paint& paint, const QRect& rect)
+    : CellsCommand(document, EditorTexts::rectangleCommand().arg(paintName(paint))) {
     const QRect cells = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
-            paintCell(document, edits_, brush, x, y);
+            paintCell(document, edits_, paint.at(x, y), x, y);
     finish();
 }
 
-FillCommand::FillCommand(MapDocument& document, const Brush& brush, QPoint start)
-    : CellsCommand(document, EditorTexts::fillCommand().arg(brushName(brush))) {
+FillCommand::FillCommand(MapDocument& document, const Paint& paint, QPoint start)
+    : CellsCommand(document, EditorTexts::fillCommand().arg(paintName(paint))) {
     const World& world = document.world();
-    std::vector<int> region = layerRegion(world, brush.layer, start);
-    if (brush.layer == Layer::Characters) {
-        for (const int cell : region)
-            paintCell(document, edits_, brush, cell / GridHeight, cell % GridHeight);
-    } else if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
+    std::vector<int> region = layerRegion(world, paint.layer, start);
+    if (paint.layer == Layer::Characters || paint.isRandom()) {
+        // Cell by cell: in random mode some cells may keep their code.
+        for (const int cell : region) {
+            const int x = cell / GridHeight, y = cell % GridHeight;
+            paintCell(document, edits_, paint.at(x, y), x, y);
+        }
+        finish();
+        return;
+    }
+    const Brush brush = paint.at(start.x(), start.y());
+    if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
         // Every cell of the region holds the start's code, so each is a change.
         const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
         if (brush.code != Ground)
@@ -178,11 +208,18 @@ EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
         if (!isEmptyHero(hero.Kind)) {
             Hero edited = hero;
             storeValues(edited, values);
+            setText(valuesText(cell, valuesOf(hero), valuesOf(edited)));
             edits_.setHero(document.world(), cell.x(), cell.y(), edited);
             document.rememberValues(hero.Kind, valuesOf(edited));
         }
     }
     finish();
+}
+
+int removedCharacters(const CellEdits& edits) {
+    return int(std::count_if(edits.heroes().begin(), edits.heroes().end(), [](const HeroEdit& e) {
+        return !isEmptyHero(e.before.Kind) && isEmptyHero(e.after.Kind);
+    }));
 }
 
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start) {

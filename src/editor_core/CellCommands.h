@@ -45,8 +45,11 @@ protected:
 // merge into one step.
 class PaintStrokeCommand : public CellsCommand {
 public:
-    PaintStrokeCommand(MapDocument& document, const Brush& brush, const QList<QPoint>& cells,
+    PaintStrokeCommand(MapDocument& document, const Paint& paint, const QList<QPoint>& cells,
                        int stroke);
+    PaintStrokeCommand(MapDocument& document, const Brush& brush, const QList<QPoint>& cells,
+                       int stroke)
+        : PaintStrokeCommand(document, Paint(brush), cells, stroke) {}
     int id() const override { return PaintStrokeId; }
     bool mergeWith(const QUndoCommand* other) override;
 
@@ -68,18 +71,24 @@ private:
 // The rectangle (tool P): every cell of rect (clipped to the map) painted with the brush.
 class RectangleCommand : public CellsCommand {
 public:
-    RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect);
+    RectangleCommand(MapDocument& document, const Paint& paint, const QRect& rect);
+    RectangleCommand(MapDocument& document, const Brush& brush, const QRect& rect)
+        : RectangleCommand(document, Paint(brush), rect) {}
 };
 
 // The bucket fill (tool F) from a cell: on Terrain the 4-connected region of the start cell's
-// terrain code; on Characters the 4-connected region of empty Ground cells.
+// terrain code; on Characters the 4-connected region of empty Ground cells. Its region is that
+// of the start cell whatever codes the paint puts down.
 class FillCommand : public CellsCommand {
 public:
-    FillCommand(MapDocument& document, const Brush& brush, QPoint start);
+    FillCommand(MapDocument& document, const Paint& paint, QPoint start);
+    FillCommand(MapDocument& document, const Brush& brush, QPoint start)
+        : FillCommand(document, Paint(brush), start) {}
 };
 
-// The inspector: new values for the character at cell. Standings fixed by the kind's preset
-// stay as the game sets them. The values become those of the next character of its kind.
+// The inspector: new values for the character at cell; one changed value names itself and its
+// old and new number in the history ("Деньги (3, 3): 10 → 500"). Standings fixed by the kind's
+// preset stay as the game sets them. The values become those of the next character of its kind.
 class EditCharacterCommand : public CellsCommand {
 public:
     EditCharacterCommand(MapDocument& document, QPoint cell, const CharacterValues& values);
@@ -94,5 +103,8 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
 // The region a fill from start covers, in the order it is reached; empty where a fill does
 // nothing (outside the map; on Characters a cell that is not empty Ground).
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start);
+
+// The characters an edit takes off the map (terrain painted over them), for the preview.
+int removedCharacters(const CellEdits& edits);
 
 } // namespace bf::editor

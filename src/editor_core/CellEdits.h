@@ -23,6 +23,7 @@ struct HeroEdit {
 class CellEdits {
 public:
     bool empty() const { return terrainCells_.empty() && heroes_.empty(); }
+    bool changesTerrain() const { return !terrainCells_.empty(); }
 
     // A change of a cell from its state in world, recorded only when it changes something.
     // Each builder of edits records a cell at most once per layer.

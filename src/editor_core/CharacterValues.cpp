@@ -6,8 +6,35 @@
 
 #include "world/HeroesFile.h"
 #include "world/PlayerStart.h"
+#include "world/StandingGroups.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace bf::editor {
+
+namespace {
+
+// The values, in the order of the heroes file's fields.
+#define BF_VALUE_OF(field, column, copy) [](CharacterValues& values) { return &values.field; },
+std::int32_t* (*const Fields[])(CharacterValues&) = {BF_HERO_VALUE_FIELDS(BF_VALUE_OF)};
+#undef BF_VALUE_OF
+static_assert(std::size(Fields) == ValueCount);
+
+} // namespace
+
+std::int32_t& valueField(CharacterValues& values, int index) {
+    return *Fields[index](values);
+}
+
+std::int32_t valueField(const CharacterValues& values, int index) {
+    CharacterValues copy = values;
+    return valueField(copy, index);
+}
+
+QString valueTitle(int index) {
+    return EditorTexts::propertyTitle(index);
+}
 
 bool standingsFixed(std::int32_t kind) {
     const HeroKindInfo* info = heroKind(kind);

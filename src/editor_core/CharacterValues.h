@@ -25,6 +25,13 @@ struct CharacterValues {
     friend bool operator==(const CharacterValues&, const CharacterValues&) = default;
 };
 
+// The values in the inspector's order: Money, Health, Power, Prices[0..2], Authority[0..5].
+inline constexpr int ValueCount = 6 + StoredStandings;
+std::int32_t& valueField(CharacterValues& values, int index);
+std::int32_t valueField(const CharacterValues& values, int index);
+// "Деньги", "Здоровье", ... "Прочее уважение".
+QString valueTitle(int index);
+
 // Kinds 1-5 get Authority[0..4] from their preset at every load, whatever the file says.
 bool standingsFixed(std::int32_t kind);
 // Whether the inspector offers Authority[index] of this kind for editing.

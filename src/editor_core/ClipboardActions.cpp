@@ -58,8 +58,10 @@ ClipboardOutcome copySelection(MapDocument& document, ToolBox& tools, bool bothL
         return outcome;
     outcome.text = stampText(lifted.stamp);
     if (cut)
-        document.undoStack().push(new ClearCellsCommand(
-            document, stampCells(lifted.stamp, lifted.origin), layers, EditorTexts::cutCommand()));
+        if (auto refusal =
+                tools.push(new ClearCellsCommand(document, stampCells(lifted.stamp, lifted.origin),
+                                                 layers, EditorTexts::cutCommand())))
+            outcome.status = std::move(*refusal); // copied, not cut
     return outcome;
 }
 
@@ -91,8 +93,9 @@ ClipboardOutcome deleteSelection(MapDocument& document, ToolBox& tools) {
         return outcome;
     }
     const StampLayers layers = layersOf(tools, false);
-    document.undoStack().push(new ClearCellsCommand(document, tools.selection().cells(), layers,
-                                                    EditorTexts::deleteCommand()));
+    if (auto refusal = tools.push(new ClearCellsCommand(document, tools.selection().cells(), layers,
+                                                        EditorTexts::deleteCommand())))
+        outcome.status = std::move(*refusal);
     return outcome;
 }
 

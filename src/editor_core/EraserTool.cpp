@@ -29,7 +29,7 @@ ToolPreview EraserTool::preview() const {
 }
 
 void EraserTool::edit(const QList<QPoint>& cells, int stroke) {
-    document_.undoStack().push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
+    box_.push(new EraseStrokeCommand(document_, box_.layer(), cells, stroke));
 }
 
 } // namespace bf::editor

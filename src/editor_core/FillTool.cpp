@@ -20,17 +20,20 @@ QString FillTool::name() const {
 void FillTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton || !onMap(event.cell))
         return;
-    const Brush brush = box_.brush();
-    if (const auto refused = refusedCharacter(document_.world(), brush, QList<QPoint>{event.cell}))
+    if (const auto refused =
+            refusedCharacter(document_.world(), box_.brush(), QList<QPoint>{event.cell}))
         box_.refuse(*refused);
-    document_.undoStack().push(new FillCommand(document_, brush, event.cell));
+    auto* fill = new FillCommand(document_, box_.paint(), event.cell);
+    const bool changes = !fill->isObsolete();
+    if (!box_.push(fill) && changes)
+        box_.randomEditDone();
 }
 
 ToolPreview FillTool::preview() const {
     const auto& pointer = box_.pointer();
     if (!pointer)
         return {};
-    return fillPreview(document_, box_.brush(), pointer->cell);
+    return fillPreview(document_, box_.paint(), pointer->cell);
 }
 
 } // namespace bf::editor

@@ -1,4 +1,4 @@
-// F: fills on press.
+// F: fills on press, in random mode with the picked codes cell by cell.
 #pragma once
 
 #include "editor_core/Tool.h"

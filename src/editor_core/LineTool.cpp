@@ -41,7 +41,7 @@ void LineTool::release(const CellEvent& event) {
     cells.removeIf([](QPoint cell) { return !onMap(cell); });
     if (const auto refused = refusedCharacter(document_.world(), brush, cells))
         box_.refuse(*refused);
-    document_.undoStack().push(lineCommand(document_, brush, from, event.cell));
+    box_.push(lineCommand(document_, brush, from, event.cell));
 }
 
 ToolPreview LineTool::preview() const {

@@ -12,8 +12,9 @@ namespace bf::editor {
 
 namespace {
 
-int changedCells(const CellsCommand& command) {
-    return int(command.edits().cells().size());
+void count(ToolPreview& preview, const CellsCommand& command) {
+    preview.changes = int(command.edits().cells().size());
+    preview.removed = removedCharacters(command.edits());
 }
 
 } // namespace
@@ -32,37 +33,38 @@ QRect ToolPreview::bounds() const {
     return cells.boundingRect().united(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
-ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
+ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
                          const QList<QPoint>& cells, const CellsCommand& command) {
     ToolPreview preview;
     const World& world = document.world();
     for (const QPoint& cell : cells) {
         if (!onMap(cell))
             continue;
+        const Brush brush = paint.at(cell.x(), cell.y());
         if (brush.layer == Layer::Terrain)
             preview.tiles.push_back({cell, brush.code, 0});
         else if (takesCharacter(world, cell))
             preview.tiles.push_back({cell, 0, brush.code});
     }
-    preview.changes = changedCells(command);
+    count(preview, command);
     return preview;
 }
 
-ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start) {
+ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start) {
     ToolPreview preview;
-    const FillCommand fill(document, brush, start);
+    const FillCommand fill(document, paint, start);
     // In the order of the map, not of the fill's reach: a move within the region shows the same
     // preview and paints nothing again.
-    QList<QPoint> region = fillRegion(document.world(), brush.layer, start);
+    QList<QPoint> region = fillRegion(document.world(), paint.layer, start);
     std::sort(region.begin(), region.end(),
               [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
     for (const QPoint& cell : region)
-        if (brush.layer == Layer::Terrain)
+        if (const Brush brush = paint.at(cell.x(), cell.y()); brush.layer == Layer::Terrain)
             preview.tiles.push_back({cell, brush.code, 0});
         else
             preview.tiles.push_back({cell, 0, brush.code});
     if (onMap(start))
-        preview.changes = changedCells(fill);
+        count(preview, fill);
     return preview;
 }
 
@@ -83,7 +85,7 @@ ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLe
             if (layers.terrain || character != 0)
                 preview.tiles.push_back({at, layers.terrain ? terrain : 0, character});
         }
-    preview.changes = changedCells(PasteStampCommand(document, stamp, topLeft));
+    count(preview, PasteStampCommand(document, stamp, topLeft));
     return preview;
 }
 

@@ -13,12 +13,13 @@ namespace bf::editor {
 class CellsCommand;
 class MapDocument;
 
-// The brush's tiles on these cells (those on the map): its terrain, or its character where the
-// cell is Ground; `command` is the edit a click would push, whose changed cells are counted.
-ToolPreview brushPreview(const MapDocument& document, const Brush& brush,
+// The paint's tiles on these cells (those on the map): its terrain, or its character where the
+// cell is Ground; `command` is the edit a click would push, whose changed cells and removed
+// characters are counted.
+ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
                          const QList<QPoint>& cells, const CellsCommand& command);
-// The fill's region from a cell with the brush's tiles.
-ToolPreview fillPreview(MapDocument& document, const Brush& brush, QPoint start);
+// The fill's region from a cell with the paint's tiles.
+ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start);
 // The stamp with its top-left at topLeft.
 ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLeft);
 

@@ -49,7 +49,7 @@ void RectangleTool::release(const CellEvent& event) {
     } else if (const auto refused = refusedCharacter(document_.world(), brush, rect)) {
         box_.refuse(*refused);
     }
-    document_.undoStack().push(rectangleCommand(document_, brush, dragged, box_.outline()));
+    box_.push(rectangleCommand(document_, brush, dragged, box_.outline()));
 }
 
 void RectangleTool::cancel() {

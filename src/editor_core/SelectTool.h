@@ -12,6 +12,7 @@ public:
     using Tool::Tool;
     QString name() const override;
     int key() const override { return Qt::Key_R; }
+    bool selectsOnly() const override { return true; }
     void press(const CellEvent& event) override;
     void move(const CellEvent& event) override;
     void release(const CellEvent& event) override;

@@ -32,8 +32,32 @@ int Selection::count() const {
     return n;
 }
 
+QRegion regionOfCells(const std::vector<bool>& mask) {
+    // Row by row, each run of marked cells one rectangle: the banded order QRegion keeps, so it
+    // is taken as it is instead of joined rectangle by rectangle.
+    std::vector<QRect> runs;
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth;) {
+            if (!mask[std::size_t(x * MapHeight + y)]) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < MapWidth && mask[std::size_t(x * MapHeight + y)])
+                ++x;
+            runs.emplace_back(left, y, x - left, 1);
+        }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    return region;
+}
+
 void Selection::apply(SelectionMode mode, const QRect& rect) {
-    const QRegion part(rect.normalized().intersected(QRect(0, 0, MapWidth, MapHeight)));
+    applyRegion(mode, QRegion(rect.normalized()));
+}
+
+void Selection::applyRegion(SelectionMode mode, const QRegion& cells) {
+    const QRegion part = cells.intersected(QRect(0, 0, MapWidth, MapHeight));
     switch (mode) {
     case SelectionMode::Replace:
         cells_ = part;

@@ -1,13 +1,18 @@
 // The selected cells of the map: rectangles added and taken away, as R (Shift adds, Ctrl
-// subtracts), Ctrl+A and Ctrl+Shift+A make them. Never more than the 100 x 100 map.
+// subtracts), the magic wand and select same (W, S), Ctrl+A, Ctrl+I and Ctrl+Shift+A make them.
+// Never more than the 100 x 100 map.
 #pragma once
 
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <vector>
 
 namespace bf::editor {
+
+// The cells of the map marked in `mask` (indexed x * 100 + y) as a region.
+QRegion regionOfCells(const std::vector<bool>& mask);
 
 // How a rectangle dragged with R changes the selection, from the keys held at the press.
 enum class SelectionMode { Replace, Add, Subtract };
@@ -28,6 +33,7 @@ public:
 
     // rect in cells, may reach off the map: only its part on the map counts.
     void apply(SelectionMode mode, const QRect& rect);
+    void applyRegion(SelectionMode mode, const QRegion& cells);
     void selectAll();
     void clear() { cells_ = QRegion(); }
 

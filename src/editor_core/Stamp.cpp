@@ -1,4 +1,4 @@
-// Lifting a stamp off the world, flipping it and keeping only some of its layers.
+// Lifting a stamp off the world, flipping and turning it and keeping only some of its layers.
 #include "editor_core/Stamp.h"
 
 #include "editor_core/Brush.h"
@@ -30,6 +30,17 @@ Stamp Stamp::flippedY() const {
         for (int y = 0; y < height_; ++y)
             flipped.at(x, height_ - 1 - y) = at(x, y);
     return flipped;
+}
+
+Stamp Stamp::rotated(bool clockwise) const {
+    Stamp turned(height_, width_, layers_);
+    for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < height_; ++y)
+            if (clockwise)
+                turned.at(height_ - 1 - y, x) = at(x, y);
+            else
+                turned.at(y, width_ - 1 - x) = at(x, y);
+    return turned;
 }
 
 Stamp Stamp::restrictedTo(StampLayers layers) const {

@@ -56,6 +56,8 @@ public:
     // X: mirrored left to right; Y: top to bottom.
     Stamp flippedX() const;
     Stamp flippedY() const;
+    // A quarter turn, clockwise or back: width and height change places.
+    Stamp rotated(bool clockwise) const;
     // The same cells carrying only these of its layers.
     Stamp restrictedTo(StampLayers layers) const;
 

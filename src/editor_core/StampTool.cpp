@@ -12,8 +12,7 @@ void StampTool::press(const CellEvent& event) {
     if (event.button != Qt::LeftButton || !box_.stamp())
         return;
     const Stamp& stamp = *box_.stamp();
-    document_.undoStack().push(
-        new PasteStampCommand(document_, stamp, stamp.topLeftAt(event.cell)));
+    box_.push(new PasteStampCommand(document_, stamp, stamp.topLeftAt(event.cell)));
 }
 
 ToolPreview StampTool::preview() const {

@@ -56,6 +56,8 @@ public:
     virtual QString iconText() const { return name(); }
     // "Кисть (B)"
     QString toolTip() const;
+    // Whether the tool only selects, so that a hidden or locked layer does not stop it.
+    virtual bool selectsOnly() const { return false; }
 };
 
 } // namespace bf::editor

@@ -1,10 +1,14 @@
 // The ToolBox: editing state and the routing of mouse events to the tools.
 #include "editor_core/ToolBox.h"
 
+#include "editor_core/CellCommands.h"
 #include "editor_core/CellGeometry.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/StampTool.h"
 #include "editor_core/ToolRegistry.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace bf::editor {
 
@@ -17,6 +21,7 @@ ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), docu
     for (const auto& tool : tools_)
         toolList_.push_back(tool.get());
     tool_ = toolList_.front();
+    seed_ = QRandomGenerator::global()->generate();
     stampTool_ = std::make_unique<StampTool>(document, *this);
     // A new world or another file: the last painted cell and the selection belong to the old one.
     connect(&document, &MapDocument::worldReplaced, this, [this] {
@@ -97,6 +102,95 @@ void ToolBox::flipStamp(Qt::Orientation orientation) {
     updatePreview();
 }
 
+void ToolBox::rotateStamp(bool clockwise) {
+    if (!stamp_)
+        return;
+    stamp_ = stamp_->rotated(clockwise);
+    updatePreview();
+}
+
+void ToolBox::invertSelection() {
+    Selection inverted;
+    inverted.selectAll();
+    inverted.applyRegion(SelectionMode::Subtract, selection_.region());
+    setSelection(inverted);
+}
+
+void ToolBox::setLayerShown(Layer layer, bool shown) {
+    if (shown_[int(layer)] == shown)
+        return;
+    shown_[int(layer)] = shown;
+    updatePreview();
+    Q_EMIT layerStateChanged(layer);
+}
+
+void ToolBox::setLayerLocked(Layer layer, bool locked) {
+    if (locked_[int(layer)] == locked)
+        return;
+    locked_[int(layer)] = locked;
+    updatePreview();
+    Q_EMIT layerStateChanged(layer);
+}
+
+std::optional<QString> ToolBox::layerRefusal(Layer layer) const {
+    if (locked_[int(layer)])
+        return tr("Слой «%1» заперт: правка не сделана").arg(layerName(layer));
+    if (!shown_[int(layer)])
+        return tr("Слой «%1» скрыт: правка не сделана").arg(layerName(layer));
+    return std::nullopt;
+}
+
+std::optional<QString> ToolBox::push(CellsCommand* command) {
+    std::unique_ptr<CellsCommand> held(command);
+    const CellEdits& edits = held->edits();
+    std::optional<QString> refusal;
+    if (edits.changesTerrain())
+        refusal = layerRefusal(Layer::Terrain);
+    if (!refusal && !edits.heroes().empty())
+        refusal = layerRefusal(Layer::Characters);
+    if (refusal) {
+        Q_EMIT refused(*refusal);
+        return refusal;
+    }
+    document_.undoStack().push(held.release());
+    return std::nullopt;
+}
+
+void ToolBox::setRandomMode(bool on) {
+    if (on == random_)
+        return;
+    random_ = on;
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+void ToolBox::setPickedCodes(Layer layer, std::vector<std::int32_t> codes) {
+    if (picked_[int(layer)] == codes)
+        return;
+    picked_[int(layer)] = std::move(codes);
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+void ToolBox::setSeed(std::uint32_t seed) {
+    if (seed == seed_)
+        return;
+    seed_ = seed;
+    updatePreview();
+    Q_EMIT randomChanged();
+}
+
+Paint ToolBox::paint() const {
+    if (random_ && picked_[int(layer_)].size() > 1)
+        return Paint(layer_, picked_[int(layer_)], seed_);
+    return brush();
+}
+
+void ToolBox::randomEditDone() {
+    if (paint().isRandom())
+        setSeed(nextSeed(seed_));
+}
+
 Brush ToolBox::brushOf(Layer layer) const {
     return {layer, layer == Layer::Terrain ? terrainBrush_ : characterBrush_};
 }
@@ -105,6 +199,10 @@ void ToolBox::setBrush(const Brush& brush) {
     if (brushOf(brush.layer) == brush)
         return;
     (brush.layer == Layer::Terrain ? terrainBrush_ : characterBrush_) = brush.code;
+    // A brush of its own, not among those picked: the pick becomes that brush alone.
+    std::vector<std::int32_t>& picked = picked_[int(brush.layer)];
+    if (std::find(picked.begin(), picked.end(), brush.code) == picked.end())
+        picked = {brush.code};
     if (brush.layer == layer_) {
         updatePreview();
         Q_EMIT brushChanged(brush);
@@ -190,7 +288,12 @@ void ToolBox::cancel() {
 }
 
 void ToolBox::updatePreview() {
-    ToolPreview now = active().preview();
+    // A click that would be refused changes nothing, and the preview says so by showing nothing.
+    const bool refusedLayer =
+        stamp_ ? (stamp_->layers().terrain && layerRefusal(Layer::Terrain)) ||
+                     (stamp_->layers().characters && layerRefusal(Layer::Characters))
+               : !tool_->selectsOnly() && layerRefusal(layer_);
+    ToolPreview now = refusedLayer ? ToolPreview{} : active().preview();
     if (now == preview_)
         return;
     preview_ = std::move(now);

@@ -18,6 +18,8 @@
 
 namespace bf::editor {
 
+class CellsCommand;
+
 class ToolBox : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +68,37 @@ public:
     void dropStamp();
     // X mirrors the held stamp left to right, Y top to bottom.
     void flipStamp(Qt::Orientation orientation);
+    // Z turns the held stamp a quarter clockwise, Shift+Z back.
+    void rotateStamp(bool clockwise);
+
+    // Ctrl+I: every cell of the map that is not selected, and none that is.
+    void invertSelection();
+
+    // Слои: a hidden layer is not drawn, a locked one takes no edit; neither takes one while
+    // it is hidden or locked, also not the characters a terrain edit would take away.
+    bool layerShown(Layer layer) const { return shown_[int(layer)]; }
+    void setLayerShown(Layer layer, bool shown);
+    bool layerLocked(Layer layer) const { return locked_[int(layer)]; }
+    void setLayerLocked(Layer layer, bool locked);
+    // Why an edit that changes a layer cannot be made; none where it can.
+    std::optional<QString> layerRefusal(Layer layer) const;
+    // Pushes a tool's edit onto the document's stack unless it changes a layer that is hidden
+    // or locked; then the command is dropped and the reason, returned, is also said.
+    std::optional<QString> push(CellsCommand* command);
+
+    // D: the brush and the fill paint each cell with one of the codes picked in Палитра
+    // (Ctrl+click), chosen by the cell and the seed shown; each such edit moves the seed on.
+    bool randomMode() const { return random_; }
+    void setRandomMode(bool on);
+    const std::vector<std::int32_t>& pickedCodes(Layer layer) const { return picked_[int(layer)]; }
+    void setPickedCodes(Layer layer, std::vector<std::int32_t> codes);
+    std::uint32_t seed() const { return seed_; }
+    void setSeed(std::uint32_t seed);
+    // What the brush and the fill put down now: the brush, or the random paint of the picked
+    // codes (when random mode is on and more than one is picked).
+    Paint paint() const;
+    // A random edit was made: the next one gets the next seed.
+    void randomEditDone();
 
     // The last cell and keys the pointer gave, on the map or off it; none once it left the view.
     const std::optional<CellEvent>& pointer() const { return pointer_; }
@@ -101,6 +134,8 @@ Q_SIGNALS:
     void outlineChanged(bool outline);
     void selectionChanged(const Selection& selection);
     void stampChanged(bool held);
+    void layerStateChanged(Layer layer);
+    void randomChanged();
     // What a click would do changed.
     void previewChanged(const ToolPreview& preview);
     void refused(const QString& why);
@@ -121,6 +156,11 @@ private:
     std::optional<Stamp> stamp_;
     std::optional<CellEvent> pointer_;
     ToolPreview preview_;
+    bool shown_[2] = {true, true};
+    bool locked_[2] = {false, false};
+    bool random_ = false;
+    std::vector<std::int32_t> picked_[2];
+    std::uint32_t seed_ = 1;
     std::vector<std::unique_ptr<Tool>> tools_;
     std::vector<Tool*> toolList_;
     Tool* tool_ = nullptr; // the first of the list until another is chosen

@@ -1,6 +1,7 @@
 // What a click of the active tool would do, shown before it happens: the tiles it would put
 // down, drawn translucent under the pointer, the cells of a drag under way, outlined, and how
-// many cells the click would change, for the status bar.
+// many cells the click would change and how many characters it would take away, for the status
+// bar.
 #pragma once
 
 #include <QPoint>
@@ -24,6 +25,7 @@ struct ToolPreview {
     QRegion cells; // outlined: a rectangle or selection being dragged; one unit a cell
     std::vector<PreviewTile> tiles;
     std::optional<int> changes; // cells the click would change; none where a click does nothing
+    int removed = 0;            // characters the click would take off the map with their cells
 
     bool isEmpty() const { return cells.isEmpty() && tiles.empty() && !changes; }
     // The cells to paint again when it comes or goes.

@@ -6,7 +6,9 @@
 #include "editor_core/FillTool.h"
 #include "editor_core/LineTool.h"
 #include "editor_core/RectangleTool.h"
+#include "editor_core/SelectSameTool.h"
 #include "editor_core/SelectTool.h"
+#include "editor_core/WandTool.h"
 
 namespace bf::editor {
 
@@ -22,8 +24,8 @@ std::vector<std::unique_ptr<Tool>> make(MapDocument& document, ToolBox& box) {
 } // namespace
 
 std::vector<std::unique_ptr<Tool>> makeTools(MapDocument& document, ToolBox& box) {
-    return make<BrushTool, RectangleTool, LineTool, FillTool, EraserTool, SelectTool>(document,
-                                                                                      box);
+    return make<BrushTool, RectangleTool, LineTool, FillTool, EraserTool, SelectTool, WandTool,
+                SelectSameTool>(document, box);
 }
 
 } // namespace bf::editor

@@ -35,6 +35,8 @@ void EditorWindow::buildClipboardActions(QMenu* edit) {
     });
     action(EditorTexts::selectNone(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
            [this] { tools_.setSelection({}); });
+    action(tr("Обратить выделение"), QKeySequence(Qt::CTRL | Qt::Key_I),
+           [this] { tools_.invertSelection(); });
     for (const auto& c : {std::pair{Qt::Key_C, false}, std::pair{Qt::Key_X, true}})
         for (const bool both : {false, true})
             action(EditorTexts::copyAction(c.second, both),
@@ -54,6 +56,10 @@ void EditorWindow::buildClipboardActions(QMenu* edit) {
            [this] { tools_.flipStamp(Qt::Horizontal); });
     action(EditorTexts::flipStampTopBottom(), QKeySequence(Qt::Key_Y),
            [this] { tools_.flipStamp(Qt::Vertical); });
+    action(tr("Повернуть штамп по часовой стрелке"), QKeySequence(Qt::Key_Z),
+           [this] { tools_.rotateStamp(true); });
+    action(tr("Повернуть штамп против часовой стрелки"), QKeySequence(Qt::SHIFT | Qt::Key_Z),
+           [this] { tools_.rotateStamp(false); });
     connect(&tools_, &ToolBox::selectionChanged, this,
             [this](const Selection& selection) { view_->setSelection(selection.region()); });
 }
@@ -68,8 +74,14 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
 }
 
 void EditorWindow::showChanges(const ToolPreview& preview) {
-    changesLabel_->setText(preview.changes ? EditorTexts::cellsWillChange(*preview.changes)
-                                           : QString());
+    if (!preview.changes)
+        changesLabel_->clear();
+    else if (preview.removed > 0)
+        changesLabel_->setText(tr("Изменится клеток: %1, персонажей уберёт: %2")
+                                   .arg(*preview.changes)
+                                   .arg(preview.removed));
+    else
+        changesLabel_->setText(EditorTexts::cellsWillChange(*preview.changes));
 }
 
 } // namespace bf::editor_window

@@ -21,9 +21,12 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -33,6 +36,16 @@
 namespace bf::editor_window {
 
 using namespace bf::editor; // the document, commands and tools this window shows
+
+namespace {
+
+// Where a layer's eye and lock are kept in the settings.
+QString layerKey(Layer layer) {
+    return layer == Layer::Terrain ? QStringLiteral("layers/terrain")
+                                   : QStringLiteral("layers/characters");
+}
+
+} // namespace
 
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
@@ -53,11 +66,14 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     view_->setToolBox(tools_);
     setCentralWidget(view_);
     cellLabel_ = new QLabel(this);
-    zoomLabel_ = new QLabel(this);
+    zoomBox_ = new QComboBox(this);
     changesLabel_ = new QLabel(this);
+    seedLabel_ = new QLabel(this);
+    seedLabel_->hide();
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
-    statusBar()->addPermanentWidget(zoomLabel_);
+    statusBar()->addPermanentWidget(seedLabel_);
+    statusBar()->addPermanentWidget(zoomBox_);
     buildDocks();
     buildActions();
     connectDocument();
@@ -105,18 +121,30 @@ void EditorWindow::buildDocks() {
     findings_ = new FindingsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, findings_);
 
-    palette_->showBrushes(tools_.brush());
+    palette_->showBrushes(tools_.brush(), tools_.pickedCodes(tools_.layer()));
     connect(palette_, &PaletteDock::brushChosen, &tools_, &ToolBox::setBrush);
+    connect(palette_, &PaletteDock::codesPicked, &tools_, &ToolBox::setPickedCodes);
     connect(layers_, &LayerDock::layerChosen, &tools_, &ToolBox::setLayer);
+    connect(layers_, &LayerDock::shownToggled, &tools_, &ToolBox::setLayerShown);
+    connect(layers_, &LayerDock::lockedToggled, &tools_, &ToolBox::setLayerLocked);
     connect(&tools_, &ToolBox::layerChanged, layers_, &LayerDock::showActive);
-    connect(&tools_, &ToolBox::brushChanged, palette_, &PaletteDock::showBrushes);
+    connect(&tools_, &ToolBox::layerChanged, this, &EditorWindow::updateLayerLook);
+    connect(&tools_, &ToolBox::layerStateChanged, this, [this](Layer layer) {
+        layers_->showState(layer, tools_.layerShown(layer), tools_.layerLocked(layer));
+        updateLayerLook();
+    });
+    connect(&tools_, &ToolBox::brushChanged, palette_, [this](const Brush& brush) {
+        palette_->showBrushes(brush, tools_.pickedCodes(brush.layer));
+    });
     connect(miniMap_, &MiniMapView::pointed, view_, &MapView::centreOn);
     connect(findings_, &FindingsDock::cellActivated, this, &EditorWindow::showCellOf);
     // Return or Escape in Свойства: digits and tool letters choose brushes and tools again.
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
-                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
+                // On a locked or hidden layer the box shows the value the character keeps.
+                if (tools_.push(new EditCharacterCommand(document_, cell, values)))
+                    inspector_->showCell(document_.world(), cell);
             });
 }
 
@@ -207,6 +235,15 @@ void EditorWindow::buildActions() {
     toolBar->addAction(outlineAction_);
     toolMenu->addAction(outlineAction_);
     connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
+    randomAction_ = action(tr("Случайный режим"), {QKeySequence(Qt::Key_D)},
+                           [this](bool on) { tools_.setRandomMode(on); });
+    randomAction_->setCheckable(true);
+    randomAction_->setToolTip(
+        tr("Кисть и заливка кладут в каждую клетку случайную из кистей, выбранных в палитре "
+           "с Ctrl (D)"));
+    toolBar->addAction(randomAction_);
+    toolMenu->addAction(randomAction_);
+    connect(&tools_, &ToolBox::randomChanged, this, &EditorWindow::updateSeedLabel);
     toolBar->addSeparator();
     toolBar->addAction(playAction_);
 
@@ -218,6 +255,13 @@ void EditorWindow::buildActions() {
                                 [this] { view_->zoomOut(); }));
     viewMenu_->addAction(action(EditorTexts::zoom100Action(), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                 [this] { view_->setZoom(1.0); }));
+    viewMenu_->addAction(action(tr("Вся карта"), {QKeySequence(Qt::CTRL | Qt::Key_Slash)},
+                                [this] { view_->zoomToFit(); }));
+    highlightAction_ = action(tr("Выделить текущий слой"), {QKeySequence(Qt::Key_H)},
+                              [this] { updateLayerLook(); });
+    highlightAction_->setCheckable(true);
+    highlightAction_->setToolTip(tr("Остальные слои бледнее (H)"));
+    viewMenu_->addAction(highlightAction_);
     gridAction_ = action(EditorTexts::gridAction(), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                          [this](bool on) { view_->setGridShown(on); });
     gridAction_->setCheckable(true);
@@ -253,10 +297,43 @@ void EditorWindow::connectView() {
     connect(&tools_, &ToolBox::previewChanged, this, &EditorWindow::showChanges);
     connect(view_, &MapView::viewChanged, this,
             [this] { miniMap_->setVisibleArea(view_->visibleArea()); });
-    connect(view_, &MapView::zoomChanged, this, [this](double zoom) {
-        zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
-    });
-    zoomLabel_->setText(QStringLiteral("100 %"));
+    zoomBox_->setEditable(true);
+    zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+    zoomBox_->setAccessibleName(tr("Масштаб"));
+    for (const double step : MapView::zoomSteps())
+        zoomBox_->addItem(tr("%1 %").arg(qRound(step * 100)));
+    zoomBox_->setCurrentText(tr("%1 %").arg(100));
+    connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, &EditorWindow::zoomTyped);
+    connect(zoomBox_, &QComboBox::activated, this, &EditorWindow::zoomTyped);
+    connect(view_, &MapView::zoomChanged, this,
+            [this](double zoom) { zoomBox_->setCurrentText(tr("%1 %").arg(qRound(zoom * 100))); });
+}
+
+void EditorWindow::zoomTyped() {
+    QString typed = zoomBox_->currentText();
+    typed.remove(QLatin1Char('%'));
+    bool number = false;
+    const double percent = QLocale::c().toDouble(typed.trimmed(), &number);
+    if (number && percent > 0)
+        view_->setZoom(percent / 100.0);
+    // Whatever was typed, the box shows the zoom the view has.
+    zoomBox_->setCurrentText(tr("%1 %").arg(qRound(view_->zoom() * 100)));
+    view_->setFocus();
+}
+
+void EditorWindow::updateLayerLook() {
+    const auto opacity = [this](Layer layer) {
+        if (!tools_.layerShown(layer))
+            return 0.0;
+        // Dimmed enough to tell apart, clear enough to paint against.
+        return highlightAction_->isChecked() && layer != tools_.layer() ? 0.35 : 1.0;
+    };
+    view_->setLayerOpacity(opacity(Layer::Terrain), opacity(Layer::Characters));
+}
+
+void EditorWindow::updateSeedLabel() {
+    seedLabel_->setVisible(tools_.randomMode());
+    seedLabel_->setText(tr("Случайно, семя: %1").arg(tools_.seed()));
 }
 
 void EditorWindow::worldReplaced() {
@@ -328,6 +405,14 @@ void EditorWindow::restoreLook() {
     const bool grid = settings_.value(QStringLiteral("view/grid"), false).toBool();
     gridAction_->setChecked(grid);
     view_->setGridShown(grid);
+    highlightAction_->setChecked(settings_.value(QStringLiteral("view/highlight"), false).toBool());
+    for (const Layer layer : Layers) {
+        const QString key = layerKey(layer);
+        tools_.setLayerShown(layer, settings_.value(key + QStringLiteral("/shown"), true).toBool());
+        tools_.setLayerLocked(layer,
+                              settings_.value(key + QStringLiteral("/locked"), false).toBool());
+    }
+    updateLayerLook();
     updateRecentMenu();
 }
 
@@ -347,6 +432,11 @@ void EditorWindow::rememberLook() {
     settings_.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings_.setValue(QStringLiteral("window/state"), saveState());
     settings_.setValue(QStringLiteral("view/grid"), view_->gridShown());
+    settings_.setValue(QStringLiteral("view/highlight"), highlightAction_->isChecked());
+    for (const Layer layer : Layers) {
+        settings_.setValue(layerKey(layer) + QStringLiteral("/shown"), tools_.layerShown(layer));
+        settings_.setValue(layerKey(layer) + QStringLiteral("/locked"), tools_.layerLocked(layer));
+    }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

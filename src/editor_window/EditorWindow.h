@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QMenu;
 
@@ -78,6 +79,12 @@ public:
     // "Экспорт изображения…": the map, or the selection, as a PNG picture.
     void exportAsked();
     QLabel* changesLabel() const { return changesLabel_; }
+    // The status bar's zoom, typed into or chosen from its steps.
+    QComboBox* zoomBox() const { return zoomBox_; }
+    // The status bar's seed of random mode; hidden while the mode is off.
+    QLabel* seedLabel() const { return seedLabel_; }
+    QAction* highlightAction() const { return highlightAction_; }
+    QAction* randomAction() const { return randomAction_; }
     QAction* outlineAction() const { return outlineAction_; }
     // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
     // on PATH, unless a test answers.
@@ -94,6 +101,10 @@ private:
     void buildClipboardActions(QMenu* edit);
     void clipboardDone(const ClipboardOutcome& outcome);
     void showChanges(const ToolPreview& preview);
+    // H: the layers other than the active one dimmed; a hidden layer not drawn at all.
+    void updateLayerLook();
+    void zoomTyped();
+    void updateSeedLabel();
     void buildDocks();
     void connectDocument();
     void connectView();
@@ -133,7 +144,10 @@ private:
     FindingsDock* findings_ = nullptr;
     CountsDock* counts_ = nullptr;
     QLabel* cellLabel_ = nullptr;
-    QLabel* zoomLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    QLabel* seedLabel_ = nullptr;
+    QAction* highlightAction_ = nullptr;
+    QAction* randomAction_ = nullptr;
     QLabel* changesLabel_ = nullptr;
     QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -43,6 +43,12 @@ void FindingsDock::updateTitle() {
     const int rows = model_->rowCount();
     setWindowTitle(rows ? EditorTexts::findingsDockCounted().arg(rows)
                         : EditorTexts::findingsDock());
+    // Empty, the dock takes no room; the first finding brings it back, also after a close.
+    if (rows == 0)
+        hide();
+    else if (shownRows_ == 0)
+        show();
+    shownRows_ = rows;
 }
 
 } // namespace bf::editor_window

@@ -1,5 +1,6 @@
 // The findings dock: every place where the files say something the game reads differently,
-// with file, line and column, and the start-cell warning; activating one shows its cell.
+// with file, line and column, and the start-cell warning; activating one shows its cell. It is
+// hidden while there is none and shows itself when one comes.
 #pragma once
 
 #include "findings/Finding.h"
@@ -33,6 +34,7 @@ private:
 
     FindingsModel* model_;
     QListView* list_;
+    int shownRows_ = 0;
 };
 
 } // namespace bf::editor_window

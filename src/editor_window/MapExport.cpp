@@ -2,26 +2,18 @@
 #include "editor_window/MapExport.h"
 
 #include "editor_window/MapPainter.h"
+#include "editor_window/ZoomedCells.h"
 #include "platform_core/WholeFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <cmath>
 
 namespace bf::editor_window {
 
-namespace {
-
-int scaled(int pixels, int zoomPercent) {
-    return int(std::lround(double(pixels) * zoomPercent / 100.0));
-}
-
-} // namespace
-
 QSize exportSize(const QRect& cells, int zoomPercent) {
-    return {scaled(cells.width() * CellSize, zoomPercent),
-            scaled(cells.height() * CellSize, zoomPercent)};
+    return {cellEdge(cells.width(), zoomPercent / 100.0),
+            cellEdge(cells.height(), zoomPercent / 100.0)};
 }
 
 QImage mapImage(const World& world, const TileArt& art, const QRegion& cells, int zoomPercent) {
@@ -30,24 +22,31 @@ QImage mapImage(const World& world, const TileArt& art, const QRegion& cells, in
     if (box.isEmpty() || zoomPercent < ExportZoomMin || zoomPercent > ExportZoomMax ||
         qint64(size.width()) * size.height() > ExportPixelsMax)
         return {};
-    QImage image(box.width() * CellSize, box.height() * CellSize,
-                 QImage::Format_ARGB32_Premultiplied);
+    const double zoom = zoomPercent / 100.0;
+    const auto edge = [&](int cells) { return cellEdge(cells, zoom); };
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.translate(-box.left() * CellSize, -box.top() * CellSize);
-        paintMapCells(painter, world, {box.left(), box.top(), box.width(), box.height()}, art,
-                      MapLook{});
+        const CellRect drawn{box.left(), box.top(), box.width(), box.height()};
+        if (zoomPercent == 100) {
+            painter.translate(-box.left() * CellSize, -box.top() * CellSize);
+            paintMapCells(painter, world, drawn, art, MapLook{});
+            painter.resetTransform();
+        } else {
+            // Each cell scaled on its own onto whole pixels, as the view draws it.
+            ZoomedCells(art).paint(painter, world, drawn, zoom, MapLook{}, box.topLeft());
+        }
         // The cells of the rectangle outside a selection are left out of the picture.
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        for (const QRect& hole : QRegion(box) - cells)
-            painter.fillRect(hole.left() * CellSize, hole.top() * CellSize, hole.width() * CellSize,
-                             hole.height() * CellSize, Qt::transparent);
+        for (const QRect& hole : QRegion(box) - cells) {
+            const QPoint from = hole.topLeft() - box.topLeft();
+            painter.fillRect(QRect(QPoint(edge(from.x()), edge(from.y())),
+                                   QPoint(edge(from.x() + hole.width()) - 1,
+                                          edge(from.y() + hole.height()) - 1)),
+                             Qt::transparent);
+        }
     }
-    if (zoomPercent != 100)
-        // Larger: every pixel of the tiles kept sharp; smaller: averaged.
-        image = image.scaled(size, Qt::IgnoreAspectRatio,
-                             zoomPercent > 100 ? Qt::FastTransformation : Qt::SmoothTransformation);
     // 96 dots an inch, whatever screen there is or is not: the same world gives the same file.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);

@@ -1,5 +1,6 @@
-// The map, or the selected part of it, as a picture: the cells as the view draws them at 100 %
-// (the game's own tiles) without grid or marks, then scaled to the zoom asked for.
+// The map, or the selected part of it, as a picture: the cells as the view draws them (the
+// game's own tiles, each cell scaled on its own onto whole pixels at the zoom asked for) without
+// grid or marks.
 #pragma once
 
 #include "editor_window/TileArt.h"

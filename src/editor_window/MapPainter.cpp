@@ -12,6 +12,7 @@ namespace {
 const QColor UnknownInk(255, 0, 255);
 const QColor WandererInk(120, 60, 200);
 const QColor StartInk(255, 200, 0);
+const QColor HiddenTerrainInk(128, 128, 128);
 
 CellRect insideMap(CellRect cells) {
     const int left = std::max(cells.left, 0), top = std::max(cells.top, 0);
@@ -79,6 +80,34 @@ void paintGrid(QPainter& painter, CellRect cells) {
 
 } // namespace
 
+namespace {
+
+// The game's drawing of the characters, then the marks of those it does not draw.
+void paintCharacters(QPainter& painter, const World& world, CellRect cells, const TileArt& art) {
+    drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
+    // The painter's state is saved only where there is more to draw: most repaints are a
+    // cell or two of tiles.
+    bool saved = false;
+    for (int x = cells.left; x < cells.left + cells.width; ++x)
+        for (int y = cells.top; y < cells.top + cells.height; ++y) {
+            const std::int32_t kind = world.Heroes[x][y].Kind;
+            if (kind != Wanderer && (isEmptyHero(kind) || heroKind(kind)))
+                continue; // nothing the game does not draw itself
+            if (!std::exchange(saved, true)) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+            }
+            if (kind == Wanderer)
+                paintWanderer(painter, x * CellSize, y * CellSize);
+            else
+                paintUnknownHero(painter, x * CellSize, y * CellSize);
+        }
+    if (saved)
+        painter.restore();
+}
+
+} // namespace
+
 void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
                    const MapLook& look) {
     cells = insideMap(cells);
@@ -89,30 +118,32 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
             for (int y = cells.top; y < cells.top + cells.height; ++y)
                 body(x, y, x * CellSize, y * CellSize);
     };
-    drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
-    forEach([&](int x, int y, int left, int top) {
-        if (!terrainKind(world.Territory[x][y].Kind))
-            paintUnknownTerrain(painter, left, top);
-    });
-    drawHeroes(painter, world.Heroes, cells, 0, 0, art.sprites, editorSpriteIndex);
-    // The painter's state is saved only where there is more to draw: most repaints are a
-    // cell or two of tiles.
+    const bool dimmed = look.terrainOpacity < 1.0 || look.charactersOpacity < 1.0;
+    if (dimmed) {
+        painter.save();
+        if (look.terrainOpacity < 1.0)
+            painter.fillRect(cells.left * CellSize, cells.top * CellSize, cells.width * CellSize,
+                             cells.height * CellSize, HiddenTerrainInk);
+        painter.setOpacity(look.terrainOpacity);
+    }
+    if (look.terrainOpacity > 0.0) {
+        drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
+        forEach([&](int x, int y, int left, int top) {
+            if (!terrainKind(world.Territory[x][y].Kind))
+                paintUnknownTerrain(painter, left, top);
+        });
+    }
+    if (dimmed)
+        painter.setOpacity(look.charactersOpacity);
+    if (look.charactersOpacity > 0.0)
+        paintCharacters(painter, world, cells, art);
+    if (dimmed)
+        painter.restore();
     bool saved = false;
     const auto save = [&] {
         if (!std::exchange(saved, true))
             painter.save();
     };
-    forEach([&](int x, int y, int left, int top) {
-        const std::int32_t kind = world.Heroes[x][y].Kind;
-        if (kind != Wanderer && (isEmptyHero(kind) || heroKind(kind)))
-            return; // nothing the game does not draw itself
-        save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (kind == Wanderer)
-            paintWanderer(painter, left, top);
-        else
-            paintUnknownHero(painter, left, top);
-    });
     if (look.startMark && cells.left == 0 && cells.top == 0) {
         save();
         painter.setRenderHint(QPainter::Antialiasing);

@@ -18,6 +18,11 @@ struct MapLook {
     bool grid = false;
     // The mark of the player's start on cell (0, 0): on the map, not on a picture of one cell.
     bool startMark = false;
+    // How much of each layer shows (Слои): 1 whole, less dimmed, 0 hidden. Hidden terrain
+    // leaves the cells a plain grey.
+    double terrainOpacity = 1.0;
+    double charactersOpacity = 1.0;
+    friend bool operator==(const MapLook&, const MapLook&) = default;
 };
 
 // The cells of `cells` inside the 100 x 100 map, cell (x, y) at (x * 30, y * 30) in the

@@ -3,6 +3,7 @@
 
 #include "editor_window/PreviewPainter.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -21,7 +22,7 @@ const QColor MarkInk(0, 230, 255);
 } // namespace
 
 MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
-    : QAbstractScrollArea(parent), world_(&world), art_(art) {
+    : QAbstractScrollArea(parent), world_(&world), art_(art), zoomed_(art) {
     look_.startMark = true;
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,6 +30,8 @@ MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     horizontalScrollBar()->setSingleStep(CellSize);
     verticalScrollBar()->setSingleStep(CellSize);
     updateScrollRanges();
+    // Shift or Ctrl pressed or let go wherever the focus is changes what a click would do.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 const std::vector<double>& MapView::zoomSteps() {
@@ -49,8 +52,16 @@ void MapView::setZoom(double zoom, std::optional<QPoint> anchor) {
     horizontalScrollBar()->setValue(int(std::lround(mapPoint.x() * cellPixels() - at.x())));
     verticalScrollBar()->setValue(int(std::lround(mapPoint.y() * cellPixels() - at.y())));
     viewport()->update();
+    pointerStill();
     Q_EMIT zoomChanged(zoom_);
     Q_EMIT viewChanged();
+}
+
+void MapView::zoomToFit() {
+    // The scroll bars go once the map fits: the room they leave counts.
+    const QSize size = maximumViewportSize();
+    setZoom(std::min(size.width(), size.height()) / double(MapWidth * CellSize));
+    centreOn(QPointF(MapWidth / 2.0, MapHeight / 2.0));
 }
 
 void MapView::zoomIn(std::optional<QPoint> anchor) {
@@ -71,6 +82,14 @@ void MapView::setGridShown(bool shown) {
     viewport()->update();
 }
 
+void MapView::setLayerOpacity(double terrain, double characters) {
+    if (look_.terrainOpacity == terrain && look_.charactersOpacity == characters)
+        return;
+    look_.terrainOpacity = terrain;
+    look_.charactersOpacity = characters;
+    viewport()->update();
+}
+
 void MapView::setToolBox(editor::ToolBox& tools) {
     tools_ = &tools;
     connect(&tools, &editor::ToolBox::previewChanged, this, &MapView::setPreview);
@@ -78,9 +97,8 @@ void MapView::setToolBox(editor::ToolBox& tools) {
 }
 
 QPoint MapView::cellOf(QPoint viewportPos) const {
-    const double px = viewportPos.x() + horizontalScrollBar()->value();
-    const double py = viewportPos.y() + verticalScrollBar()->value();
-    return {int(std::floor(px / cellPixels())), int(std::floor(py / cellPixels()))};
+    return {cellAtPixel(viewportPos.x() + horizontalScrollBar()->value(), zoom_),
+            cellAtPixel(viewportPos.y() + verticalScrollBar()->value(), zoom_)};
 }
 
 std::optional<QPoint> MapView::cellAt(QPoint viewportPos) const {
@@ -147,17 +165,15 @@ void MapView::setSelection(const QRegion& cells) {
         return;
     refreshRect(*this, selection_.boundingRect());
     selection_ = cells;
+    selectionOutline_ = cellsOutline(cells);
     refreshRect(*this, selection_.boundingRect());
 }
 
 QRect MapView::viewportRectOf(CellRect cells) const {
-    const double c = cellPixels();
-    const int left = int(std::floor(cells.left * c)) - horizontalScrollBar()->value();
-    const int top = int(std::floor(cells.top * c)) - verticalScrollBar()->value();
-    const int right =
-        int(std::ceil((cells.left + cells.width) * c)) - horizontalScrollBar()->value();
-    const int bottom =
-        int(std::ceil((cells.top + cells.height) * c)) - verticalScrollBar()->value();
+    const int left = cellEdge(cells.left, zoom_) - horizontalScrollBar()->value();
+    const int top = cellEdge(cells.top, zoom_) - verticalScrollBar()->value();
+    const int right = cellEdge(cells.left + cells.width, zoom_) - horizontalScrollBar()->value();
+    const int bottom = cellEdge(cells.top + cells.height, zoom_) - verticalScrollBar()->value();
     // Exactly the pixels the cells cover: an edit repaints no neighbour.
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
@@ -172,8 +188,12 @@ void MapView::setWorld(const World& world) {
 }
 
 void MapView::updateScrollRanges() {
-    const int content = int(std::lround(MapWidth * cellPixels()));
-    const QSize size = viewport()->size();
+    const int content = cellEdge(MapWidth, zoom_);
+    // A map that fits once the scroll bars are gone needs none: else they would keep
+    // themselves, taking the room the map needs.
+    const QSize room = maximumViewportSize();
+    const QSize size =
+        content <= room.width() && content <= room.height() ? room : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, content - size.width()));
     verticalScrollBar()->setRange(0, std::max(0, content - size.height()));
     horizontalScrollBar()->setPageStep(size.width());
@@ -185,22 +205,27 @@ void MapView::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
     // Only what lies beyond the map's edge is filled; the cells cover the rest.
-    const int side = int(std::lround(MapWidth * cellPixels()));
+    const int side = cellEdge(MapWidth, zoom_);
     if (const QRect map(-scrollX, -scrollY, side, side); !map.contains(dirty))
         for (const QRect& outside : QRegion(dirty) - QRegion(map))
             painter.fillRect(outside, OutsideMap);
     painter.translate(-scrollX, -scrollY);
-    if (zoom_ != 1.0)
-        painter.scale(zoom_, zoom_);
     // The cells that the dirty rectangle touches, and no others.
-    const double c = cellPixels();
-    const int left = int(std::floor((dirty.left() + scrollX) / c));
-    const int top = int(std::floor((dirty.top() + scrollY) / c));
-    const int right = int(std::floor((dirty.right() + scrollX) / c));
-    const int bottom = int(std::floor((dirty.bottom() + scrollY) / c));
+    const int left = cellAtPixel(dirty.left() + scrollX, zoom_);
+    const int top = cellAtPixel(dirty.top() + scrollY, zoom_);
+    const int right = cellAtPixel(dirty.right() + scrollX, zoom_);
+    const int bottom = cellAtPixel(dirty.bottom() + scrollY, zoom_);
     const CellRect cells{left, top, right - left + 1, bottom - top + 1};
-    paintMapCells(painter, *world_, cells, art_, look_);
-    paintSelection(painter, selection_);
+    if (zoom_ == 1.0) {
+        paintMapCells(painter, *world_, cells, art_, look_);
+    } else {
+        // Each cell on whole pixels: a scaled painter would leave seams between tiles.
+        zoomed_.paint(painter, *world_, cells, zoom_, look_);
+        if (look_.grid)
+            paintZoomedGrid(painter, cells, zoom_);
+        painter.scale(zoom_, zoom_);
+    }
+    paintSelection(painter, selectionOutline_);
     paintPreview(painter, preview_, cells, art_);
     if (marked_) {
         QPen pen(MarkInk, 2);
@@ -214,17 +239,65 @@ void MapView::paintEvent(QPaintEvent* event) {
 void MapView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRanges();
+    pointerStill();
     Q_EMIT viewChanged();
 }
 
 void MapView::scrollContentsBy(int dx, int dy) {
     // Only the strip that comes into sight is painted anew.
     viewport()->scroll(dx, dy);
+    pointerStill();
     Q_EMIT viewChanged();
+}
+
+void MapView::pointerStill() {
+    if (!pointerPos_ || panFrom_)
+        return;
+    hover(cellAt(*pointerPos_));
+    if (!tools_)
+        return;
+    const Qt::MouseButton button = pointerButtons_.testFlag(Qt::LeftButton)    ? Qt::LeftButton
+                                   : pointerButtons_.testFlag(Qt::RightButton) ? Qt::RightButton
+                                                                               : Qt::NoButton;
+    tools_->move({cellOf(*pointerPos_), button, pointerKeys_});
+}
+
+bool MapView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QAbstractScrollArea::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    Qt::KeyboardModifier changed = Qt::NoModifier;
+    switch (key->key()) {
+    case Qt::Key_Shift:
+        changed = Qt::ShiftModifier;
+        break;
+    case Qt::Key_Control:
+        changed = Qt::ControlModifier;
+        break;
+    case Qt::Key_Alt:
+        changed = Qt::AltModifier;
+        break;
+    default:
+        return QAbstractScrollArea::eventFilter(watched, event);
+    }
+    // Platforms differ on whether a modifier's own event carries it: the key itself says.
+    Qt::KeyboardModifiers keys = key->modifiers();
+    keys.setFlag(changed, event->type() == QEvent::KeyPress);
+    if (pointerPos_ && keys != pointerKeys_) {
+        pointerKeys_ = keys;
+        pointerStill();
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 editor::CellEvent MapView::cellEvent(const QMouseEvent& event, Qt::MouseButton button) const {
     return {cellOf(event.position().toPoint()), button, event.modifiers()};
+}
+
+void MapView::remember(const QMouseEvent& event) {
+    pointerPos_ = event.position().toPoint();
+    pointerButtons_ = event.buttons();
+    pointerKeys_ = event.modifiers();
 }
 
 void MapView::hover(std::optional<QPoint> cell) {
@@ -236,6 +309,7 @@ void MapView::hover(std::optional<QPoint> cell) {
 
 void MapView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    remember(*event);
     if (event->button() == Qt::MiddleButton || (spaceHeld_ && event->button() == Qt::LeftButton)) {
         panFrom_ = pos;
         panButton_ = event->button();
@@ -253,6 +327,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    remember(*event);
     if (panFrom_) {
         const QPoint delta = pos - *panFrom_;
         panFrom_ = pos;
@@ -271,6 +346,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    remember(*event);
     if (panFrom_ && event->button() == panButton_) {
         panFrom_.reset();
         updatePanCursor();
@@ -281,6 +357,9 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
+    pointerPos_ = event->position().toPoint();
+    pointerButtons_ = event->buttons();
+    pointerKeys_ = event->modifiers();
     if (!(event->modifiers() & Qt::ControlModifier))
         return QAbstractScrollArea::wheelEvent(event);
     const QPoint anchor = event->position().toPoint();
@@ -315,6 +394,7 @@ void MapView::keyReleaseEvent(QKeyEvent* event) {
 
 void MapView::leaveEvent(QEvent* event) {
     QAbstractScrollArea::leaveEvent(event);
+    pointerPos_.reset();
     hover(std::nullopt);
     if (tools_)
         tools_->leave();

@@ -1,13 +1,16 @@
 // The editor's one map view: the whole 100 x 100 map, scrollable and zoomable, painting only the
 // cells in sight or changed. Every press, move and release of the left or right button goes
 // straight to the tool box with the cell under the pointer, on the map or off it; the view
-// paints the preview the tool box sends back.
+// paints the preview the tool box sends back. A scroll, a zoom or a modifier key under a pointer
+// that does not move reaches the tools as a move, so what they show is true at every moment.
 #pragma once
 
 #include "editor_core/ToolBox.h"
 #include "editor_window/MapPainter.h"
+#include "editor_window/ZoomedCells.h"
 
 #include <QAbstractScrollArea>
+#include <QPainterPath>
 #include <QPoint>
 #include <optional>
 
@@ -25,12 +28,17 @@ public:
     void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
     void zoomIn(std::optional<QPoint> anchor = std::nullopt);
     void zoomOut(std::optional<QPoint> anchor = std::nullopt);
+    // Ctrl+/: the zoom at which the whole map fits the view, within the zoom range, centred.
+    void zoomToFit();
 
     // The tools that get the mouse events and send the preview; none in a view that only shows.
     void setToolBox(editor::ToolBox& tools);
 
     bool gridShown() const { return look_.grid; }
     void setGridShown(bool shown);
+    // How much of each layer shows: 1 whole, less dimmed, 0 hidden.
+    void setLayerOpacity(double terrain, double characters);
+    const MapLook& look() const { return look_; }
 
     // The cell under a viewport position, or nothing outside the map.
     std::optional<QPoint> cellAt(QPoint viewportPos) const;
@@ -78,6 +86,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -88,6 +97,10 @@ private:
     void updatePanCursor();
     editor::CellEvent cellEvent(const QMouseEvent& event, Qt::MouseButton button) const;
     void hover(std::optional<QPoint> cell);
+    // The view or the keys changed under a pointer that did not move: the cell under it and
+    // the tools' preview are brought up to date as a move would.
+    void pointerStill();
+    void remember(const QMouseEvent& event);
 
     const World* world_;
     const TileArt& art_;
@@ -97,7 +110,14 @@ private:
     editor::ToolBox* tools_ = nullptr;
     editor::ToolPreview preview_;
     QRegion selection_;
+    QPainterPath selectionOutline_;
+    ZoomedCells zoomed_;
     std::optional<QPoint> lastHover_;
+    // Where the pointer last was over the viewport, with the buttons and keys it gave; none
+    // once it left.
+    std::optional<QPoint> pointerPos_;
+    Qt::MouseButtons pointerButtons_;
+    Qt::KeyboardModifiers pointerKeys_;
     bool spaceHeld_ = false;
     std::optional<QPoint> panFrom_;            // the pointer's last position while panning
     Qt::MouseButton panButton_ = Qt::NoButton; // the button whose release ends the panning

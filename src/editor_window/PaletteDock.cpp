@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <QListWidget>
+#include <algorithm>
 
 namespace bf::editor_window {
 
@@ -15,14 +16,23 @@ PaletteDock::PaletteDock(const TileArt& art, QWidget* parent)
     : QDockWidget(EditorTexts::paletteDock(), parent), art_(art), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("paletteDock"));
     list_->setIconSize(QSize(CellSize, CellSize));
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setWidget(list_);
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Q_EMIT brushChosen({layer_, item->data(Qt::UserRole).toInt()});
+        // A Ctrl+click that takes a code out of the pick leaves the brush as it was.
+        if (item->isSelected())
+            Q_EMIT brushChosen({layer_, item->data(Qt::UserRole).toInt()});
+    });
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        std::vector<std::int32_t> codes;
+        for (int row = 0; row < list_->count(); ++row)
+            if (list_->item(row)->isSelected())
+                codes.push_back(list_->item(row)->data(Qt::UserRole).toInt());
+        Q_EMIT codesPicked(layer_, codes);
     });
 }
 
-void PaletteDock::showBrushes(const Brush& current) {
+void PaletteDock::showBrushes(const Brush& current, const std::vector<std::int32_t>& picked) {
     const QSignalBlocker quiet(list_);
     if (list_->count() == 0 || current.layer != layer_) {
         layer_ = current.layer;
@@ -38,9 +48,14 @@ void PaletteDock::showBrushes(const Brush& current) {
             item->setToolTip(EditorTexts::paletteKey().arg(QChar(char16_t(code))));
         }
     }
-    for (int row = 0; row < list_->count(); ++row)
-        if (list_->item(row)->data(Qt::UserRole).toInt() == current.code)
-            list_->setCurrentRow(row);
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        const std::int32_t code = item->data(Qt::UserRole).toInt();
+        item->setSelected(code == current.code ||
+                          std::find(picked.begin(), picked.end(), code) != picked.end());
+        if (code == current.code)
+            list_->setCurrentRow(row, QItemSelectionModel::Current);
+    }
 }
 
 std::optional<std::int32_t> PaletteDock::currentCode() const {

@@ -1,4 +1,5 @@
-// The palette dock: the active layer's brushes with their tiles, digit keys and Russian names.
+// The palette dock: the active layer's brushes with their tiles, digit keys and Russian names;
+// Ctrl+click picks several of them for random mode.
 #pragma once
 
 #include "editor_core/Brush.h"
@@ -17,13 +18,17 @@ class PaletteDock : public QDockWidget {
 public:
     PaletteDock(const TileArt& art, QWidget* parent = nullptr);
 
-    // Lists the layer's brushes and marks the current one.
-    void showBrushes(const Brush& current);
+    // Lists the layer's brushes and marks the current one, with the codes picked for random
+    // mode also selected.
+    void showBrushes(const Brush& current, const std::vector<std::int32_t>& picked = {});
+    QListWidget* list() const { return list_; }
     // The code of the marked entry.
     std::optional<std::int32_t> currentCode() const;
 
 Q_SIGNALS:
     void brushChosen(const Brush& brush);
+    // Ctrl+click picks several codes for random mode; a plain click picks one.
+    void codesPicked(Layer layer, const std::vector<std::int32_t>& codes);
 
 private:
     const TileArt& art_;

@@ -15,13 +15,6 @@ namespace {
 const QColor PreviewInk(255, 255, 255);
 const QColor SelectionTint(80, 160, 255, 70);
 
-// A region of cells as a path in map pixels, along its outer and inner borders.
-QPainterPath outlineOf(const QRegion& cells) {
-    QPainterPath path;
-    path.addRegion(cells);
-    return QTransform::fromScale(CellSize, CellSize).map(path.simplified());
-}
-
 void drawTile(QPainter& painter, const PreviewTile& tile, const TileArt& art) {
     const int left = tile.cell.x() * CellSize, top = tile.cell.y() * CellSize;
     if (tile.terrain >= Ground && tile.terrain <= ShopTile)
@@ -56,14 +49,19 @@ void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells,
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(preview.tiles.empty() ? QColor(255, 255, 255, 60) : QColor(Qt::transparent));
-    painter.drawPath(outlineOf(preview.cells));
+    painter.drawPath(cellsOutline(preview.cells));
     painter.restore();
 }
 
-void paintSelection(QPainter& painter, const QRegion& selection) {
-    if (selection.isEmpty())
+QPainterPath cellsOutline(const QRegion& cells) {
+    QPainterPath path;
+    path.addRegion(cells);
+    return QTransform::fromScale(CellSize, CellSize).map(path.simplified());
+}
+
+void paintSelection(QPainter& painter, const QPainterPath& outline) {
+    if (outline.isEmpty())
         return;
-    const QPainterPath outline = outlineOf(selection);
     painter.save();
     painter.fillPath(outline, SelectionTint);
     // Black dashes on white: seen on every tile.

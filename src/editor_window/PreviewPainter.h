@@ -8,6 +8,7 @@
 #include "editor_window/TileArt.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace bf::editor_window {
 
@@ -20,6 +21,9 @@ inline constexpr double PreviewOpacity = 0.55;
 // `cells` are drawn.
 void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells,
                   const TileArt& art);
-void paintSelection(QPainter& painter, const QRegion& selection);
+// A region of cells as a path in map pixels along its borders: worked out once per selection,
+// since a selection of scattered cells (select same on a random meadow) takes a while.
+QPainterPath cellsOutline(const QRegion& cells);
+void paintSelection(QPainter& painter, const QPainterPath& outline);
 
 } // namespace bf::editor_window

@@ -9,7 +9,6 @@
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
-#include "world/StandingGroups.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -24,16 +23,6 @@ namespace bf::editor_window {
 using namespace bf::editor; // the document, commands and tools this window shows
 
 namespace {
-
-// The boxes' values, in the order of the heroes file's fields.
-#define BF_VALUE_OF(field, column, copy) [](CharacterValues& values) { return &values.field; },
-std::int32_t* (*const Fields[])(CharacterValues&) = {BF_HERO_VALUE_FIELDS(BF_VALUE_OF)};
-#undef BF_VALUE_OF
-static_assert(std::size(Fields) == PropertiesDock::BoxCount);
-
-std::int32_t* field(CharacterValues& values, int index) {
-    return Fields[index](values);
-}
 
 // A refused box's background.
 const QColor RefusedBase(255, 220, 220);
@@ -82,7 +71,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(EditorTexts::fieldLabel().arg(EditorTexts::propertyTitle(i)), box);
+        form->addRow(EditorTexts::fieldLabel().arg(valueTitle(i)), box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -114,7 +103,7 @@ void PropertiesDock::showValues(bool shown) {
     for (int i = 0; i < BoxCount; ++i) {
         QLineEdit* box = boxes_[std::size_t(i)];
         clearRefusal(i);
-        box->setText(shown ? QString::number(*field(values_, i)) : QString());
+        box->setText(shown ? QString::number(valueField(values_, i)) : QString());
         // Shown, not offered: the game sets these at every load.
         const bool fixed = shown && i >= 6 && !standingEditable(kind_, i - 6);
         box->setEnabled(!fixed);
@@ -172,7 +161,7 @@ bool PropertiesDock::boxEdited(int index) {
     clearRefusal(index);
     box->setText(QString::number(*typed.value));
     CharacterValues values = values_;
-    *field(values, index) = *typed.value;
+    valueField(values, index) = *typed.value;
     if (values == values_)
         return true;
     if (const auto why = lineRefusal(kind_, values)) {
@@ -191,7 +180,7 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(EditorTexts::fieldRefusal().arg(EditorTexts::propertyTitle(index), why));
+    refusal_->setText(EditorTexts::fieldRefusal().arg(valueTitle(index), why));
     refusal_->show();
     shownRefusal_ = index;
 }
@@ -226,7 +215,7 @@ bool PropertiesDock::eventFilter(QObject* watched, QEvent* event) {
     const int index = int(it - boxes_.begin());
     if (escape) {
         // The typing is dropped: the box shows the value again.
-        (*it)->setText(QString::number(*field(values_, index)));
+        (*it)->setText(QString::number(valueField(values_, index)));
         clearRefusal(index);
     } else if (!boxEdited(index)) {
         return true; // the box keeps the focus and says why

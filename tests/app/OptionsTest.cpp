@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace bf;
 using bf::test::FormTest;
@@ -59,6 +62,29 @@ TEST(GameOptionsFile, GoodValuesAreReadAndAnythingElseReadsAsTheDefault) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(readFrom(c.bytes), c.expected) << c.what;
+}
+
+// The player's options file as the game's start opens it, a FIFO in its place: the start goes
+// past it at once with the default options, and says why.
+TEST(GameOptionsFile, AFifoInThePlaceOfTheOptionsStartsWithTheDefaults) {
+    QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QDir(config.path()).mkdir("brakkenfold");
+    const QString fifo = config.filePath("brakkenfold/brakkenfold.conf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ::alarm(20); // a start that blocks ends the test instead of hanging it
+    QString problem;
+    const auto settings = openGameSettings(&problem);
+    EXPECT_EQ(readOptions(*settings), GameOptions{});
+    writeOptions(*settings, {7, true, false, 200}); // nothing is written into the FIFO
+    ::alarm(0);
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+    EXPECT_TRUE(problem.startsWith("Файл настроек " + fifo + " не прочитан: Это не обычный файл"))
+        << problem.toStdString();
 }
 
 TEST(GameOptionsFile, WrittenOptionsReadBackAsTheyWere) {

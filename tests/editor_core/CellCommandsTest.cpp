@@ -389,3 +389,28 @@ TEST(Lines, RunFromEndToEndWithNoGaps) {
 
 } // namespace
 } // namespace bf::editor::test
+
+namespace bf::editor::test {
+namespace {
+
+TEST_F(EditCommands, AValueEditNamesTheFieldAndBothValuesInTheHistory) {
+    struct Case {
+        std::function<void(CharacterValues&)> change;
+        const char* text;
+    } cases[] = {
+        {[](CharacterValues& v) { v.Money = 500; }, "Деньги (10, 10): 77 → 500"},
+        {[](CharacterValues& v) { v.Prices[2] = -3; }, "Цена 3 (10, 10): 0 → -3"},
+        {[](CharacterValues& v) { v.Authority[5] = 9; }, "Прочее уважение (10, 10): 4 → 9"},
+        // More than one value: the place alone.
+        {[](CharacterValues& v) { v.Money = 1, v.Power = 2; }, "Персонаж (10, 10)"},
+    };
+    for (const Case& c : cases) {
+        CharacterValues values = valuesOf(world().Heroes[10][10]);
+        c.change(values);
+        EditCharacterCommand edit(doc, {10, 10}, values);
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.text));
+    }
+}
+
+} // namespace
+} // namespace bf::editor::test

@@ -411,6 +411,22 @@ TEST_F(Document, TwoNamesOfOneNewFileAreRefused) {
     EXPECT_FALSE(QFile::exists(path("real/new.txt")));
 }
 
+// A pair opened through "link/.." is saved where it was read, the link's parent as the system
+// finds it, not in the folder the text names.
+TEST_F(Document, APairOpenedThroughLinkDotDotIsSavedWhereItWasRead) {
+    QDir(dir.path()).mkpath("a/b");
+    ASSERT_TRUE(QFile::link(path("a/b"), path("link")));
+    const QByteArray heroes = ::bf::test::heroesBytes({});
+    writeBytes(path("a/t.txt"), ::bf::test::territoryBytes(4));
+    writeBytes(path("a/h.txt"), heroes);
+    ASSERT_FALSE(doc.open(path("link/../t.txt"), path("link/../h.txt")));
+    EXPECT_EQ(terrain(4, 0), Wall);
+    ASSERT_FALSE(doc.save());
+    EXPECT_EQ(readBytes(path("a/t.txt")), ::bf::test::territoryBytes(4));
+    EXPECT_FALSE(QFile::exists(path("t.txt")));
+    EXPECT_FALSE(QFile::exists(path("h.txt")));
+}
+
 // A folder that takes no temporary file, so the files must be written in place: where one of
 // them cannot be, neither is touched. In a child process where root obeys permission bits.
 TEST_F(Document, APairInALockedFolderIsSavedWholeOrNotAtAll) {

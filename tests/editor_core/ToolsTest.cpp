@@ -29,17 +29,25 @@ TEST_F(Tools, EveryToolSaysItsNameAndKeyAndItsKeyChoosesIt) {
         const char16_t* name;
         int key;
         const char16_t* tip;
+        const char16_t* icon = nullptr; // the toolbar's shorter word, where the name is long
     } Expected[] = {
-        {u"Кисть", Qt::Key_B, u"Кисть (B)"},   {u"Прямоугольник", Qt::Key_P, u"Прямоугольник (P)"},
-        {u"Линия", Qt::Key_L, u"Линия (L)"},   {u"Заливка", Qt::Key_F, u"Заливка (F)"},
-        {u"Ластик", Qt::Key_E, u"Ластик (E)"}, {u"Выделение", Qt::Key_R, u"Выделение (R)"},
+        {u"Кисть", Qt::Key_B, u"Кисть (B)"},
+        {u"Прямоугольник", Qt::Key_P, u"Прямоугольник (P)"},
+        {u"Линия", Qt::Key_L, u"Линия (L)"},
+        {u"Заливка", Qt::Key_F, u"Заливка (F)"},
+        {u"Ластик", Qt::Key_E, u"Ластик (E)"},
+        {u"Выделение", Qt::Key_R, u"Выделение (R)"},
+        {u"Волшебная палочка", Qt::Key_W, u"Волшебная палочка (W)", u"Палочка"},
+        {u"Выделение одинаковых", Qt::Key_S, u"Выделение одинаковых (S)", u"Одинаковые"},
     };
     ASSERT_EQ(box.tools().size(), std::size(Expected));
     EXPECT_EQ(&box.tool(), box.tools().front()) << "the first tool is chosen at the start";
     for (std::size_t i = 0; i < std::size(Expected); ++i) {
         const Tool& tool = *box.tools()[i];
         EXPECT_EQ(tool.name(), QString::fromUtf16(Expected[i].name)) << i;
-        EXPECT_EQ(tool.iconText(), tool.name()) << i;
+        EXPECT_EQ(tool.iconText(),
+                  Expected[i].icon ? QString::fromUtf16(Expected[i].icon) : tool.name())
+            << i;
         EXPECT_EQ(tool.toolTip(), QString::fromUtf16(Expected[i].tip)) << i;
         EXPECT_EQ(tool.key(), Expected[i].key) << i;
     }

@@ -123,7 +123,7 @@ TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
         toolBar << a->iconText();
     QStringList names;
     for (const Tool* tool : tools)
-        names << tool->name();
+        names << tool->iconText();
     EXPECT_EQ(toolBar.mid(0, names.size()), names);
     for (const int pressed : {Qt::Key_P, Qt::Key_F, Qt::Key_E, Qt::Key_B}) {
         key(pressed);

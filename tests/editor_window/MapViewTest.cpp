@@ -5,6 +5,8 @@
 #include "editor_core/FillTool.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/RectangleTool.h"
+#include "editor_window/MapExport.h"
+#include "editor_window/ZoomedCells.h"
 #include "support/FixtureData.h"
 
 #include "MouseEvents.h"
@@ -133,6 +135,58 @@ TEST_F(MapViewTest, ZoomKeepsThePointUnderTheWheelAndStaysInItsRange) {
         view->zoomOut();
     EXPECT_EQ(view->zoom(), 0.25);
     EXPECT_EQ(view->cellAt({7 * 3 + 1, 0}), QPoint(2, 0)) << "7.5 pixels a cell";
+}
+
+TEST_F(MapViewTest, EveryZoomDrawsTheCellsAsTheExportDoesWithoutSeams) {
+    // Every terrain and character next to every other, so a seam in any colour would show.
+    for (int x = 0; x < MapWidth; ++x)
+        for (int y = 0; y < MapHeight; ++y) {
+            world->Territory[x][y].Kind = Ground + (x * 7 + y * 3) % 6;
+            if (world->Territory[x][y].Kind == Ground && (x + y) % 3 == 0) {
+                world->Heroes[x][y].Kind = (x + y) % 2 ? Gopnik : Dealer;
+                world->Heroes[x][y].Facing = 1;
+            }
+        }
+    view->setWorld(*world);
+    for (const double zoom : MapView::zoomSteps()) {
+        view->setZoom(zoom);
+        // Away from the start cell, which only the view marks, and at no cell edge.
+        view->horizontalScrollBar()->setValue(cellEdge(3, zoom) + 5);
+        view->verticalScrollBar()->setValue(cellEdge(2, zoom) + 3);
+        const QImage shot = view->viewport()->grab().toImage();
+        const int percent = qRound(zoom * 100);
+        const QImage picture = mapImage(*world, art, QRegion(0, 0, 40, 40), percent);
+        ASSERT_FALSE(picture.isNull()) << percent;
+        const QPoint from(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        int differ = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QPoint p = from + QPoint(x, y);
+                if (p.x() < picture.width() && p.y() < picture.height())
+                    differ += qRgb(qRed(shot.pixel(x, y)), qGreen(shot.pixel(x, y)),
+                                   qBlue(shot.pixel(x, y))) != (picture.pixel(p) | 0xff000000u);
+            }
+        EXPECT_EQ(differ, 0) << percent << " %";
+    }
+}
+
+TEST_F(MapViewTest, ZoomToFitShowsTheWholeMapAtTheLargestZoomThatFits) {
+    const struct {
+        QSize size;
+        double zoom;
+    } cases[] = {{{1000, 900}, 0.3}, {{700, 1400}, 0.25}, {{3000, 3100}, 1.0}};
+    for (const auto& c : cases) {
+        view->setZoom(2.0);
+        view->resize(c.size + QSize(view->frameWidth() * 2, view->frameWidth() * 2));
+        QApplication::processEvents();
+        view->zoomToFit();
+        QApplication::processEvents(); // the scroll bars go
+        EXPECT_DOUBLE_EQ(view->zoom(), std::max(0.25, c.zoom)) << c.size.width();
+        if (cellEdge(MapWidth, view->zoom()) <= std::min(c.size.width(), c.size.height()))
+            EXPECT_EQ(view->visibleArea(), QRectF(0, 0, MapWidth, MapHeight));
+        else
+            EXPECT_EQ(view->visibleArea().center().y(), MapHeight / 2.0) << "centred";
+    }
 }
 
 TEST_F(MapViewTest, MiddleButtonAndSpaceDragPanWithoutTouchingCells) {

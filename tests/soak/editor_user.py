@@ -5,14 +5,15 @@ drags and typed values in the docks; the docks' title bars; the menus and the to
 
 from xsoak import xdo
 
-TOOL_KEYS = ["b", "p", "f", "e", "r", "l", "o", "x", "y", "shift+x", "shift+y", "Delete"]
+TOOL_KEYS = ["b", "p", "f", "e", "r", "l", "o", "x", "y", "shift+x", "shift+y", "Delete", "w", "s",
+             "d", "z", "shift+z", "h"]
 DIGITS = [str(d) for d in range(10)]
 EDIT_KEYS = ["ctrl+z", "ctrl+shift+z", "ctrl+y", "ctrl+Page_Up", "ctrl+Page_Down", "ctrl+plus",
              "ctrl+minus", "ctrl+equal", "ctrl+KP_Add", "ctrl+KP_Subtract", "ctrl+0", "ctrl+g",
              "ctrl+shift+g", "Escape", "Return", "Tab", "shift+Tab", "Up", "Down", "Left",
              "Right", "Page_Up", "Page_Down", "Home", "End", "BackSpace", "space", "ctrl+a",
              "ctrl+shift+a", "ctrl+c", "ctrl+x", "ctrl+v", "ctrl+shift+c", "ctrl+shift+x",
-             "ctrl+shift+v", "shift+Insert"]
+             "ctrl+shift+v", "shift+Insert", "ctrl+i", "ctrl+slash"]
 # F5 saves and starts the game on the world, whose window the soak then closes; Ctrl+Shift+E
 # exports a picture.
 FILE_KEYS = ["ctrl+s", "ctrl+shift+s", "ctrl+o", "ctrl+n", "F5", "ctrl+shift+e"]
@@ -177,8 +178,9 @@ class EditorUser:
         if self.layout.map and r.random() < 0.6:
             layers = self.pick_dock("Слои")
             if layers and r.random() < 0.7:
-                # Персонажи, the top row: a click works wherever the keyboard's focus is.
-                x, y = layers.body.left + 20, layers.body.top + 6
+                # Персонажи, the top row, on its name past the eye and the lock: a click works
+                # wherever the keyboard's focus is.
+                x, y = layers.body.left + 80, layers.body.top + 8
                 self.note(f"click 1 at {x},{y} on Персонажи in Слои")
                 xdo(self.s, "mousemove", x, y, "click", 1)
             else:

@@ -535,14 +535,20 @@ TEST_F(Mapcheck, ANulCellIsToldToBecomeGroundOnWritingBack) {
     EXPECT_EQ(contents("t2.txt"), territory());
 }
 
+// Through a linked folder, or through "link/..", which is the link's parent as the system finds
+// it, not the folder the text names.
 TEST_F(Mapcheck, OneNewFileUnderTwoNamesIsRefused) {
-    QDir(dir_.path()).mkdir("real");
+    QDir(dir_.path()).mkpath("real/deep");
     ASSERT_TRUE(QFile::link(path("real"), path("alias")));
-    const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
-                           path("real/new.txt"), "--write-heroes", path("alias/new.txt")});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.err.contains("is given for both outputs")) << r.err.toStdString();
-    EXPECT_FALSE(QFile::exists(path("real/new.txt")));
+    ASSERT_TRUE(QFile::link(path("real/deep"), path("deeplink")));
+    for (const QString& second : {path("alias/new.txt"), path("deeplink/../new.txt")}) {
+        const Outcome r = run({"--territory", file("t.txt", territory()), "--write-territory",
+                               path("real/new.txt"), "--write-heroes", second});
+        EXPECT_EQ(r.exitCode, 2) << second.toStdString();
+        EXPECT_TRUE(r.err.contains("is given for both outputs")) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("real/new.txt")));
+        EXPECT_FALSE(QFile::exists(path("new.txt")));
+    }
 }
 
 // Outputs in a folder that takes no temporary file are written in place, both or neither: a

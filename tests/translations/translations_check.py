@@ -77,8 +77,11 @@ with tempfile.TemporaryDirectory() as scratch:
     for name, extra in (('brakkenfold_en.ts', []), ('brakkenfold_ru.ts', ['-pluralonly'])):
         copy = os.path.join(scratch, name)
         shutil.copy(os.path.join(TRANSLATIONS, name), copy)
+        # With the sources' root to include from, as the build runs it: tr() in a class of a
+        # namespace then has the class's full name for its context, as Qt looks it up.
         run = subprocess.run([LUPDATE, '-locations', 'none', '-no-obsolete', *extra,
-                              '@' + listing, '-ts', copy], capture_output=True, text=True)
+                              '-I', os.path.join(SOURCE, 'src'), '@' + listing, '-ts', copy],
+                             capture_output=True, text=True)
         if run.returncode != 0:
             failures.append(f'lupdate failed on {name}: {run.stderr}')
             continue
