@@ -806,7 +806,7 @@ On saving, the editor will ask for file names, so as not to spoil these.</transl
     </message>
     <message>
         <source>Как в системе</source>
-        <translation>As the system</translation>
+        <translation>System default</translation>
     </message>
     <message>
         <source>Русский</source>
@@ -1373,7 +1373,7 @@ Try &apos;brakkenfold-editor --help&apos;.
     </message>
     <message>
         <source>Как в системе</source>
-        <translation>As the system</translation>
+        <translation>System default</translation>
     </message>
     <message>
         <source>Русский</source>
