@@ -44,6 +44,7 @@ struct Editor {
     Editor()
         : settings(scratch().filePath(QStringLiteral("editor.ini")), QSettings::IniFormat),
           window(dialogs, dataDir(), settings) {
+        window.setRecoveryFolder(scratch().filePath(QStringLiteral("recovery")));
         showAndWait(window);
     }
     SilentDialogs dialogs;

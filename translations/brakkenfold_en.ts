@@ -1007,13 +1007,22 @@ On saving, the editor will ask for file names, so as not to spoil these.</transl
         <translation>a world is two files, TERRITORY and HEROES; %1 given</translation>
     </message>
     <message>
-        <source>Usage: brakkenfold-editor [TERRITORY HEROES]
+        <source>brakkenfold-editor: %1
+Try &apos;brakkenfold-editor --help&apos;.
+</source>
+        <translation>brakkenfold-editor: %1
+Try &apos;brakkenfold-editor --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]
        brakkenfold-editor --export-png OUT.png TERRITORY HEROES [--zoom N]
        brakkenfold-editor --help | --version
 
 The map editor of brakkenfold. With TERRITORY and HEROES it opens that pair of
 map files, reading them as the game does; without them it starts with a new
-world of ground.
+world of ground. With one MAPFILE it opens the pair that file belongs to,
+X-territory.txt with X-heroes.txt beside it, or says in a box what is missing.
 
 Options:
       --lang ru|en
@@ -1029,13 +1038,14 @@ Options:
 
 The keys, tools and docks are described in brakkenfold-editor(6).
 </source>
-        <translation>Usage: brakkenfold-editor [TERRITORY HEROES]
+        <translation>Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]
        brakkenfold-editor --export-png OUT.png TERRITORY HEROES [--zoom N]
        brakkenfold-editor --help | --version
 
 The map editor of brakkenfold. With TERRITORY and HEROES it opens that pair of
 map files, reading them as the game does; without them it starts with a new
-world of ground.
+world of ground. With one MAPFILE it opens the pair that file belongs to,
+X-territory.txt with X-heroes.txt beside it, or says in a box what is missing.
 
 Options:
       --lang ru|en
@@ -1053,12 +1063,16 @@ The keys, tools and docks are described in brakkenfold-editor(6).
 </translation>
     </message>
     <message>
-        <source>brakkenfold-editor: %1
-Try &apos;brakkenfold-editor --help&apos;.
-</source>
-        <translation>brakkenfold-editor: %1
-Try &apos;brakkenfold-editor --help&apos;.
-</translation>
+        <source>Файла %1 нет.</source>
+        <translation>There is no file %1.</translation>
+    </message>
+    <message>
+        <source>Мир — это два файла, «…-territory.txt» и «…-heroes.txt»; по имени %1 второй не найти. Откройте оба через «Открыть…».</source>
+        <translation>A world is two files, “…-territory.txt” and “…-heroes.txt”; the name %1 does not tell the other one. Open both with “Open…”.</translation>
+    </message>
+    <message>
+        <source>Второго файла мира нет: к %1 нужен %2.</source>
+        <translation>The world&apos;s other file is missing: %1 needs %2.</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1459,29 @@ Try &apos;brakkenfold-editor --help&apos;.
     <message>
         <source>файл больше %1 байт</source>
         <translation>the file is over %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>не удалось создать папку %1</source>
+        <translation>could not make the folder %1</translation>
+    </message>
+    <message>
+        <source>не удалось занять %1</source>
+        <translation>could not take %1</translation>
+    </message>
+    <message>
+        <source>%1: запись о копии не читается</source>
+        <translation>%1: the copy&apos;s note cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: запись о копии называет чужой файл</source>
+        <translation>%1: the copy&apos;s note names somebody else&apos;s file</translation>
+    </message>
+    <message>
+        <source>%1: содержимое не совпадает с записанным</source>
+        <translation>%1: the contents do not match what was written</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2067,104 @@ Try &apos;brakkenfold-editor --help&apos;.
     <message>
         <source>Случайно, семя: %1</source>
         <translation>Random, seed: %1</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила %1: мир загружен заново</source>
+        <translation>Another program changed %1: the world is loaded again</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила файлы мира:
+%1
+Загрузить мир заново, отбросив несохранённые изменения, или продолжить правку?</source>
+        <translation>Another program changed the world&apos;s files:
+%1
+Load the world again, dropping the unsaved changes, or go on editing?</translation>
+    </message>
+    <message>
+        <source>Загрузить заново</source>
+        <translation>Load again</translation>
+    </message>
+    <message>
+        <source>Продолжить правку</source>
+        <translation>Go on editing</translation>
+    </message>
+    <message>
+        <source>Мир загружен заново из %1</source>
+        <translation>The world is loaded again from %1</translation>
+    </message>
+    <message>
+        <source>Новая карта ещё не сохранена: загружать нечего</source>
+        <translation>The new map is not saved yet: there is nothing to load</translation>
+    </message>
+    <message>
+        <source>Загрузить мир заново с диска? Несохранённые изменения будут потеряны.</source>
+        <translation>Load the world again from the disk? The unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Мир загружен заново с диска</source>
+        <translation>The world is loaded again from the disk</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила после открытия или сохранения:
+%1
+Сохранить мир поверх этих изменений?</source>
+        <translation>Another program changed, since it was opened or saved:
+%1
+Save the world over those changes?</translation>
+    </message>
+    <message>
+        <source>Сохранить поверх</source>
+        <translation>Save over them</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Не удалось записать копию несохранённых изменений: %1</source>
+        <translation>Could not write a copy of the unsaved changes: %1</translation>
+    </message>
+    <message>
+        <source>Копия несохранённых изменений повреждена, и редактор её не загружает: %1
+Она оставлена в папке %2.</source>
+        <translation>The copy of the unsaved changes is damaged, and the editor does not load it: %1
+It is left in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Редактор карт закрылся, не сохранив изменения мира «%1» (%2, копия от %3). Восстановить их?</source>
+        <translation>The map editor closed without saving the changes to the world “%1” (%2, copy of %3). Bring them back?</translation>
+    </message>
+    <message>
+        <source>Редактор карт закрылся, не сохранив новую карту (копия от %1). Восстановить её?</source>
+        <translation>The map editor closed without saving the new map (copy of %1). Bring it back?</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Bring back</translation>
+    </message>
+    <message>
+        <source>Открыть сохранённое</source>
+        <translation>Open the saved one</translation>
+    </message>
+    <message>
+        <source>Не сейчас</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>Отбросить</source>
+        <translation>Drop them</translation>
+    </message>
+    <message>
+        <source>Несохранённые изменения восстановлены</source>
+        <translation>The unsaved changes are back</translation>
+    </message>
+    <message>
+        <source>Обновить с диска</source>
+        <translation>Reload from disk</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

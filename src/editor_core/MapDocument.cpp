@@ -11,6 +11,7 @@
 #include "world/MapFileTexts.h"
 #include "world/TerritoryFile.h"
 
+#include <QBuffer>
 #include <utility>
 
 namespace bf::editor {
@@ -78,6 +79,26 @@ std::optional<FileError> MapDocument::open(const QString& territory, const QStri
                  std::move(check.error));
     openedWhole_ = whole;
     return std::nullopt;
+}
+
+void MapDocument::restore(const QByteArray& territory, const QByteArray& heroes,
+                          const QString& territoryFile, const QString& heroesFile,
+                          bool needsNames) {
+    QBuffer territoryBuffer, heroesBuffer;
+    territoryBuffer.setData(territory);
+    heroesBuffer.setData(heroes);
+    territoryBuffer.open(QIODevice::ReadOnly);
+    heroesBuffer.open(QIODevice::ReadOnly);
+    const findings::FileText territoryText(territoryFile, territoryBuffer, TerritoryChars);
+    const findings::FileText heroesText(heroesFile, heroesBuffer, HeroesChars);
+    auto world = freshWorld();
+    findings::CheckResult check =
+        findings::checkMaps(*world, &territoryText, &heroesText, findings::russianReportTexts());
+    const bool whole = check.findings.isEmpty() && !needsNames;
+    replaceWorld(std::move(world), territoryFile, heroesFile, std::move(check.findings),
+                 std::move(check.error));
+    openedWhole_ = whole;
+    undo_.resetClean(); // no step back reaches what is on disk
 }
 
 std::unique_ptr<World> MapDocument::freshWorld() {

@@ -69,6 +69,11 @@ public:
     // a failure leaves both as they were. Returns the failure; on success the document is clean.
     std::optional<FileError> save();
     std::optional<FileError> saveAs(const QString& territory, const QString& heroes);
+    // A recovered world: the pair's bytes read through the game's readers as an open reads
+    // files, under the world's own file names (empty for a new world), with unsaved changes that
+    // no undo takes away; `needsNames` keeps the first save asking for names.
+    void restore(const QByteArray& territory, const QByteArray& heroes,
+                 const QString& territoryFile, const QString& heroesFile, bool needsNames);
     // Told, before a save writes, of a file it writes in place with no copy of its old bytes.
     void setUnsafeSaveWarning(UnsafeSave warn) { unsafeSave_ = std::move(warn); }
 

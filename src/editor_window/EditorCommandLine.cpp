@@ -2,9 +2,12 @@
 #include "editor_window/EditorCommandLine.h"
 
 #include "platform_core/Language.h"
+#include "world/WorldNames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace bf::editor_window {
 
@@ -29,6 +32,8 @@ EditorCommand readCommandLine(const QStringList& arguments) {
     } else if (const QStringList files = parser.positionalArguments(); files.size() == 2) {
         command.territory = files[0];
         command.heroes = files[1];
+    } else if (files.size() == 1) {
+        command = oneFileWorld(files[0]);
     } else if (!files.isEmpty()) {
         command.action = EditorCommand::Action::Wrong;
         command.wrong =
@@ -41,15 +46,51 @@ EditorCommand readCommandLine(const QStringList& arguments) {
     return command;
 }
 
+EditorCommand oneFileWorld(const QString& file) {
+    auto tell = [](const char* text) {
+        return QCoreApplication::translate("EditorCommandLine", text);
+    };
+    const QFileInfo info(file);
+    const QString name = QDir::toNativeSeparators(file);
+    EditorCommand command;
+    if (!info.isFile()) {
+        command.missing = tell(QT_TRANSLATE_NOOP("EditorCommandLine", "Файла %1 нет.")).arg(name);
+        return command;
+    }
+    const QString heroes = matchingHeroesName(file);
+    const QString territory = matchingTerritoryName(file);
+    const QString partner = !heroes.isEmpty() ? heroes : territory;
+    if (partner.isEmpty()) {
+        command.missing =
+            tell(QT_TRANSLATE_NOOP(
+                     "EditorCommandLine",
+                     "Мир — это два файла, «…-territory.txt» и «…-heroes.txt»; по имени "
+                     "%1 второй не найти. Откройте оба через «Открыть…»."))
+                .arg(name);
+        return command;
+    }
+    const QString partnerPath = info.dir().filePath(partner);
+    if (!QFileInfo(partnerPath).isFile()) {
+        command.missing =
+            tell(QT_TRANSLATE_NOOP("EditorCommandLine", "Второго файла мира нет: к %1 нужен %2."))
+                .arg(name, QDir::toNativeSeparators(partnerPath));
+        return command;
+    }
+    command.territory = !heroes.isEmpty() ? file : partnerPath;
+    command.heroes = !heroes.isEmpty() ? partnerPath : file;
+    return command;
+}
+
 QString editorHelp() {
     return QCoreApplication::translate("EditorCommandLine",
-                                       R"(Usage: brakkenfold-editor [TERRITORY HEROES]
+                                       R"(Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]
        brakkenfold-editor --export-png OUT.png TERRITORY HEROES [--zoom N]
        brakkenfold-editor --help | --version
 
 The map editor of brakkenfold. With TERRITORY and HEROES it opens that pair of
 map files, reading them as the game does; without them it starts with a new
-world of ground.
+world of ground. With one MAPFILE it opens the pair that file belongs to,
+X-territory.txt with X-heroes.txt beside it, or says in a box what is missing.
 
 Options:
       --lang ru|en

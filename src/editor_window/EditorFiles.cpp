@@ -32,6 +32,13 @@ void EditorWindow::newWorld() {
     document_.newWorld();
 }
 
+void EditorWindow::closeWorld() {
+    if (!settleChanges())
+        return;
+    // The document always holds a world: closing leaves the empty one "Новая карта" makes.
+    document_.newWorld();
+}
+
 void EditorWindow::openAsked() {
     if (!settleChanges())
         return;
@@ -58,6 +65,8 @@ bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
 bool EditorWindow::save() {
     if (document_.saveNeedsNames())
         return saveAs();
+    if (!overwriteAllowed(document_.territoryFile(), document_.heroesFile()))
+        return false;
     if (const auto failure = document_.save()) {
         dialogs_.showMessage(failure->message);
         return false;
@@ -68,13 +77,13 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     const auto territory = dialogs_.saveFile(
-        SaveTerritoryTitle(), request(placeOf(document_.territoryFile(), worldsFolder())));
+        SaveTerritoryTitle(), request(placeOf(document_.territoryFile(), newWorldFolder())));
     if (!territory)
         return false;
     const auto heroes = dialogs_.saveFile(
         SaveHeroesTitle(),
         request(heroesToSave(*territory, document_.territoryFile(), document_.heroesFile())));
-    if (!heroes)
+    if (!heroes || !overwriteAllowed(*territory, *heroes))
         return false;
     if (const auto failure = document_.saveAs(*territory, *heroes)) {
         dialogs_.showMessage(failure->message);
@@ -107,6 +116,13 @@ QString EditorWindow::worldsFolder() const {
     return bf::worldsFolder(worlds.isEmpty() ? QString()
                                              : QFileInfo(worlds.first().territory).absolutePath(),
                             QDir::currentPath(), samplesFolder_);
+}
+
+QString EditorWindow::newWorldFolder() const {
+    const QList<WorldFiles> worlds = recent_.list();
+    return bf::newWorldFolder(worlds.isEmpty() ? QString()
+                                               : QFileInfo(worlds.first().territory).absolutePath(),
+                              QDir::currentPath(), samplesFolder_, QDir::homePath());
 }
 
 void EditorWindow::updateTitle() {

@@ -82,12 +82,17 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &window, [&application, &settingsProblem] {
             application.dialogs().showMessage(settingsProblem);
         });
-    if (!command.territory.isEmpty()) {
-        // Once the window is up, so a failure's box has it as its parent.
-        QTimer::singleShot(0, &window, [&application, &window, &command] {
-            bf::runGuarded(application.dialogs(),
-                           [&] { window.openWorld(command.territory, command.heroes); });
+    // Once the window is up, so that the boxes have it as their parent: first what a crash left,
+    // then the world asked for unless a recovered or saved world is open already.
+    QTimer::singleShot(0, &window, [&application, &window, &command] {
+        bf::runGuarded(application.dialogs(), [&] {
+            if (window.offerRecovery())
+                return;
+            if (!command.missing.isEmpty())
+                application.dialogs().showMessage(command.missing);
+            else if (!command.territory.isEmpty())
+                window.openWorld(command.territory, command.heroes);
         });
-    }
+    });
     return QApplication::exec();
 }

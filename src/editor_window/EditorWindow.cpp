@@ -11,12 +11,14 @@
 #include "editor_window/CellStatus.h"
 #include "editor_window/CountsDock.h"
 #include "editor_window/DockPlaces.h"
+#include "editor_window/EditorIcon.h"
 #include "editor_window/FindingsDock.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/MapView.h"
 #include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
+#include "editor_window/WindowPlacement.h"
 #include "world/PlayerStart.h"
 
 #include <QActionGroup>
@@ -58,7 +60,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
+    ask_ = [this](const Question& question) { return askInBox(question, this); };
     setObjectName(QStringLiteral("editorWindow"));
+    setWindowIcon(editorIcon());
     document_.setUnsafeSaveWarning([this](const QString& file) {
         dialogs_.showMessage(MapFileTexts::cannotUndoInPlace(file));
     });
@@ -78,6 +82,8 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     buildActions();
     connectDocument();
     connectView();
+    connectDisk();
+    connectRecovery();
     restoreLook();
     worldReplaced();
     updateFindings();
@@ -85,7 +91,12 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The undo stack says it is clean as it goes: no recovery is removed for that, and nothing
+    // of the window already gone is reached.
+    disconnect(&document_, nullptr, this, nullptr);
+    disconnect(&document_.undoStack(), nullptr, this, nullptr);
+}
 
 void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
@@ -167,6 +178,9 @@ void EditorWindow::buildActions() {
     file->addAction(action(EditorTexts::saveAction(), {QKeySequence::Save}, [this] { save(); }));
     file->addAction(action(EditorTexts::saveAsAction(),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+    reloadAction_ = action(tr("Обновить с диска"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                           [this] { reloadAsked(); });
+    file->addAction(reloadAction_);
     file->addAction(action(EditorTexts::exportAction(),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
@@ -175,6 +189,8 @@ void EditorWindow::buildActions() {
     playAction_->setToolTip(EditorTexts::playTip());
     file->addAction(playAction_);
     file->addSeparator();
+    file->addAction(
+        action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { closeWorld(); }));
     file->addAction(action(EditorTexts::quitAction(), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                            [this] { close(); }));
 
@@ -399,6 +415,9 @@ void EditorWindow::restoreLook() {
         if (const QScreen* screen = this->screen())
             setGeometry(screen->availableGeometry());
         setWindowState(Qt::WindowMaximized);
+    } else {
+        // Stored on a larger screen, or under another layout of screens.
+        fitOnScreensNowAndWhenShown(this);
     }
     restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     dockLostDocks();
@@ -445,6 +464,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     rememberLook();
+    // Saved or discarded: a recovery would offer what the user chose to lose.
+    if (recovery_)
+        recovery_->remove();
     event->accept();
 }
 

@@ -3,8 +3,12 @@
 // widgets and the document with its tools; the rules live in the document and the commands.
 #pragma once
 
+#include "editor_core/DiskWatcher.h"
 #include "editor_core/MapDocument.h"
+#include "editor_core/RecoveryStore.h"
+#include "editor_core/RecoveryTimer.h"
 #include "editor_core/ToolBox.h"
+#include "editor_window/EditorQuestions.h"
 #include "editor_window/ExportDialog.h"
 #include "editor_window/GoToCellDialog.h"
 #include "editor_window/RecentWorlds.h"
@@ -58,6 +62,24 @@ public:
     // Asks save, discard or cancel when there are unsaved changes; true when the caller may go
     // on (saved, discarded, or nothing to lose).
     bool settleChanges();
+    // "Закрыть" (Ctrl+W): asks as quitting does, then leaves the editor with an empty new world.
+    void closeWorld();
+    // "Обновить с диска" (Ctrl+R): the world read again from its files, unsaved changes asked
+    // about first.
+    void reloadAsked();
+    // At the start: offers the recovery that an editor which ended without saving left, to
+    // restore, to open the world as saved, or to discard; a damaged one is told and kept aside.
+    // True when a world was restored or opened.
+    bool offerRecovery();
+    // Writes the recovery of the unsaved changes now; the recovery timer calls it.
+    void writeRecovery();
+    // Who answers the editor's own questions: the real box unless a test answers.
+    void setQuestionAsker(QuestionAsker ask) { ask_ = std::move(ask); }
+    // Where recoveries are kept: the editor's data folder unless a test says, before any is made.
+    void setRecoveryFolder(const QString& folder);
+    RecoveryStore& recoveryStore();
+    const RecoveryTimer& recoveryTimer() const { return recoveryTimer_; }
+    DiskWatcher& diskWatcher() { return disk_; }
     // "Играть": saves what is not saved (a new world asks for names), then starts the game on
     // the pair. Failures are told in a box; the editor stays open.
     void play();
@@ -113,6 +135,18 @@ private:
     void dockLostDocks();
     void rememberLook();
 
+    void connectDisk();
+    void connectRecovery();
+    void changedOutside(const QStringList& files);
+    // Opens the world's files again; on success the status bar says `done`.
+    void reloadWorld(const QString& done);
+    // False when a file to be written was changed by another program since it was opened or
+    // saved and the question about it is not answered yes.
+    bool overwriteAllowed(const QString& territory, const QString& heroes);
+    // Where the first save of a new world starts: beside the last world, else the working
+    // folder, never among the installed sample worlds.
+    QString newWorldFolder() const;
+
     void worldReplaced();
     void cellsChanged(const QList<QPoint>& cells);
     void showCellOf(QPoint cell);
@@ -155,7 +189,14 @@ private:
     QAction* gridAction_ = nullptr;
     QAction* playAction_ = nullptr;
     std::map<const Tool*, QAction*> toolActions_;
+    QAction* reloadAction_ = nullptr;
     std::optional<QPoint> hovered_;
+    DiskWatcher disk_;
+    bool askingAboutDisk_ = false;
+    RecoveryTimer recoveryTimer_;
+    QString recoveryFolder_;
+    std::unique_ptr<RecoveryStore> recovery_;
+    QuestionAsker ask_;
     CellQuestion askCell_;
     ZoomQuestion askZoom_;
 };

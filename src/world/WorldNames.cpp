@@ -21,20 +21,34 @@ QStringList mapFileFilters() {
             QCoreApplication::translate("WorldNames", "Все файлы (*)")};
 }
 
-QString matchingHeroesName(const QString& territory) {
-    const QString name = QFileInfo(territory).fileName();
+namespace {
+
+// The name with its base's ending `from` (in one of its three letter cases) turned into `to`.
+QString swapEnding(const QString& file, const QString& from, const QString& to) {
+    const QString name = QFileInfo(file).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString base = dot > 0 ? name.left(dot) : name;
     const QString extension = dot > 0 ? name.mid(dot) : QString();
-    static const std::array<std::pair<QString, QString>, 3> endings{{
-        {QStringLiteral("territory"), QStringLiteral("heroes")},
-        {QStringLiteral("Territory"), QStringLiteral("Heroes")},
-        {QStringLiteral("TERRITORY"), QStringLiteral("HEROES")},
+    auto capitalised = [](const QString& word) { return word.left(1).toUpper() + word.mid(1); };
+    const std::array<std::pair<QString, QString>, 3> endings{{
+        {from, to},
+        {capitalised(from), capitalised(to)},
+        {from.toUpper(), to.toUpper()},
     }};
-    for (const auto& [territoryEnd, heroesEnd] : endings)
-        if (base.endsWith(territoryEnd))
-            return base.chopped(territoryEnd.size()) + heroesEnd + extension;
+    for (const auto& [fromEnd, toEnd] : endings)
+        if (base.endsWith(fromEnd))
+            return base.chopped(fromEnd.size()) + toEnd + extension;
     return {};
+}
+
+} // namespace
+
+QString matchingHeroesName(const QString& territory) {
+    return swapEnding(territory, QStringLiteral("territory"), QStringLiteral("heroes"));
+}
+
+QString matchingTerritoryName(const QString& heroes) {
+    return swapEnding(heroes, QStringLiteral("heroes"), QStringLiteral("territory"));
 }
 
 bool holdsMapFiles(const QString& folder) {
@@ -56,6 +70,19 @@ QString worldsFolder(const QString& lastFolder, const QString& workingFolder,
     if (holdsMapFiles(workingFolder))
         return QFileInfo(workingFolder).absoluteFilePath();
     return QFileInfo(samplesFolder).absoluteFilePath();
+}
+
+QString newWorldFolder(const QString& lastFolder, const QString& workingFolder,
+                       const QString& samplesFolder, const QString& homeFolder) {
+    const QString samples = QFileInfo(samplesFolder).absoluteFilePath();
+    for (const QString& folder : {lastFolder, workingFolder}) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            continue;
+        const QString absolute = QFileInfo(folder).absoluteFilePath();
+        if (QDir::cleanPath(absolute) != QDir::cleanPath(samples))
+            return absolute;
+    }
+    return QFileInfo(homeFolder).absoluteFilePath();
 }
 
 FilePlace placeOf(const QString& path, const QString& worldsFolder) {

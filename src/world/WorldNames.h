@@ -19,6 +19,10 @@ QStringList mapFileFilters();
 // extension. "Territory" and "TERRITORY" keep their letter case.
 QString matchingHeroesName(const QString& territory);
 
+// The territory file that goes with a heroes file by name, "X-heroes.txt" → "X-territory.txt",
+// as matchingHeroesName the other way; empty when the name does not end in "heroes".
+QString matchingTerritoryName(const QString& heroes);
+
 // Whether a folder holds map files: a file whose name ends in "territory.txt" or "heroes.txt",
 // in any letter case, as the sample worlds' names do.
 bool holdsMapFiles(const QString& folder);
@@ -34,6 +38,12 @@ struct FilePlace {
 // still there, else the working folder when it holds map files, else the sample worlds' folder.
 QString worldsFolder(const QString& lastFolder, const QString& workingFolder,
                      const QString& samplesFolder);
+
+// Where the first save of a new world starts: the folder of the last world while it is still there,
+// else the working folder, else the home folder; never the sample worlds' folder, which is the
+// installed one and no place for a world of one's own.
+QString newWorldFolder(const QString& lastFolder, const QString& workingFolder,
+                       const QString& samplesFolder, const QString& homeFolder);
 
 // A file's own folder and name; the worlds' folder with no name for a world not yet saved.
 FilePlace placeOf(const QString& path, const QString& worldsFolder);

@@ -30,8 +30,8 @@ TEST(EditorCommandLine, HelpAndVersionPrintAndExitZero) {
     for (const char* help : {"--help", "-h"}) {
         const Outcome r = run({QString::fromLatin1(help)});
         EXPECT_EQ(r.exitCode, 0) << help << r.err.toStdString();
-        EXPECT_TRUE(
-            r.out.startsWith(QStringLiteral("Usage: brakkenfold-editor [TERRITORY HEROES]\n")))
+        EXPECT_TRUE(r.out.startsWith(
+            QStringLiteral("Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]\n")))
             << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(QStringLiteral("--version")));
         EXPECT_EQ(r.err, QString());
@@ -48,8 +48,6 @@ TEST(EditorCommandLine, AWrongCommandLineSaysWhatIsWrongAndExitsTwo) {
         const char* said;
     } cases[] = {
         {{QStringLiteral("--bogus")}, "brakkenfold-editor: Unknown option 'bogus'.\n"},
-        {{QStringLiteral("t.txt")},
-         "brakkenfold-editor: a world is two files, TERRITORY and HEROES; 1 given\n"},
         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
          "brakkenfold-editor: a world is two files, TERRITORY and HEROES; 3 given\n"},
     };

@@ -1,6 +1,6 @@
 # brakkenfold-editor with arguments it does not take: exit code 2 and a word on standard error,
 # before any window opens.
-foreach(arguments "one-file" "t.txt;h.txt;extra")
+foreach(arguments "--no-such-option" "t.txt;h.txt;extra")
     execute_process(COMMAND "${EDITOR}" ${arguments} RESULT_VARIABLE result
                     OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
     if(NOT result EQUAL 2)

@@ -1,6 +1,6 @@
-// The editor's real window offscreen for the window tests: scripted dialogs, settings of its own
-// in a scratch folder, shown and active with the keys on the map; unsaved changes are discarded
-// at the end.
+// The editor's real window offscreen for the window tests: scripted dialogs and questions,
+// settings and recoveries of its own in a scratch folder, shown and active with the keys on the
+// map; unsaved changes are discarded at the end.
 #pragma once
 
 #include "editor_window/EditorWindow.h"
@@ -36,6 +36,11 @@ protected:
         settings = std::make_unique<QSettings>(scratch.filePath(QStringLiteral("editor.ini")),
                                                QSettings::IniFormat);
         window = std::make_unique<editor_window::EditorWindow>(dialogs, data.dataDir(), *settings);
+        window->setRecoveryFolder(recoveryFolder());
+        window->setQuestionAsker([this](const editor_window::Question& question) {
+            asked << question.text;
+            return answers.isEmpty() ? question.escape : answers.takeFirst();
+        });
         if (beforeShow)
             beforeShow(*window);
         window->show();
@@ -45,6 +50,7 @@ protected:
     }
 
     const World& world() { return window->document().world(); }
+    QString recoveryFolder() const { return scratch.filePath(QStringLiteral("recovery")); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window->view(), Qt::Key(key), modifiers);
     }
@@ -52,6 +58,8 @@ protected:
     FixtureDataDir data;
     QTemporaryDir scratch;
     ScriptedDialogs dialogs;
+    QStringList asked;  // the editor's own questions, in order
+    QList<int> answers; // answers to the next ones; an exhausted queue gives Escape's
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<editor_window::EditorWindow> window;
 };

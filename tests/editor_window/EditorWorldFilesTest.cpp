@@ -86,7 +86,8 @@ TEST_F(EditorWorldFiles, OpenStartsInTheFolderOfTheLastWorld) {
 
 TEST_F(EditorWorldFiles, SaveAsProposesTheCurrentNamesOrTheMatchingOnes) {
     window->saveAs(); // a new world, cancelled
-    EXPECT_EQ(dialogs.requests[0], at(samples())) << "a new world: where the worlds are";
+    EXPECT_EQ(dialogs.requests[0], at(empty.path()))
+        << "a new world: the working folder, never the samples";
 
     ASSERT_TRUE(
         window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));

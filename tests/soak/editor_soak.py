@@ -6,14 +6,17 @@ the editor quit and started again. Every save is checked: the checker loads the 
 the game does and its write-back must be the saved bytes; now and then a saved pair is opened
 again and saved under new names, which must give the same bytes. Now and then the editor is
 killed (SIGKILL) while it saves under new names, started again on that pair, and the folder
-looked at: both files there and checked, or neither, and nothing of the save left. A crash, a sanitizer report,
-a window that stops answering for 5 s or a save that fails a check is a finding: it prints the
-seed and the events that led there, and the run fails. Everything it writes stays in a
-temporary folder of its own, kept only for a finding."""
+looked at: both files there and checked, or neither, and nothing of the save left; it is also
+killed between two actions, and the next start's offer of its unsaved changes answered. Now and
+then another program changes the open world's territory (the editor reloads it or asks). A
+crash, a sanitizer report, a window that stops answering for 5 s or a save that fails a check is
+a finding: it prints the seed and the events that led there, and the run fails. Everything it
+writes stays in a temporary folder of its own, kept only for a finding."""
 
 import argparse
 import os
 import random
+import re
 import shutil
 import sys
 import tempfile
@@ -344,6 +347,38 @@ class EditorSoak:
         else:
             self.note(f"the copy was not saved; the title names {self.document_pair()}")
 
+    # --- another program and a crash --------------------------------------------------------
+
+    def change_outside(self):
+        """Another program saves the open world's territory with one cell of cannabis, blood,
+        poop, wall or shop turned into another of them: no character stands there, so the pair
+        stays one the game loads whole."""
+        pair = self.document_pair()
+        if not pair:
+            return
+        self.check_saves()  # what the editor wrote so far is its own
+        path = self.worlds.path(pair[0])
+        with open(path, "rb") as f:
+            data = bytearray(f.read())
+        places = [m.start() for m in re.finditer(rb"[12345]", bytes(data))]
+        if not places:
+            return
+        at = self.rng.choice(places)
+        data[at] = self.rng.choice([c for c in b"12345" if c != data[at]])
+        self.note(f"another program changes byte {at} of {pair[0]}")
+        with open(path, "wb") as f:
+            f.write(data)
+        self.worlds.changed()  # not the editor's save
+
+    def kill_and_restart(self, s):
+        """A crash between two actions (each step waits for a save to end): the next start
+        offers what the editor had not saved."""
+        self.note("the editor is killed between two actions")
+        self.program.process.kill()
+        self.program.process.wait(timeout=20)
+        self.worlds.check_no_temps()
+        self.start_editor(s)
+
     # --- the run --------------------------------------------------------------------------
 
     def focus(self, s, window):
@@ -385,9 +420,16 @@ class EditorSoak:
         if r < 0.004:
             self.note("key ctrl+q (quit)")
             xdo(s, "key", "ctrl+q")
-        elif r < 0.012 and len(self.worlds.pairs) > 1:
-            self.user.recent(self.rng.randrange(min(len(self.worlds.pairs), 4)))
+        elif r < 0.01:
+            self.kill_and_restart(s)
+            return
         elif r < 0.015:
+            self.change_outside()
+            self.answer_windows(s, quiet_for=1.0)
+            return
+        elif r < 0.023 and len(self.worlds.pairs) > 1:
+            self.user.recent(self.rng.randrange(min(len(self.worlds.pairs), 4)))
+        elif r < 0.026:
             self.note(f"the X selection holds {self.selections.change(s, self.rng)}")
         else:
             self.user.act()

@@ -41,6 +41,27 @@ TEST(WorldNames, TheMatchingHeroesNameReplacesTheTerritoryEnding) {
             << c.territory;
 }
 
+TEST(WorldNames, TheMatchingTerritoryNameIsTheSameRuleTheOtherWay) {
+    const struct {
+        const char* heroes;
+        const char* territory;
+    } cases[] = {
+        {"yard-heroes.txt", "yard-territory.txt"},
+        {"/maps/town-heroes.txt", "town-territory.txt"},
+        {"Old-Heroes.TXT", "Old-Territory.TXT"},
+        {"BIG-HEROES.txt", "BIG-TERRITORY.txt"},
+        {"heroes", "territory"},
+        {"yard-territory.txt", ""}, // a territory has no territory partner
+        {"heroes-yard.txt", ""},
+        {"yard-hEroes.txt", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(matchingTerritoryName(QString::fromUtf8(c.heroes)),
+                  QString::fromUtf8(c.territory))
+            << c.heroes;
+}
+
 TEST(WorldNames, TheFiltersOfferMapsFirstThenEveryFile) {
     EXPECT_EQ(mapFileFilters(), (QStringList{"Карты (*.txt)", "Все файлы (*)"}));
 }
@@ -137,4 +158,24 @@ TEST(WorldNames, TheHeroesSaveDialogFollowsWhereTheTerritoryWasSaved) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(heroesToSave(c.savedAs, c.territoryBefore, c.heroesBefore), c.expected) << c.what;
+}
+
+TEST(WorldNames, ANewWorldIsFirstSavedBesideTheLastWorldOrInTheWorkingFolderNeverInTheSamples) {
+    QTemporaryDir last, working, samples, home;
+    const QString gone = last.filePath(QStringLiteral("gone"));
+    const QString samplesWritten = samples.path() + QStringLiteral("/./");
+    const struct {
+        QString last, working, expected;
+        const char* what;
+    } cases[] = {
+        {last.path(), working.path(), last.path(), "the last world's folder first"},
+        {gone, working.path(), working.path(), "a last folder that is gone: the working one"},
+        {QString(), working.path(), working.path(), "no last world: the working folder"},
+        {samples.path(), working.path(), working.path(), "the last world was a sample"},
+        {samplesWritten, samples.path(), home.path(), "samples either way: home"},
+        {gone, QString(), home.path(), "nothing else: home"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(newWorldFolder(c.last, c.working, samples.path(), home.path()), c.expected)
+            << c.what;
 }
