@@ -1,6 +1,6 @@
-// Every text the map editor shows, in one place: its window, docks, tools, commands and
-// messages. Each returns the text in the run's language; the numbered arguments are filled
-// where the text is used, in the order its comment gives where there are several.
+// The map editor's texts, in one place as the game's are in play/Messages.h: its window, docks,
+// tools, commands and messages, grouped by the file that shows them. Each returns the text in the
+// run's language, with its numbered arguments still to fill where it is used.
 #pragma once
 
 #include "world/StandingGroups.h"
