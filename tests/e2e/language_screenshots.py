@@ -3,7 +3,7 @@
 (English unless --lang says otherwise), for a person to look at for texts cut off: the game
 menu, "Опции", the side panel, the character and terrain panels, the Buy panel, the
 information panel, the shop; the editor's window with its docks, "Перейти к
-клетке" and the export's two dialogs. The README's English screenshots are two of them (--docs)."""
+клетке", the export's two dialogs and the question before unsaved changes go. The README's English screenshots are two of them (--docs)."""
 
 import argparse
 import os
@@ -90,6 +90,15 @@ def editor_shots(session, args, shot):
     time.sleep(1)
     shot("editor-export-zoom")
     session.key("Escape")
+    time.sleep(0.5)
+    editor.click((7, 7))  # a punk painted on Ground: a change to ask about
+    time.sleep(0.5)
+    editor.keys("ctrl+n")
+    time.sleep(1)
+    shot("editor-save-question")
+    session.key("Escape")
+    time.sleep(0.5)
+    editor.keys("ctrl+z")  # clean again, so that quitting asks nothing
     time.sleep(0.5)
     editor.quit()
 
