@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>CellGridAccessible</name>
+    <message>
+        <source>x %1</source>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>y %1</source>
+        <translation>y %1</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>the heroes load stopped, so the game does not read it</source>
@@ -997,6 +1008,29 @@ On saving, the editor will ask for file names, so as not to spoil these.</transl
     </message>
 </context>
 <context>
+    <name>EditorAccessible</name>
+    <message>
+        <source>x %1, y %2: %3, здоровье %4</source>
+        <translation>x %1, y %2: %3, health %4</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1, y %2: %3</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Стрелки двигают рамку, пробел или Enter применяют инструмент, Ctrl+стрелки прокручивают</source>
+        <translation>Arrows move the frame, Space or Enter use the tool, Ctrl+arrows scroll</translation>
+    </message>
+    <message>
+        <source>Главное меню</source>
+        <translation>Main menu</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommandLine</name>
     <message>
         <source>--lang takes ru or en</source>
@@ -1073,6 +1107,186 @@ The keys, tools and docks are described in brakkenfold-editor(6).
     <message>
         <source>Второго файла мира нет: к %1 нужен %2.</source>
         <translation>The world&apos;s other file is missing: %1 needs %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessible</name>
+    <message>
+        <source>Деньги: %1</source>
+        <translation>Cash: %1</translation>
+    </message>
+    <message>
+        <source>Здоровье: %1</source>
+        <translation>Health: %1</translation>
+    </message>
+    <message>
+        <source>Сила удара: %1</source>
+        <translation>Punch: %1</translation>
+    </message>
+    <message>
+        <source>У ботаников: %1</source>
+        <translation>Nerds: %1</translation>
+    </message>
+    <message>
+        <source>У гопников: %1</source>
+        <translation>Gopniks: %1</translation>
+    </message>
+    <message>
+        <source>У нефоров: %1</source>
+        <translation>Punks: %1</translation>
+    </message>
+    <message>
+        <source>У реперов: %1</source>
+        <translation>Rappers: %1</translation>
+    </message>
+    <message>
+        <source>У учителей: %1</source>
+        <translation>Teachers: %1</translation>
+    </message>
+    <message>
+        <source>Земля</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>Магазин</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>Ты на x %1, y %2: %3</source>
+        <translation>You&apos;re at x %1, y %2: %3</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: %3, здоровье %4</source>
+        <translation>x %1, y %2: %3, health %4</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1, y %2: %3</translation>
+    </message>
+    <message>
+        <source>Портрет</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Портрет: %1</source>
+        <translation>Portrait: %1</translation>
+    </message>
+    <message>
+        <source>Картинка местности</source>
+        <translation>Terrain picture</translation>
+    </message>
+    <message>
+        <source>Картинка местности: %1</source>
+        <translation>Terrain picture: %1</translation>
+    </message>
+    <message>
+        <source>Миникарта: вид с x %1, y %2</source>
+        <translation>Minimap: view from x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Brakkenfold</source>
+        <translation>Brakkenfold</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Стрелки двигают рамку, Enter идёт, пробел осматривает, F1 — все клавиши</source>
+        <translation>Arrows move the frame, Enter walks, Space inspects, F1 — all the keys</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Side panel</translation>
+    </message>
+    <message>
+        <source>Твои показатели</source>
+        <translation>Your stats</translation>
+    </message>
+    <message>
+        <source>Покупка</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Местность</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Сообщение игры</source>
+        <translation>The game&apos;s message</translation>
+    </message>
+    <message>
+        <source>Товар</source>
+        <translation>Goods</translation>
+    </message>
+    <message>
+        <source>Действия с персонажем</source>
+        <translation>What to do with the character</translation>
+    </message>
+    <message>
+        <source>Действия с предметом</source>
+        <translation>What to do with the thing</translation>
+    </message>
+    <message>
+        <source>Цены</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Еда</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Оружие</source>
+        <translation>Weapons</translation>
+    </message>
+    <message>
+        <source>Инструменты садистов</source>
+        <translation>Sadists&apos; tools</translation>
+    </message>
+    <message>
+        <source>Разное</source>
+        <translation>Odds and ends</translation>
+    </message>
+    <message>
+        <source>Загрузка</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Деревянный фон меню</source>
+        <translation>The menu&apos;s wooden background</translation>
+    </message>
+    <message>
+        <source>Пусто</source>
+        <translation>Empty</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeys</name>
+    <message>
+        <source>Стрелки: двигать рамку по карте; Home, End: начало и конец ряда; PgUp, PgDn: верх и низ столбца.
+Enter: идти к рамке; пробел: осмотреть клетку рамки.
+Enter в списке действий: выбрать действие; Esc: назад к карте.
+Tab: следующая кнопка; пробел или Enter: нажать её.
+Esc: закрыть окно или открыть меню; F10: меню.
+Ctrl+O: загрузить карту; Ctrl+S: сохранить игру; Ctrl+Q: выход.</source>
+        <translation>Arrows: move the frame over the map; Home, End: start and end of the row; PgUp, PgDn: top and bottom of the column.
+Enter: walk to the frame; Space: inspect the framed cell.
+Enter in the list of actions: pick the action; Esc: back to the map.
+Tab: next button; Space or Enter: press it.
+Esc: close the window or open the menu; F10: menu.
+Ctrl+O: load map; Ctrl+S: save game; Ctrl+Q: quit.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1673,17 @@ The keys, tools and docks are described in brakkenfold-editor(6).
     <message>
         <source>файл больше %1 байт</source>
         <translation>the file is over %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Картинка клетки</source>
+        <translation>The cell&apos;s picture</translation>
+    </message>
+    <message>
+        <source>Картинка клетки: %1</source>
+        <translation>The cell&apos;s picture: %1</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2390,22 @@ It is left in the folder %2.</translation>
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Cell under the pointer</translation>
+    </message>
+    <message>
+        <source>Изменится клеток</source>
+        <translation>Cells to change</translation>
+    </message>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Значения персонажа</source>
+        <translation>The character&apos;s values</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 // The window's life: construction, start-up values, close, repaint, and the event wiring.
 #include "app/Unit1.h"
 
+#include "app/GameAccessible.h"
+#include "platform/CellGridAccessible.h"
 #include "platform_core/DataDir.h"
 #include "play/Messages.h"
 #include "world/PlayerStart.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 
 namespace bf {
 
@@ -21,6 +24,8 @@ TForm1::TForm1(World& w, FormSeams seams)
       frameClock_(seams.frameClock ? *seams.frameClock : steadyClock_) {
     buildLayout();
     connectEvents();
+    keys_ = new GameKeys(*this, dialogs_);
+    nameGameControls(*this);
     // The options hold from the start: the sound's volume before the first sound plays.
     applyOptions();
     editorPath_ = programs_ ? programs_->find(QStringLiteral("brakkenfold-editor")) : QString();
@@ -29,7 +34,11 @@ TForm1::TForm1(World& w, FormSeams seams)
         SpeedButton3->setToolTip(Messages::EditorMissing());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls outlive this part of the window: nothing may reach it through them.
+    keys_->detach();
+    removeCellGrid(PaintBox1);
+}
 
 void TForm1::connectEvents() {
     auto on = [this](auto* sender, auto signal, auto handler) {
@@ -114,6 +123,13 @@ void TForm1::ShowInfo(const QString& text) {
 
 void TForm1::SpeedButton9Click() {
     Info_Panel->hide();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    bool handled = false;
+    guarded([&] { handled = keys_->keyPressed(*event); });
+    if (!handled)
+        QWidget::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

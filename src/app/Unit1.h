@@ -2,6 +2,7 @@
 // and the handlers that glue the world, the drawing and the play rules to Qt's events.
 #pragma once
 
+#include "app/GameKeys.h"
 #include "app/GameOptions.h"
 #include "app/OptionsDialog.h"
 #include "app/WorldPlaces.h"
@@ -179,6 +180,8 @@ public:
 
     // The options as the game runs with them now.
     const GameOptions& options() const { return options_; }
+    // The keyboard's cursor and keys.
+    GameKeys& keys() { return *keys_; }
 
     // --- view fields -----------------------------------------------------------------------
     std::int32_t ViewX = 0, ViewY = 0;
@@ -192,6 +195,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // What the focused control leaves of a key: the game's keys.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLayout();
@@ -253,6 +258,7 @@ private:
     const TBitmap* frameGun_ = nullptr;
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
     bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards
+    GameKeys* keys_ = nullptr;
 };
 
 } // namespace bf

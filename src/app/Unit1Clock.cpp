@@ -2,6 +2,7 @@
 // characters' wandering, then a new frame.
 #include "app/Unit1.h"
 
+#include "app/GameAccessible.h"
 #include "draw/MiniMapFrame.h"
 #include "play/Messages.h"
 #include "play/SidePanel.h"
@@ -37,6 +38,7 @@ void TForm1::Timer1Timer() {
     MiniMapMarks marks(*this, MiniMap->canvas());
     wanderTick(world, marks);
     MiniMap->update();
+    nameMiniMap(*this);
     RedrawAll();
 }
 

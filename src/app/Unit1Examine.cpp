@@ -2,6 +2,7 @@
 // character speaks, and the selection frames switch.
 #include "app/Unit1.h"
 
+#include "app/GameAccessible.h"
 #include "play/Examine.h"
 #include "play/Viewport.h"
 #include "world/WorldNames.h"
@@ -27,6 +28,7 @@ void TForm1::inspect(int X, int Y) {
     if (inspectionShowsValues(terrain.Kind, hero.Kind))
         showValues(hero);
     Chuvak->setText(name);
+    nameCharacterValues(*this);
     if (switchesTerrainFrame(terrain.Kind))
         toggleSelection(Territory, cx, cy, SelX, SelY);
     if (switchesHeroFrame(hero.Kind))

@@ -43,6 +43,7 @@ void TForm1::openGameView() {
     Panel1->hide();
     Panel2->show();
     Timer1->setEnabled(true);
+    keys_->worldLoaded();
 }
 
 void TForm1::Button7Click() {

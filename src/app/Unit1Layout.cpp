@@ -164,6 +164,9 @@ void TForm1::buildLayout() {
     Info_Panel->hide();
     SpeedButton9 = speedButton(Info_Panel, 160, 184, 79, 22, tr("Закрыть"));
     Game_Info = memo(Info_Panel, 16, 16, 369, 153, QStringLiteral("Game_Info"));
+    // What the game tells is read, selected and copied, never changed by the player.
+    Game_Info->setReadOnly(true);
+    Game_Info->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     Panel4 = place(new Panel(this, clr::clTeal), 168, 72, 393, 305);
     Panel4->hide();
@@ -209,11 +212,15 @@ void TForm1::buildLayout() {
 }
 
 void TForm1::setTabOrders() {
-    // Each container's windowed controls in their designed tab order, the containers in
-    // theirs (Panel1, Panel2, Buy_Panel, Panel4, Panel5, Info_Panel, Magazin); the panels
-    // themselves, the progress bar and the speed buttons take no focus.
-    const QWidgetList chain = {Button1,  Button2,   Button7,  ListBox1, ListBox2, Memo1,
-                               ListBox3, Game_Info, ListBox4, ListBox5, ListBox6, ListBox7};
+    // Reading order: each container's controls top to bottom and left to right, the containers
+    // as they stack (Panel1, Panel2, Buy_Panel, Panel4, Panel5, Info_Panel, Magazin), the map
+    // last so that the menu's first button has the focus at the start; the panels themselves
+    // and the progress bar take no focus.
+    const QWidgetList chain = {
+        Button1,      Button7,      SpeedButton2, SpeedButton3,  Button2,      SpeedButton4,
+        SpeedButton1, ListBox1,     ListBox2,     ListBox3,      Memo1,        SpeedButton5,
+        SpeedButton6, SpeedButton7, SpeedButton8, Game_Info,     SpeedButton9, ListBox4,
+        ListBox5,     ListBox6,     ListBox7,     SpeedButton10, PaintBox1};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

@@ -82,6 +82,7 @@ void EditorWindow::showChanges(const ToolPreview& preview) {
                                    .arg(preview.removed));
     else
         changesLabel_->setText(EditorTexts::cellsWillChange(*preview.changes));
+    changesLabel_->setAccessibleDescription(changesLabel_->text());
 }
 
 } // namespace bf::editor_window

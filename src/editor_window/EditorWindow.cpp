@@ -11,6 +11,7 @@
 #include "editor_window/CellStatus.h"
 #include "editor_window/CountsDock.h"
 #include "editor_window/DockPlaces.h"
+#include "editor_window/EditorAccessible.h"
 #include "editor_window/EditorIcon.h"
 #include "editor_window/FindingsDock.h"
 #include "editor_window/LayerDock.h"
@@ -74,6 +75,10 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     changesLabel_ = new QLabel(this);
     seedLabel_ = new QLabel(this);
     seedLabel_->hide();
+    // Named for what they tell; what they say now is their description.
+    cellLabel_->setAccessibleName(tr("Клетка под указателем"));
+    changesLabel_->setAccessibleName(tr("Изменится клеток"));
+    statusBar()->setAccessibleName(tr("Строка состояния"));
     statusBar()->addWidget(cellLabel_, 1);
     statusBar()->addPermanentWidget(changesLabel_);
     statusBar()->addPermanentWidget(seedLabel_);
@@ -87,6 +92,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     restoreLook();
     worldReplaced();
     updateFindings();
+    nameEditorControls(*this);
     if (!art_.failures.isEmpty())
         statusBar()->showMessage(art_.failures.join(QStringLiteral("; ")));
 }
@@ -153,9 +159,15 @@ void EditorWindow::buildDocks() {
     connect(inspector_, &PropertiesDock::editingEnded, view_, [this] { view_->setFocus(); });
     connect(inspector_, &PropertiesDock::valuesEdited, this,
             [this](QPoint cell, const CharacterValues& values) {
-                // On a locked or hidden layer the box shows the value the character keeps.
-                if (tools_.push(new EditCharacterCommand(document_, cell, values)))
+                // On a locked or hidden layer the box shows the value the character keeps, and
+                // the next one placed does not take the refused value either: the command is
+                // not made, as making it remembers the values.
+                if (const auto refusal = tools_.layerRefusal(Layer::Characters)) {
+                    tools_.refuse(*refusal);
                     inspector_->showCell(document_.world(), cell);
+                    return;
+                }
+                document_.undoStack().push(new EditCharacterCommand(document_, cell, values));
             });
 }
 
@@ -205,6 +217,16 @@ void EditorWindow::buildActions() {
     addAction(redo);
     edit->addAction(undo);
     edit->addAction(redo);
+    // F2: into Свойства, at the cursor's character's first value, without the mouse.
+    edit->addAction(action(tr("Значения персонажа"), {QKeySequence(Qt::Key_F2)}, [this] {
+        QLineEdit* money = inspector_->box(0);
+        if (!money->isEnabled())
+            return;
+        inspector_->show();
+        inspector_->raise();
+        money->setFocus(Qt::ShortcutFocusReason);
+        money->selectAll();
+    }));
     edit->addSeparator();
     edit->addAction(action(EditorTexts::layerUpAction(), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
@@ -212,8 +234,10 @@ void EditorWindow::buildActions() {
                            {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
     buildClipboardActions(edit);
-    action(EditorTexts::cancelAction(), {QKeySequence(Qt::Key_Escape)},
-           [this] { tools_.cancel(); });
+    action(EditorTexts::cancelAction(), {QKeySequence(Qt::Key_Escape)}, [this] {
+        tools_.cancel();
+        view_->keyboardCursor().cancel();
+    });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
         action(EditorTexts::brushNumber().arg(digit), {QKeySequence(Qt::Key_0 + digit)},
@@ -304,6 +328,7 @@ void EditorWindow::connectView() {
     // The tools have the press already (the view hands it to them); the cell becomes the one
     // Свойства shows.
     connect(view_, &MapView::cellPressed, this, [this](QPoint cell) { selectCell(cell); });
+    connect(view_, &MapView::cursorMoved, this, [this](QPoint cell) { selectCell(cell); });
     connect(&tools_, &ToolBox::refused, this,
             [this](const QString& why) { statusBar()->showMessage(why, 5000); });
     connect(view_, &MapView::hovered, this, [this](std::optional<QPoint> cell) {
@@ -327,7 +352,11 @@ void EditorWindow::connectView() {
 
 void EditorWindow::zoomTyped() {
     QString typed = zoomBox_->currentText();
+    // The box's own text, rounded (Return may come here twice): the zoom stays as it is.
+    if (typed == tr("%1 %").arg(qRound(view_->zoom() * 100)))
+        return view_->setFocus();
     typed.remove(QLatin1Char('%'));
+    typed.replace(QLatin1Char(','), QLatin1Char('.')); // the Russian decimal comma
     bool number = false;
     const double percent = QLocale::c().toDouble(typed.trimmed(), &number);
     if (number && percent > 0)
@@ -388,6 +417,7 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
 void EditorWindow::updateCellLabel() {
     cellLabel_->setText(hovered_ ? cellStatus(document_.world(), hovered_->x(), hovered_->y())
                                  : QString());
+    cellLabel_->setAccessibleDescription(cellLabel_->text());
 }
 
 void EditorWindow::selectCell(std::optional<QPoint> cell) {

@@ -76,6 +76,7 @@ LayerDock::LayerDock(QWidget* parent)
     for (int row = 0; row < 2; ++row) {
         const Layer layer = layerAtRow(row);
         auto* item = new QListWidgetItem(list_);
+        item->setData(Qt::AccessibleTextRole, layerName(layer)); // its text is the line's label
         auto* line = new QWidget(list_);
         auto* layout = new QHBoxLayout(line);
         layout->setContentsMargins(2, 0, 2, 0);

@@ -1,7 +1,9 @@
 // Scrolling, zooming, panning and painting of the map view.
 #include "editor_window/MapView.h"
 
+#include "editor_window/EditorAccessible.h"
 #include "editor_window/PreviewPainter.h"
+#include "platform/CellGridAccessible.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@ const QColor MarkInk(0, 230, 255);
 
 MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     : QAbstractScrollArea(parent), world_(&world), art_(art), zoomed_(art) {
+    makeMapAccessible(*this, world_);
     look_.startMark = true;
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,6 +35,11 @@ MapView::MapView(const World& world, const TileArt& art, QWidget* parent)
     updateScrollRanges();
     // Shift or Ctrl pressed or let go wherever the focus is changes what a click would do.
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+// The map's accessible cells read the view: they go first.
+MapView::~MapView() {
+    removeCellGrid(this);
 }
 
 const std::vector<double>& MapView::zoomSteps() {
@@ -92,6 +100,15 @@ void MapView::setLayerOpacity(double terrain, double characters) {
 
 void MapView::setToolBox(editor::ToolBox& tools) {
     tools_ = &tools;
+    cursor_.setToolBox(tools);
+    cursor_.moved = [this](QPoint cell) {
+        hover(cell);
+        Q_EMIT cursorMoved(cell);
+        cellGridCursorMoved(this);
+    };
+    // Another tool or layer drops a corner the keyboard took, as it drops a drag.
+    connect(&tools, &editor::ToolBox::toolChanged, this, [this] { cursor_.cancel(); });
+    connect(&tools, &editor::ToolBox::layerChanged, this, [this] { cursor_.cancel(); });
     connect(&tools, &editor::ToolBox::previewChanged, this, &MapView::setPreview);
     setPreview(tools.preview());
 }
@@ -127,6 +144,24 @@ void MapView::centreOn(QPointF cell) {
     const QSize size = viewport()->size();
     horizontalScrollBar()->setValue(int(std::lround(cell.x() * cellPixels() - size.width() / 2.0)));
     verticalScrollBar()->setValue(int(std::lround(cell.y() * cellPixels() - size.height() / 2.0)));
+}
+
+QRect MapView::cellRectOnView(QPoint cell) const {
+    return viewportRectOf({cell.x(), cell.y(), 1, 1}).translated(viewport()->pos());
+}
+
+void MapView::ensureCellVisible(QPoint cell) {
+    const QSize size = viewport()->size();
+    auto keep = [](QScrollBar* bar, double from, double to, int extent) {
+        if (from < bar->value())
+            bar->setValue(int(std::floor(from)));
+        else if (to > bar->value() + extent)
+            bar->setValue(int(std::ceil(to)) - extent);
+    };
+    keep(horizontalScrollBar(), cell.x() * cellPixels(), (cell.x() + 1) * cellPixels(),
+         size.width());
+    keep(verticalScrollBar(), cell.y() * cellPixels(), (cell.y() + 1) * cellPixels(),
+         size.height());
 }
 
 void MapView::setMarkedCell(std::optional<QPoint> cell) {
@@ -313,6 +348,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton || (spaceHeld_ && event->button() == Qt::LeftButton)) {
         panFrom_ = pos;
         panButton_ = event->button();
+        pannedWithSpace_ = spaceHeld_;
         updatePanCursor();
         return;
     }
@@ -374,10 +410,13 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space) {
         if (!event->isAutoRepeat()) {
             spaceHeld_ = true;
+            pannedWithSpace_ = false;
             updatePanCursor();
         }
         return;
     }
+    if (tools_ && cursor_.keyPressed(*event))
+        return;
     QAbstractScrollArea::keyPressEvent(event);
 }
 
@@ -386,6 +425,9 @@ void MapView::keyReleaseEvent(QKeyEvent* event) {
         if (!event->isAutoRepeat()) {
             spaceHeld_ = false;
             updatePanCursor();
+            // A tap, not a hold for panning: the tool at the cursor, as Return.
+            if (tools_ && !pannedWithSpace_ && !(event->modifiers() & ~Qt::KeypadModifier))
+                cursor_.apply();
         }
         return;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor_core/ToolBox.h"
+#include "editor_window/KeyboardCursor.h"
 #include "editor_window/MapPainter.h"
 #include "editor_window/ZoomedCells.h"
 
@@ -20,6 +21,7 @@ class MapView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     MapView(const World& world, const TileArt& art, QWidget* parent = nullptr);
+    ~MapView() override;
 
     // The zoom steps, 25 % .. 400 %; 100 % is 30 pixels a cell.
     static const std::vector<double>& zoomSteps();
@@ -51,6 +53,12 @@ public:
     // Scrolls so that the map point (in cells) is in the middle of the view, as far as the map
     // allows.
     void centreOn(QPointF cell);
+    // Where a cell lies on the view (not its viewport), for the screen reader.
+    QRect cellRectOnView(QPoint cell) const;
+    // Scrolls as little as shows the whole cell.
+    void ensureCellVisible(QPoint cell);
+    // The keyboard's cell cursor: the marked cell, moved by the arrows.
+    KeyboardCursor& keyboardCursor() { return cursor_; }
     // The cell framed as the one being looked at (inspector, findings, go to); none clears it.
     void setMarkedCell(std::optional<QPoint> cell);
     std::optional<QPoint> markedCell() const { return marked_; }
@@ -73,6 +81,8 @@ Q_SIGNALS:
     void cellPressed(QPoint cell);
     // The cell under the mouse; none when it leaves the map.
     void hovered(std::optional<QPoint> cell);
+    // The keyboard's cursor moved to a cell.
+    void cursorMoved(QPoint cell);
     void viewChanged();
     void zoomChanged(double zoom);
 
@@ -119,6 +129,8 @@ private:
     Qt::MouseButtons pointerButtons_;
     Qt::KeyboardModifiers pointerKeys_;
     bool spaceHeld_ = false;
+    bool pannedWithSpace_ = false; // a Space held for panning is no tap that applies the tool
+    KeyboardCursor cursor_{*this};
     std::optional<QPoint> panFrom_;            // the pointer's last position while panning
     Qt::MouseButton panButton_ = Qt::NoButton; // the button whose release ends the panning
 };

@@ -10,6 +10,7 @@
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +93,7 @@ void PropertiesDock::showNothing() {
     cell_.reset();
     place_->setText(EditorTexts::noCellChosen());
     picture_->clear();
+    picture_->setAccessibleName(QCoreApplication::translate("PropertiesDock", "Картинка клетки"));
     terrain_->clear();
     character_->clear();
     kind_ = 0;
@@ -121,6 +123,10 @@ void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
     place_->setText(QStringLiteral("x %1, y %2").arg(x).arg(y));
     picture_->setPixmap(isEmptyHero(hero.Kind) ? terrainPicture(ground.Kind, art_)
                                                : heroPicture(hero.Kind, art_));
+    // The picture is read by what it shows.
+    picture_->setAccessibleName(
+        QCoreApplication::translate("PropertiesDock", "Картинка клетки: %1")
+            .arg(isEmptyHero(hero.Kind) ? terrainName(ground.Kind) : characterName(hero.Kind)));
     // The codes as the files hold them; an unknown code's name already gives it.
     terrain_->setText(terrainKind(ground.Kind) ? EditorTexts::kindWithCode()
                                                      .arg(terrainName(ground.Kind))

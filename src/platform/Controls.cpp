@@ -197,6 +197,11 @@ void ListBox::setLines(const QStringList& lines, QString (*shown)(const QString&
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        Q_EMIT DblClick();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before)
@@ -248,7 +253,8 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& text) : QToolButton(par
     setText(text);
     setFont(layoutFont());
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never by a click: a click leaves the focus where the player had it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
@@ -328,6 +334,15 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), frame_, event->rect());
     for (const Over& over : over_)
         over.bitmap.Draw(painter, over.x, over.y);
+    if (const QRect cell = cursorFrame ? cursorFrame() : QRect(); !cell.isEmpty()) {
+        // Black outside and yellow within: one of the two stands out on any tile.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(clr::clYellow, 1));
+        painter.drawRect(cell.adjusted(2, 2, -3, -3));
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -86,8 +86,8 @@ private:
 };
 
 // A list box: Click on a mouse click on an entry or a selection by keyboard, DblClick on a double
-// click anywhere on the list. As a Windows list box, it answers the left button alone: a right
-// or middle click neither selects nor raises anything.
+// click anywhere on the list or on Return. As a Windows list box, it answers the left button
+// alone: a right or middle click neither selects nor raises anything.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -192,6 +192,9 @@ public:
     // Called at the start of each paint, before the screen is shown (the window's repaint
     // handler hangs here).
     std::function<void()> onPaint;
+    // The keyboard's cell cursor, framed over everything else on the screen alone (never on
+    // the canvas); an empty rectangle when there is none.
+    std::function<QRect()> cursorFrame;
 
 Q_SIGNALS:
     void mouseDown(bf::TMouseButton button, unsigned shift, int x, int y);

@@ -131,13 +131,16 @@ TEST_F(Shell, ScrollingMovesTheControlsButNotTheSidePanel) {
     EXPECT_EQ(form->Panel2->geometry(), QRect(615, 0, 185, 600));
 }
 
-TEST_F(Shell, TabVisitsEachContainerInItsDesignedOrder) {
-    // Form: Panel1, Panel2, Buy_Panel, Panel4, Panel5, Info_Panel, Magazin. Panel1: Button1,
-    // Button2, (ProgressBar1), Button7. Panel2: ListBox1, ListBox2, (Panel3). Buy_Panel: Memo1,
-    // ListBox3. Info_Panel: Game_Info. Magazin: ListBox4 … ListBox7.
-    const QWidgetList designed = {form->Button1,  form->Button2,  form->Button7,  form->ListBox1,
-                                  form->ListBox2, form->Memo1,    form->ListBox3, form->Game_Info,
-                                  form->ListBox4, form->ListBox5, form->ListBox6, form->ListBox7};
+TEST_F(Shell, TabVisitsEachContainerInReadingOrder) {
+    // Each container's controls top to bottom and left to right: Panel1, Panel2, Buy_Panel,
+    // Panel4, Panel5, Info_Panel, Magazin, then the map; the speed buttons too, by Tab only.
+    const QWidgetList reading = {
+        form->Button1,      form->Button7,       form->SpeedButton2, form->SpeedButton3,
+        form->Button2,      form->SpeedButton4,  form->SpeedButton1, form->ListBox1,
+        form->ListBox2,     form->ListBox3,      form->Memo1,        form->SpeedButton5,
+        form->SpeedButton6, form->SpeedButton7,  form->SpeedButton8, form->Game_Info,
+        form->SpeedButton9, form->ListBox4,      form->ListBox5,     form->ListBox6,
+        form->ListBox7,     form->SpeedButton10, form->PaintBox1};
     QWidgetList chain;
     QWidget* w = form->Button1;
     do {
@@ -145,17 +148,18 @@ TEST_F(Shell, TabVisitsEachContainerInItsDesignedOrder) {
             chain << w;
         w = w->nextInFocusChain();
     } while (w != form->Button1);
-    EXPECT_EQ(chain, designed);
+    EXPECT_EQ(chain, reading);
     EXPECT_TRUE(form->Game_Info->tabChangesFocus());
     EXPECT_TRUE(form->Memo1->tabChangesFocus());
+    EXPECT_FALSE(form->SpeedButton1->focusPolicy() & Qt::ClickFocus); // a click keeps the focus
 }
 
-TEST_F(Shell, TabFromLoadGoesToExitThenSave) {
+TEST_F(Shell, TheMenuHasTheFocusAtTheStartAndTabGoesDownIt) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Button1->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
     QTest::keyClick(form->Button1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Button2);
-    QTest::keyClick(form->Button2, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->Button7);
+    QTest::keyClick(form->Button7, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->SpeedButton2);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Middle clicks on the information text of the real game under Xvfb, pasting the X selection
 with nobody owning it, then owned by xclip with an image, a text and a huge text: the game lives
-on, the memo stays editable and takes only plain text, bounded."""
+on and the text, read-only, stays as the game wrote it."""
 
 import os
 import struct
@@ -14,7 +14,6 @@ from xgame import Failure, XSession, poll
 from yard import ACCOSTED, CANNABIS, Game, game_arguments
 
 SMOKE_ENTRY = 0  # "Покурить" in data/menu_t1.txt
-PASTE_LIMIT = 32 * 1024  # characters a memo holds after a paste
 PASTED = "вставка"
 SMOKED = ("Куря ганджу, иммунитет вашего организма растет - Здоровье +5.И учителя уважают ваш "
           "выбор Авторитет +1")
@@ -120,7 +119,7 @@ def main():
             middle_click(game)
             text = read_memo(game)
             owner.terminate()
-            if PASTED not in text or text.replace(PASTED, "", 1) != said:
+            if text != said:
                 raise Failure(f"pasting {PASTED!r} gave {text!r}")
 
             step = "paste a huge text"
@@ -129,9 +128,8 @@ def main():
             middle_click(game)
             text = read_memo(game)
             owner.terminate()
-            if len(text) != PASTE_LIMIT or not text.startswith(said[:20]):
-                raise Failure(f"after pasting a huge text the memo holds {len(text)} characters,"
-                              f" not {PASTE_LIMIT}")
+            if text != said:
+                raise Failure(f"after pasting a huge text the memo holds {len(text)} characters")
         except Failure as failure:
             print(f"FAILED at {step}: {failure}", file=sys.stderr)
             if game.process.poll() is None:

@@ -142,6 +142,9 @@ TEST_F(EditorScreenTruth, ALockedCharactersLayerTakesNoValueFromTheInspector) {
     EXPECT_EQ(window->document().undoStack().count(), 1) << "only the placing";
     EXPECT_EQ(window->statusBar()->currentMessage(),
               QStringLiteral("Слой «Персонажи» заперт: правка не сделана"));
+    window->layers()->lock(Layer::Characters)->click();
+    click({8, 8});
+    EXPECT_EQ(world().Heroes[8][8].Money, money) << "the next gopnik has not the refused value";
 }
 
 TEST_F(EditorScreenTruth, AClickOnALayersNameMakesItActive) {
@@ -160,7 +163,8 @@ TEST_F(EditorScreenTruth, TheZoomBoxTakesATypedZoomAndCtrlSlashFitsTheMap) {
     const struct {
         const char* typed;
         double zoom;
-    } cases[] = {{"150", 1.5}, {"80 %", 0.8}, {"abc", 0.8}, {"1000", 4.0}, {"10", 0.25}};
+    } cases[] = {{"150", 1.5}, {"87,5", 0.875}, {"80 %", 0.8},
+                 {"abc", 0.8}, {"1000", 4.0},   {"10", 0.25}};
     for (const auto& c : cases) {
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));

@@ -6,6 +6,8 @@ Fails when
   (a text that was marked since and not translated, or an entry left over),
 - the English file has an entry unfinished, obsolete or vanished,
 - a translation's numbered arguments (%1 .. %99, %n) differ from its source's,
+- a text's context is a namespace's name (a tr() outside any class, which the program looks up
+  under another context than lupdate files it under),
 - a Cyrillic text stands in the sources unmarked: every string literal (adjacent literals joined)
   of src/ and tools/mapcheck/ holding a Cyrillic letter, comments aside, must be the source of an
   entry of the English file. Marked where it stands (tr, translate, QT_TRANSLATE_NOOP) it is one;
@@ -110,7 +112,14 @@ for context, message in messages(english):
         elif sorted(ARGUMENT.findall(form)) != sorted(ARGUMENT.findall(text)):
             failures.append(f'arguments differ: {context}: {text!r} -> {form!r}')
 
-# 3. No Cyrillic text outside the translation system.
+# 3. No context named after a namespace: lupdate gives one to a tr() it cannot tie to a class (a
+# function of that name outside any), while the program looks the text up under another name.
+for context in sorted({c for c, _ in messages(english)}):
+    if context.split('::')[-1][:1].islower():
+        failures.append(f'context {context!r} is a namespace: tr() outside a class; use '
+                        f'QCoreApplication::translate with a context of its own')
+
+# 4. No Cyrillic text outside the translation system.
 for path in sources():
     with open(path, encoding='utf-8') as f:
         for literal in literals(f.read()):
