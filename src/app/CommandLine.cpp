@@ -54,14 +54,14 @@ GameCommand parseGameCommand(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--help" || argument == u"-h")
-            return {GameCommand::Action::Help, {}, {}, language};
+            return {GameCommand::Action::Help, {}, language};
         if (argument == u"--lang" || argument.startsWith(u"--lang=")) {
             const QString value = argument == u"--lang"
                                       ? (i + 1 < arguments.size() ? arguments[++i] : QString())
                                       : argument.mid(7);
             language = languageArgument(value);
             if (!language)
-                return {GameCommand::Action::Usage, {}, {}, {}};
+                return {GameCommand::Action::Usage, {}, {}};
             continue;
         }
         if (!argument.startsWith(u'-') || argument == u"-") {
@@ -72,13 +72,13 @@ GameCommand parseGameCommand(const QStringList& arguments) {
         if (takesValue(option))
             ++i;
         else if (!isQtFlag(option))
-            return {GameCommand::Action::Usage, {}, {}};
+            return {GameCommand::Action::Usage, {}};
     }
     if (files.isEmpty())
-        return {GameCommand::Action::Play, {}, {}, language};
+        return {GameCommand::Action::Play, {}, language};
     if (files.size() != 2)
-        return {GameCommand::Action::Usage, {}, {}, language};
-    return {GameCommand::Action::Play, files[0], files[1], language};
+        return {GameCommand::Action::Usage, {}, language};
+    return {GameCommand::Action::Play, {files[0], files[1]}, language};
 }
 
 // The command line speaks English, the language of command lines; its translation names the

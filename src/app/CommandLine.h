@@ -1,6 +1,8 @@
 // The game's command line: nothing, or a territory file and a heroes file to load at start.
 #pragma once
 
+#include "world/WorldNames.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,8 +16,7 @@ struct GameCommand {
         Usage // print the usage line on standard error and end with 2
     };
     Action action = Action::Play;
-    QString territory; // both empty, or both given
-    QString heroes;
+    WorldFiles world;                // both empty, or both given
     std::optional<QString> language; // "--lang ru|en": this run's language
     friend bool operator==(const GameCommand&, const GameCommand&) = default;
 };

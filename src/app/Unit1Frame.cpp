@@ -13,9 +13,7 @@ namespace bf {
 void TForm1::LoadTextures() {
     for (std::size_t k = 0; k < Textures.size(); ++k) {
         Textures[k] = std::make_unique<TBitmap>();
-        const std::string_view name = TerrainKinds[k].texture;
-        Textures[k]->LoadFromFile(
-            dataFile(QString::fromLatin1(name.data(), qsizetype(name.size()))));
+        Textures[k]->LoadFromFile(dataFile(textureFileNames()[k]));
     }
 }
 

@@ -96,10 +96,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    RedrawAll();
-    Panel1->hide();
-    Panel2->show();
-    Timer1->setEnabled(true);
+    openGameView();
 }
 
 bool TForm1::LoadTerritory(const QString& fileName) {

@@ -9,14 +9,6 @@
 
 namespace bf {
 
-namespace {
-
-FileRequest request(const FilePlace& place) {
-    return {place.folder, place.name, mapFileFilters()};
-}
-
-} // namespace
-
 WorldPlaces::WorldPlaces(QSettings* settings, QString samplesFolder)
     : settings_(settings), samplesFolder_(std::move(samplesFolder)),
       lastFolder_(settings ? lastWorldsFolder(*settings) : QString()) {}
@@ -26,30 +18,30 @@ QString WorldPlaces::worldsFolder() const {
 }
 
 FileRequest WorldPlaces::openTerritory() const {
-    return request({worldsFolder(), {}});
+    return mapFileRequest({worldsFolder(), {}});
 }
 
 FileRequest WorldPlaces::openHeroes(const std::optional<QString>& territory) const {
-    return request(territory ? heroesToOpen(*territory) : FilePlace{worldsFolder(), {}});
+    return mapFileRequest(territory ? heroesToOpen(*territory) : FilePlace{worldsFolder(), {}});
 }
 
 FileRequest WorldPlaces::saveTerritory() const {
-    return request(placeOf(territory_, worldsFolder()));
+    return mapFileRequest(placeOf(files_.territory, worldsFolder()));
 }
 
 FileRequest WorldPlaces::saveHeroes(const std::optional<QString>& territory) const {
-    return request(territory ? heroesToSave(*territory, territory_, heroes_)
-                             : placeOf(heroes_, worldsFolder()));
+    return mapFileRequest(territory ? heroesToSave(*territory, files_.territory, files_.heroes)
+                                    : placeOf(files_.heroes, worldsFolder()));
 }
 
 void WorldPlaces::territoryUsed(const QString& path) {
-    territory_ = QFileInfo(path).absoluteFilePath();
-    remember(territory_);
+    files_.territory = QFileInfo(path).absoluteFilePath();
+    remember(files_.territory);
 }
 
 void WorldPlaces::heroesUsed(const QString& path) {
-    heroes_ = QFileInfo(path).absoluteFilePath();
-    remember(heroes_);
+    files_.heroes = QFileInfo(path).absoluteFilePath();
+    remember(files_.heroes);
 }
 
 void WorldPlaces::remember(const QString& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "world/WorldNames.h"
 
 #include <QSettings>
 #include <QString>
@@ -27,8 +28,8 @@ public:
     void territoryUsed(const QString& path);
     void heroesUsed(const QString& path);
     // Empty until a file was read or written.
-    const QString& territory() const { return territory_; }
-    const QString& heroes() const { return heroes_; }
+    const QString& territory() const { return files_.territory; }
+    const QString& heroes() const { return files_.heroes; }
 
 private:
     QString worldsFolder() const;
@@ -37,8 +38,7 @@ private:
     QSettings* settings_;
     QString samplesFolder_;
     QString lastFolder_;
-    QString territory_;
-    QString heroes_;
+    WorldFiles files_;
 };
 
 } // namespace bf

@@ -68,10 +68,11 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &Form1, [&application, &settingsProblem] {
                 application.dialogs().showMessage(settingsProblem);
             });
-        if (!command.territory.isEmpty()) {
+        if (!command.world.territory.isEmpty()) {
             // Once the window is up, so that a failure's box has it as its parent.
             QTimer::singleShot(0, &Form1, [&Form1, &command] {
-                Form1.guarded([&] { Form1.LoadMap(command.territory, command.heroes); });
+                Form1.guarded(
+                    [&] { Form1.LoadMap(command.world.territory, command.world.heroes); });
             });
         }
         QApplication::exec();

@@ -16,6 +16,17 @@ template <class Body> void forEachCell(CellRect cells, int originX, int originY,
 
 } // namespace
 
+const std::array<QString, 6>& textureFileNames() {
+    static const std::array<QString, 6> names = [] {
+        std::array<QString, 6> list;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            list[k] = QString::fromLatin1(TerrainKinds[k].texture.data(),
+                                          qsizetype(TerrainKinds[k].texture.size()));
+        return list;
+    }();
+    return names;
+}
+
 const std::array<QString, 16>& spriteFileNames() {
     static const std::array<QString, 16> names = [] {
         std::array<QString, 16> list;

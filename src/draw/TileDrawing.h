@@ -13,6 +13,9 @@ namespace bf {
 using TextureSet = std::array<std::unique_ptr<TBitmap>, 6>;
 using SpriteSet = std::array<std::unique_ptr<TBitmap>, 16>;
 
+// The six terrain tiles in Textures order, as the kind table names them ("texture1.bmp" ...).
+const std::array<QString, 6>& textureFileNames();
+
 // The sixteen character tiles in Sprites order: kind by kind, one per Facing 1..4 for the kinds
 // drawn by facing ("chuvak11.bmp" .. "chuvak14.bmp"), else one ("chuvak31.bmp").
 const std::array<QString, 16>& spriteFileNames();

@@ -128,43 +128,36 @@ void CellsCommand::undo() {
     document_.applyEdits(edits_, false);
 }
 
+// The stack merges only commands of one id, and so of one class.
+bool StrokeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const StrokeCommand*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    edits_.merge(next->edits_);
+    return true;
+}
+
 PaintStrokeCommand::PaintStrokeCommand(MapDocument& document, const Paint& paint,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document, paintText(paint)), stroke_(stroke) {
+    : StrokeCommand(document, paintText(paint), stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             paintCell(document, edits_, paint.at(cell.x(), cell.y()), cell.x(), cell.y());
     finish();
 }
 
-bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
-    const auto* next = static_cast<const PaintStrokeCommand*>(other);
-    if (next->stroke_ != stroke_)
-        return false;
-    edits_.merge(next->edits_);
-    return true;
-}
-
 EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
                                        const QList<QPoint>& cells, int stroke)
-    : CellsCommand(document, EditorTexts::eraserCommand().arg(layerName(layer))), stroke_(stroke) {
+    : StrokeCommand(document, EditorTexts::eraserCommand().arg(layerName(layer)), stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             eraseCell(document.world(), edits_, layer, cell.x(), cell.y());
     finish();
 }
 
-bool EraseStrokeCommand::mergeWith(const QUndoCommand* other) {
-    const auto* next = static_cast<const EraseStrokeCommand*>(other);
-    if (next->stroke_ != stroke_)
-        return false;
-    edits_.merge(next->edits_);
-    return true;
-}
-
 RectangleCommand::RectangleCommand(MapDocument& document, const Paint& paint, const QRect& rect)
     : CellsCommand(document, EditorTexts::rectangleCommand().arg(paintName(paint))) {
-    const QRect cells = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
+    const QRect cells = rect.intersected(mapCells());
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
             paintCell(document, edits_, paint.at(x, y), x, y);

@@ -41,9 +41,22 @@ protected:
     CellEdits edits_;
 };
 
-// Painting with the brush (tool B): the given cells, in order. Commands of the same stroke
-// merge into one step.
-class PaintStrokeCommand : public CellsCommand {
+// A stroke's segment: the segments of one stroke, each pushed as it is drawn, merge into one
+// step.
+class StrokeCommand : public CellsCommand {
+public:
+    bool mergeWith(const QUndoCommand* other) override;
+
+protected:
+    StrokeCommand(MapDocument& document, const QString& text, int stroke)
+        : CellsCommand(document, text), stroke_(stroke) {}
+
+private:
+    int stroke_;
+};
+
+// Painting with the brush (tool B): the given cells, in order.
+class PaintStrokeCommand : public StrokeCommand {
 public:
     PaintStrokeCommand(MapDocument& document, const Paint& paint, const QList<QPoint>& cells,
                        int stroke);
@@ -51,21 +64,13 @@ public:
                        int stroke)
         : PaintStrokeCommand(document, Paint(brush), cells, stroke) {}
     int id() const override { return PaintStrokeId; }
-    bool mergeWith(const QUndoCommand* other) override;
-
-private:
-    int stroke_;
 };
 
 // The eraser (tool E): on Characters the character goes; on Terrain the cell becomes Ground.
-class EraseStrokeCommand : public CellsCommand {
+class EraseStrokeCommand : public StrokeCommand {
 public:
     EraseStrokeCommand(MapDocument& document, Layer layer, const QList<QPoint>& cells, int stroke);
     int id() const override { return EraseStrokeId; }
-    bool mergeWith(const QUndoCommand* other) override;
-
-private:
-    int stroke_;
 };
 
 // The rectangle (tool P): every cell of rect (clipped to the map) painted with the brush.

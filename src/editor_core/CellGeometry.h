@@ -14,6 +14,11 @@ inline bool onMap(QPoint cell) {
     return cell.x() >= 0 && cell.x() < MapWidth && cell.y() >= 0 && cell.y() < MapHeight;
 }
 
+// Every cell of the map.
+inline QRect mapCells() {
+    return QRect(0, 0, MapWidth, MapHeight);
+}
+
 // The cell rectangle spanned by two corners, whichever corners they are.
 QRect cellRect(QPoint a, QPoint b);
 

@@ -17,7 +17,7 @@ namespace {
 const QString Magic = QStringLiteral("brakkenfold-stamp");
 const QString TerritoryHeader = QStringLiteral("territory");
 const QString HeroesHeader = QStringLiteral("heroes");
-const QString EmptyLine = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+const QString EmptyLine = QStringLiteral(BF_EMPTY_HERO_VALUES);
 const QChar Hole = QLatin1Char('.');
 // A stamp of the whole map with a character of the longest values on every cell, with room to
 // spare; a longer text is no stamp and is not split into lines.

@@ -19,37 +19,21 @@ QString LineTool::name() const {
     return EditorTexts::lineTool();
 }
 
-void LineTool::press(const CellEvent& event) {
-    if (event.button != Qt::LeftButton)
-        return;
-    from_ = event.cell;
-    to_ = event.cell;
-}
-
-void LineTool::move(const CellEvent& event) {
-    if (from_)
-        to_ = event.cell;
-}
-
-void LineTool::release(const CellEvent& event) {
-    if (!from_)
-        return;
-    const QPoint from = *from_;
-    from_.reset();
+void LineTool::finished(QPoint from, QPoint to) {
     const Brush brush = box_.brush();
-    QList<QPoint> cells = lineCells(from, event.cell);
+    QList<QPoint> cells = lineCells(from, to);
     cells.removeIf([](QPoint cell) { return !onMap(cell); });
     if (const auto refused = refusedCharacter(document_.world(), brush, cells))
         box_.refuse(*refused);
-    box_.push(lineCommand(document_, brush, from, event.cell));
+    box_.push(lineCommand(document_, brush, from, to));
 }
 
 ToolPreview LineTool::preview() const {
     const auto pointer = box_.pointer();
-    if (!from_ && !pointer)
+    if (!anchor() && !pointer)
         return {};
-    const QPoint from = from_.value_or(pointer->cell);
-    const QPoint to = from_ ? to_ : pointer->cell;
+    const QPoint from = anchor().value_or(pointer->cell);
+    const QPoint to = anchor() ? corner() : pointer->cell;
     const std::unique_ptr<CellsCommand> line(lineCommand(document_, box_.brush(), from, to));
     return brushPreview(document_, box_.brush(), lineCells(from, to), *line);
 }

@@ -3,24 +3,19 @@
 // line's cells that are not Ground as they are and names the first of them, as the brush does.
 #pragma once
 
-#include "editor_core/Tool.h"
+#include "editor_core/DragTool.h"
 
 namespace bf::editor {
 
-class LineTool : public Tool {
+class LineTool : public DragTool {
 public:
-    using Tool::Tool;
+    using DragTool::DragTool;
     QString name() const override;
     int key() const override { return Qt::Key_L; }
-    void press(const CellEvent& event) override;
-    void move(const CellEvent& event) override;
-    void release(const CellEvent& event) override;
-    void cancel() override { from_.reset(); }
     ToolPreview preview() const override;
 
 private:
-    std::optional<QPoint> from_;
-    QPoint to_;
+    void finished(QPoint from, QPoint to) override;
 };
 
 } // namespace bf::editor

@@ -47,7 +47,7 @@ MapDocument::MapDocument(QObject* parent) : QObject(parent) {
 MapDocument::~MapDocument() = default;
 
 bool MapDocument::saveNeedsNames() const {
-    return territoryFile_.isEmpty() || heroesFile_.isEmpty() || loadError_.has_value() ||
+    return files_.territory.isEmpty() || files_.heroes.isEmpty() || loadError_.has_value() ||
            !openedWhole_;
 }
 
@@ -113,8 +113,8 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
                                QList<Finding> findings, std::optional<QString> loadError) {
     spare_ = std::exchange(world_, std::move(world));
     occupiedKnown_ = false;
-    territoryFile_ = std::move(territory);
-    heroesFile_ = std::move(heroes);
+    files_.territory = std::move(territory);
+    files_.heroes = std::move(heroes);
     openFindings_ = std::move(findings);
     findings_ = openFindings_;
     loadError_ = std::move(loadError);
@@ -128,10 +128,10 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
 
 std::optional<FileError> MapDocument::save() {
     if (saveNeedsNames()) {
-        const QString file = territoryFile_.isEmpty() ? heroesFile_ : territoryFile_;
+        const QString file = files_.territory.isEmpty() ? files_.heroes : files_.territory;
         return saveError(file, EditorTexts::filesToNameAnew());
     }
-    return saveAs(territoryFile_, heroesFile_);
+    return saveAs(files_.territory, files_.heroes);
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
@@ -144,8 +144,8 @@ std::optional<FileError> MapDocument::saveAs(const QString& territory, const QSt
         return saveError(result.differences.first().file, EditorTexts::saveWouldReadOtherwise());
     if (!result.failures.isEmpty())
         return saveError(result.failures);
-    territoryFile_ = territory;
-    heroesFile_ = heroes;
+    files_.territory = territory;
+    files_.heroes = heroes;
     loadError_.reset();
     openedWhole_ = true;
     undo_.setClean();

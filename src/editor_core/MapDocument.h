@@ -7,6 +7,7 @@
 #include "findings/Finding.h"
 #include "world/FileCommit.h"
 #include "world/World.h"
+#include "world/WorldNames.h"
 
 #include <QList>
 #include <QObject>
@@ -41,8 +42,9 @@ public:
     const QUndoStack& undoStack() const { return undo_; }
 
     // Empty for a new world.
-    const QString& territoryFile() const { return territoryFile_; }
-    const QString& heroesFile() const { return heroesFile_; }
+    const WorldFiles& files() const { return files_; }
+    const QString& territoryFile() const { return files_.territory; }
+    const QString& heroesFile() const { return files_.heroes; }
     // True where "Сохранить" must ask for both names first: a new world, a pair whose heroes
     // load stopped at a value that is not a number (writing back would drop every character
     // after it), or one that was not a whole, clean map: with findings, or not as the game saves
@@ -115,8 +117,7 @@ private:
 
     std::unique_ptr<World> world_;
     std::unique_ptr<World> spare_; // the world replaced last, kept for the next open
-    QString territoryFile_;
-    QString heroesFile_;
+    WorldFiles files_;
     std::optional<QString> loadError_;
     bool openedWhole_ = true; // the files opened last were a whole, clean map
     QList<Finding> openFindings_;

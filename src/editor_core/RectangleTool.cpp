@@ -19,25 +19,9 @@ QString RectangleTool::name() const {
     return EditorTexts::rectangleTool();
 }
 
-void RectangleTool::press(const CellEvent& event) {
-    if (event.button != Qt::LeftButton)
-        return;
-    anchor_ = event.cell;
-    corner_ = event.cell;
-}
-
-void RectangleTool::move(const CellEvent& event) {
-    if (anchor_)
-        corner_ = event.cell;
-}
-
-void RectangleTool::release(const CellEvent& event) {
-    if (!anchor_)
-        return;
-    corner_ = event.cell;
-    const QRect dragged = cellRect(*anchor_, corner_);
-    const QRect rect = cells();
-    anchor_.reset();
+void RectangleTool::finished(QPoint from, QPoint to) {
+    const QRect dragged = cellRect(from, to);
+    const QRect rect = dragged.intersected(mapCells());
     if (rect.isEmpty())
         return;
     const Brush brush = box_.brush();
@@ -52,28 +36,23 @@ void RectangleTool::release(const CellEvent& event) {
     box_.push(rectangleCommand(document_, brush, dragged, box_.outline()));
 }
 
-void RectangleTool::cancel() {
-    anchor_.reset();
-}
-
 QRect RectangleTool::cells() const {
-    return anchor_ ? cellRect(*anchor_, corner_).intersected(QRect(0, 0, MapWidth, MapHeight))
-                   : QRect();
+    return anchor() ? cellRect(*anchor(), corner()).intersected(mapCells()) : QRect();
 }
 
 ToolPreview RectangleTool::preview() const {
     const auto& pointer = box_.pointer();
-    if (!anchor_ && !pointer)
+    if (!anchor() && !pointer)
         return {};
     // Before the press, the one cell a click would paint.
-    const QRect rect = anchor_ ? cellRect(*anchor_, corner_) : QRect(pointer->cell, QSize(1, 1));
+    const QRect rect = anchor() ? cellRect(*anchor(), corner()) : QRect(pointer->cell, QSize(1, 1));
     const std::unique_ptr<CellsCommand> paint(
         rectangleCommand(document_, box_.brush(), rect, box_.outline()));
     QList<QPoint> cells;
     if (box_.outline()) {
         cells = outlineCells(rect);
     } else {
-        const QRect onMap = rect.intersected(QRect(0, 0, MapWidth, MapHeight));
+        const QRect onMap = rect.intersected(mapCells());
         for (int x = onMap.left(); x <= onMap.right(); ++x)
             for (int y = onMap.top(); y <= onMap.bottom(); ++y)
                 cells.append(QPoint(x, y));

@@ -3,28 +3,24 @@
 // stops at the edge, an outline's sides past the edge are left out.
 #pragma once
 
-#include "editor_core/Tool.h"
+#include "editor_core/DragTool.h"
+
+#include <QRect>
 
 #include <QRect>
 
 namespace bf::editor {
 
-class RectangleTool : public Tool {
+class RectangleTool : public DragTool {
 public:
-    using Tool::Tool;
+    using DragTool::DragTool;
     QString name() const override;
     int key() const override { return Qt::Key_P; }
-    void press(const CellEvent& event) override;
-    void move(const CellEvent& event) override;
-    void release(const CellEvent& event) override;
-    void cancel() override;
     ToolPreview preview() const override;
 
 private:
+    void finished(QPoint from, QPoint to) override;
     QRect cells() const;
-
-    std::optional<QPoint> anchor_;
-    QPoint corner_;
 };
 
 } // namespace bf::editor

@@ -19,11 +19,11 @@ std::int32_t codeAt(const World& world, Layer layer, int x, int y) {
 } // namespace
 
 std::vector<bool> sameCells(const World& world, Layer layer, QPoint start, bool connected) {
-    std::vector<bool> mask(std::size_t(MapWidth * MapHeight));
+    std::vector<bool> mask(std::size_t(MapWidth * GridHeight));
     if (!onMap(start))
         return mask;
     const std::int32_t code = codeAt(world, layer, start.x(), start.y());
-    const auto index = [](QPoint p) { return std::size_t(p.x() * MapHeight + p.y()); };
+    const auto index = [](QPoint p) { return std::size_t(cellIndex(p.x(), p.y())); };
     if (!connected) {
         for (int x = 0; x < MapWidth; ++x)
             for (int y = 0; y < MapHeight; ++y)

@@ -10,7 +10,7 @@
 
 namespace bf::editor {
 
-// Marked x * 100 + y; all unmarked for a cell off the map. Only those 4-connected to start
+// Marked by cellIndex; all unmarked for a cell off the map. Only those 4-connected to start
 // when `connected`, else every such cell of the map.
 std::vector<bool> sameCells(const World& world, Layer layer, QPoint start, bool connected);
 

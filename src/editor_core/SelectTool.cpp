@@ -13,34 +13,20 @@ QString SelectTool::name() const {
     return EditorTexts::selectTool();
 }
 
-void SelectTool::press(const CellEvent& event) {
-    if (event.button != Qt::LeftButton)
-        return;
-    anchor_ = event.cell;
-    corner_ = event.cell;
+void SelectTool::started(const CellEvent& event) {
     mode_ = selectionMode(event.modifiers);
 }
 
-void SelectTool::move(const CellEvent& event) {
-    if (anchor_)
-        corner_ = event.cell;
-}
-
-void SelectTool::release(const CellEvent& event) {
-    if (!anchor_)
-        return;
-    corner_ = event.cell;
+void SelectTool::finished(QPoint from, QPoint to) {
     Selection selection = box_.selection();
-    selection.apply(mode_, cellRect(*anchor_, corner_));
-    anchor_.reset();
+    selection.apply(mode_, cellRect(from, to));
     box_.setSelection(selection);
 }
 
 ToolPreview SelectTool::preview() const {
     ToolPreview preview;
-    if (anchor_)
-        preview.cells =
-            QRegion(cellRect(*anchor_, corner_).intersected(QRect(0, 0, MapWidth, MapHeight)));
+    if (anchor())
+        preview.cells = QRegion(cellRect(*anchor(), corner()).intersected(mapCells()));
     return preview;
 }
 

@@ -1,6 +1,7 @@
 // Selected cells as a region of cell rectangles.
 #include "editor_core/Selection.h"
 
+#include "editor_core/CellGeometry.h"
 #include "world/World.h"
 
 namespace bf::editor {
@@ -38,12 +39,12 @@ QRegion regionOfCells(const std::vector<bool>& mask) {
     std::vector<QRect> runs;
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth;) {
-            if (!mask[std::size_t(x * MapHeight + y)]) {
+            if (!mask[std::size_t(cellIndex(x, y))]) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < MapWidth && mask[std::size_t(x * MapHeight + y)])
+            while (x < MapWidth && mask[std::size_t(cellIndex(x, y))])
                 ++x;
             runs.emplace_back(left, y, x - left, 1);
         }
@@ -57,7 +58,7 @@ void Selection::apply(SelectionMode mode, const QRect& rect) {
 }
 
 void Selection::applyRegion(SelectionMode mode, const QRegion& cells) {
-    const QRegion part = cells.intersected(QRect(0, 0, MapWidth, MapHeight));
+    const QRegion part = cells.intersected(mapCells());
     switch (mode) {
     case SelectionMode::Replace:
         cells_ = part;

@@ -11,7 +11,7 @@
 
 namespace bf::editor {
 
-// The cells of the map marked in `mask` (indexed x * 100 + y) as a region.
+// The cells of the map marked in `mask` (indexed by cellIndex) as a region.
 QRegion regionOfCells(const std::vector<bool>& mask);
 
 // How a rectangle dragged with R changes the selection, from the keys held at the press.

@@ -30,8 +30,7 @@ EditorCommand readCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(version)) {
         command.action = EditorCommand::Action::Version;
     } else if (const QStringList files = parser.positionalArguments(); files.size() == 2) {
-        command.territory = files[0];
-        command.heroes = files[1];
+        command.world = {files[0], files[1]};
     } else if (files.size() == 1) {
         command = oneFileWorld(files[0]);
     } else if (!files.isEmpty()) {
@@ -76,8 +75,8 @@ EditorCommand oneFileWorld(const QString& file) {
                 .arg(name, QDir::toNativeSeparators(partnerPath));
         return command;
     }
-    command.territory = !heroes.isEmpty() ? file : partnerPath;
-    command.heroes = !heroes.isEmpty() ? partnerPath : file;
+    command.world.territory = !heroes.isEmpty() ? file : partnerPath;
+    command.world.heroes = !heroes.isEmpty() ? partnerPath : file;
     return command;
 }
 

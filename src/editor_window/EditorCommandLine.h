@@ -1,6 +1,8 @@
 // The editor's command line: a pair of map files to open, or a question about the program.
 #pragma once
 
+#include "world/WorldNames.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,8 +13,7 @@ struct EditorCommand {
     enum class Action { Edit, Help, Version, Wrong };
     Action action = Action::Edit;
     // Edit: the pair to open, both or neither.
-    QString territory;
-    QString heroes;
+    WorldFiles world;
     // Edit: why the one file given (as the desktop hands over a file) makes no pair, told in a
     // box once the window is up; the editor then starts with a new world.
     QString missing;

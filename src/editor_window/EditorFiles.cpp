@@ -18,14 +18,6 @@ using namespace bf::editor; // the document, commands and tools this window show
 
 using namespace MapFileTexts; // the game's own dialog titles
 
-namespace {
-
-FileRequest request(const FilePlace& place) {
-    return {place.folder, place.name, mapFileFilters()};
-}
-
-} // namespace
-
 void EditorWindow::newWorld() {
     if (!settleChanges())
         return;
@@ -42,10 +34,12 @@ void EditorWindow::closeWorld() {
 void EditorWindow::openAsked() {
     if (!settleChanges())
         return;
-    const auto territory = dialogs_.openFile(OpenTerritoryTitle(), request({worldsFolder(), {}}));
+    const auto territory =
+        dialogs_.openFile(OpenTerritoryTitle(), mapFileRequest({worldsFolder(), {}}));
     if (!territory)
         return;
-    const auto heroes = dialogs_.openFile(OpenHeroesTitle(), request(heroesToOpen(*territory)));
+    const auto heroes =
+        dialogs_.openFile(OpenHeroesTitle(), mapFileRequest(heroesToOpen(*territory)));
     if (!heroes)
         return;
     openWorld(*territory, *heroes);
@@ -77,12 +71,12 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     const auto territory = dialogs_.saveFile(
-        SaveTerritoryTitle(), request(placeOf(document_.territoryFile(), newWorldFolder())));
+        SaveTerritoryTitle(), mapFileRequest(placeOf(document_.territoryFile(), newWorldFolder())));
     if (!territory)
         return false;
     const auto heroes = dialogs_.saveFile(
-        SaveHeroesTitle(),
-        request(heroesToSave(*territory, document_.territoryFile(), document_.heroesFile())));
+        SaveHeroesTitle(), mapFileRequest(heroesToSave(*territory, document_.territoryFile(),
+                                                       document_.heroesFile())));
     if (!heroes || !overwriteAllowed(*territory, *heroes))
         return false;
     if (const auto failure = document_.saveAs(*territory, *heroes)) {

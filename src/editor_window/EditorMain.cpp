@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
                 return;
             if (!command.missing.isEmpty())
                 application.dialogs().showMessage(command.missing);
-            else if (!command.territory.isEmpty())
-                window.openWorld(command.territory, command.heroes);
+            else if (!command.world.territory.isEmpty())
+                window.openWorld(command.world.territory, command.world.heroes);
         });
     });
     return QApplication::exec();

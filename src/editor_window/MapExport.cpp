@@ -1,6 +1,7 @@
 // Drawing the map into a picture and writing it as PNG.
 #include "editor_window/MapExport.h"
 
+#include "editor_core/CellGeometry.h"
 #include "editor_window/MapPainter.h"
 #include "editor_window/ZoomedCells.h"
 #include "platform_core/WholeFile.h"
@@ -17,7 +18,7 @@ QSize exportSize(const QRect& cells, int zoomPercent) {
 }
 
 QImage mapImage(const World& world, const TileArt& art, const QRegion& cells, int zoomPercent) {
-    const QRect box = cells.boundingRect().intersected(QRect(0, 0, MapWidth, MapHeight));
+    const QRect box = cells.boundingRect().intersected(editor::mapCells());
     const QSize size = exportSize(box, zoomPercent);
     if (box.isEmpty() || zoomPercent < ExportZoomMin || zoomPercent > ExportZoomMax ||
         qint64(size.width()) * size.height() > ExportPixelsMax)

@@ -1,6 +1,8 @@
 // The editor's map painting over the game's tile drawing.
 #include "editor_window/MapPainter.h"
 
+#include "world/PlayerStart.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <utility>
@@ -57,10 +59,11 @@ void paintWanderer(QPainter& painter, int left, int top) {
 
 namespace {
 
-// The player starts on cell (0, 0): a yellow pennant in its corner, so that nobody walls the
-// start in by chance. The middle of the cell shows its tile as ever.
+// The player starts on cell (StartX, StartY): a yellow pennant in its corner, so that nobody walls
+// the start in by chance. The middle of the cell shows its tile as ever.
 void paintStartMark(QPainter& painter) {
-    const QPolygonF pennant({QPointF(0, 0), QPointF(12, 0), QPointF(0, 12)});
+    const QPointF corner(StartX * CellSize, StartY * CellSize);
+    const QPolygonF pennant({corner, corner + QPointF(12, 0), corner + QPointF(0, 12)});
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(StartInk);
     painter.drawPolygon(pennant);
@@ -144,7 +147,8 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
         if (!std::exchange(saved, true))
             painter.save();
     };
-    if (look.startMark && cells.left == 0 && cells.top == 0) {
+    if (look.startMark && cells.left <= StartX && StartX < cells.left + cells.width &&
+        cells.top <= StartY && StartY < cells.top + cells.height) {
         save();
         painter.setRenderHint(QPainter::Antialiasing);
         paintStartMark(painter);

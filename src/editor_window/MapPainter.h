@@ -16,7 +16,7 @@ void paintWanderer(QPainter& painter, int left, int top);
 
 struct MapLook {
     bool grid = false;
-    // The mark of the player's start on cell (0, 0): on the map, not on a picture of one cell.
+    // The mark of the player's start on its cell: on the map, not on a picture of one cell.
     bool startMark = false;
     // How much of each layer shows (Слои): 1 whole, less dimmed, 0 hidden. Hidden terrain
     // leaves the cells a plain grey.

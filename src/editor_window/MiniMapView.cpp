@@ -2,6 +2,7 @@
 #include "editor_window/MiniMapView.h"
 
 #include "draw/MiniMapFrame.h"
+#include "editor_core/CellGeometry.h"
 #include "editor_window/MapPainter.h"
 
 #include <QMouseEvent>
@@ -84,7 +85,7 @@ void MiniMapView::refreshCells(const QList<QPoint>& cells) {
     QRect pixels;
     for (const QPoint cell : cells)
         pixels |= QRect(cell, QSize(2, 2));
-    pixels &= QRect(0, 0, MapWidth, MapHeight);
+    pixels &= editor::mapCells();
     if (pixels.isEmpty())
         return;
     auto* const bits = reinterpret_cast<QRgb*>(overview_.bits());

@@ -1,17 +1,13 @@
 // The worlds opened or saved last, newest first, kept in the settings for the File menu.
 #pragma once
 
+#include "world/WorldNames.h"
+
 #include <QList>
 #include <QSettings>
 #include <QString>
 
 namespace bf::editor_window {
-
-struct WorldFiles {
-    QString territory;
-    QString heroes;
-    friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
-};
 
 // The File menu's line for a world: both names and the folder they are in ("~" for the home
 // folder), each file with its own folder where they differ; long folders shortened in the middle.

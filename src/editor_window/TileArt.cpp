@@ -14,10 +14,8 @@ TileArt loadTileArt(const QString& dataDir) {
             art.failures << *failure;
         slot->setTransparent(transparent);
     };
-    for (std::size_t k = 0; k < art.textures.size(); ++k) {
-        const std::string_view name = TerrainKinds[k].texture;
-        load(art.textures[k], QString::fromLatin1(name.data(), qsizetype(name.size())), false);
-    }
+    for (std::size_t k = 0; k < art.textures.size(); ++k)
+        load(art.textures[k], textureFileNames()[k], false);
     for (std::size_t k = 0; k < art.sprites.size(); ++k)
         load(art.sprites[k], spriteFileNames()[k], true);
     return art;

@@ -51,7 +51,7 @@ FileText textOf(const QString& name, const QByteArray& bytes, qsizetype keep) {
 }
 
 // The reports on the bytes, as a load of them would tell them.
-QList<Finding> reportsOn(const World& world, const PairNames& names, const QByteArray* territory,
+QList<Finding> reportsOn(const World& world, const WorldFiles& names, const QByteArray* territory,
                          const QByteArray* heroes, const ReportTexts& texts) {
     auto scratch = std::make_unique<World>();
     std::copy(&world.Territory[0][0], &world.Territory[0][0] + MapWidth * GridHeight,
@@ -100,7 +100,7 @@ QList<Finding> foreignBytes(const FileText* territory, const FileText* heroes,
     return foreign;
 }
 
-QList<Finding> readBackDifferences(const World& world, const PairNames& names,
+QList<Finding> readBackDifferences(const World& world, const WorldFiles& names,
                                    const QByteArray* territory, const QByteArray* heroes,
                                    const ReportTexts& texts) {
     auto back = std::make_unique<World>();
@@ -150,7 +150,7 @@ QList<Finding> readBackDifferences(const World& world, const PairNames& names,
     return reportsOn(world, names, territory, heroes, texts) + cells;
 }
 
-PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts,
+PairSave savePair(const World& world, const WorldFiles& names, const ReportTexts& texts,
                   const UnsafeSave& unsafe) {
     std::optional<QByteArray> territory;
     std::optional<QByteArray> heroes;

@@ -9,6 +9,7 @@
 #include "platform_core/WholeFile.h"
 #include "world/FileCommit.h"
 #include "world/World.h"
+#include "world/WorldNames.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,12 +34,6 @@ std::optional<FileText> readMapFile(const QString& name, qsizetype keep, ReadFai
 QList<Finding> foreignBytes(const FileText* territory, const FileText* heroes,
                             const QList<Finding>& findings, const ReportTexts& texts);
 
-// The files a save writes; an empty name is not written.
-struct PairNames {
-    QString territory;
-    QString heroes;
-};
-
 struct PairSave {
     QList<Finding> differences;  // the save read back otherwise: nothing was written
     QList<SaveFailure> failures; // nothing was replaced
@@ -49,13 +44,14 @@ struct PairSave {
 // own terrain), would hold other than `world` on the map: the reports on the bytes that tell why,
 // then each cell that differs. Kind 0, which the writer saves as Ground, is no difference: it is
 // told when it is read.
-QList<Finding> readBackDifferences(const World& world, const PairNames& names,
+QList<Finding> readBackDifferences(const World& world, const WorldFiles& names,
                                    const QByteArray* territory, const QByteArray* heroes,
                                    const ReportTexts& texts);
 
-// The named files as the game's writers write `world`, read back first and committed together
-// (see commitFiles) only when they read back as `world`; `unsafe` as commitFiles tells it.
-PairSave savePair(const World& world, const PairNames& names, const ReportTexts& texts,
+// The named files (an empty name is not written) as the game's writers write `world`, read back
+// first and committed together (see commitFiles) only when they read back as `world`; `unsafe`
+// as commitFiles tells it.
+PairSave savePair(const World& world, const WorldFiles& names, const ReportTexts& texts,
                   const UnsafeSave& unsafe = {});
 
 } // namespace bf::findings

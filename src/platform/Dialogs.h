@@ -1,6 +1,8 @@
 // Modal boxes and file dialogs, behind a seam that tests answer and record.
 #pragma once
 
+#include "platform_core/FileRequest.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,16 +16,6 @@ namespace bf {
 
 // The answer to "save the changes first?".
 enum class SaveChoice { Save, Discard, Cancel };
-
-// Where a file dialog starts and what it lists: the folder shown first and the file name
-// proposed (empty: the dialog's own choice), and the name filters, the first one chosen (none:
-// every file).
-struct FileRequest {
-    QString folder;
-    QString name;
-    QStringList filters;
-    friend bool operator==(const FileRequest&, const FileRequest&) = default;
-};
 
 class Dialogs {
 public:

@@ -21,13 +21,17 @@ bool scrollView(StepDirection direction, std::int32_t& viewX, std::int32_t& view
     return true;
 }
 
-EdgeBands edgeBandsAt(int x, int y) {
+EdgeBands bandsOf(int x, int y, int lowX, int highX, int lowY, int highY) {
     EdgeBands bands;
-    bands.right = x > 580;
-    bands.left = x < 50;
-    bands.down = y > 550;
-    bands.up = y < 50;
+    bands.right = x > highX;
+    bands.left = x < lowX;
+    bands.down = y > highY;
+    bands.up = y < lowY;
     return bands;
+}
+
+EdgeBands edgeBandsAt(int x, int y) {
+    return bandsOf(x, y, 50, 580, 50, 550);
 }
 
 int minimapCell(int pixel) {

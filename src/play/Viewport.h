@@ -25,6 +25,10 @@ struct EdgeBands {
 };
 EdgeBands edgeBandsAt(int x, int y);
 
+// The bands of a point (x, y): right past highX, left before lowX, down past highY, up before
+// lowY.
+EdgeBands bandsOf(int x, int y, int lowX, int highX, int lowY, int highY);
+
 // A minimap coordinate as a map column or row: a drag with a button held reports positions
 // outside the minimap, which must not leave the grid.
 int minimapCell(int pixel);

@@ -62,12 +62,7 @@ Arrival arrivalOn(std::int32_t terrain) {
 EdgeBands autoScrollBands(int x, int y) {
     const int column = x / CellSize;
     const int row = y / CellSize;
-    EdgeBands bands;
-    bands.right = column > 16;
-    bands.left = column < 4;
-    bands.down = row > 16;
-    bands.up = row < 4;
-    return bands;
+    return bandsOf(column, row, 4, 16, 4, 16);
 }
 
 } // namespace bf

@@ -14,7 +14,8 @@ namespace {
 
 using Slots = std::array<std::int32_t, HeroesSlots>;
 
-constexpr QByteArrayView EmptyLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+// The empty element's line as text mode reads it.
+constexpr QByteArrayView EmptyLine = BF_EMPTY_HERO_VALUES "\n";
 
 // Commas and line ends separate values. (A NUL byte is no separator: the split stops at it, as
 // a C string ends there.)
@@ -166,8 +167,10 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
-    for (const HeroField& field : HeroFileFields)
-        field.set(h, s[std::size_t(field.column)]);
+    // Expanded from the list rather than looped over HeroFileFields: the reader's inner step.
+#define BF_TAKE(field, column, copy) h.field = s[column];
+    BF_HERO_FILE_FIELDS(BF_TAKE)
+#undef BF_TAKE
     applyPresetStandings(h);
 }
 

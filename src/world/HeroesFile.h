@@ -55,11 +55,13 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 // the next line of the file.
 inline std::array<std::int32_t, HeroesSlots> heroLineValues(const Hero& h, std::int32_t nextKind) {
     std::array<std::int32_t, HeroesSlots> values{};
-    for (const HeroField& field : HeroFileFields) {
-        values[field.column] = field.get(h);
-        if (field.copyColumn >= 0)
-            values[field.copyColumn] = values[field.column];
-    }
+    // Expanded from the list rather than looped over HeroFileFields: the writer's inner step.
+#define BF_PUT(field, column, copy)                                                                \
+    values[column] = h.field;                                                                      \
+    if constexpr (copy >= 0)                                                                       \
+        values[std::size_t(copy)] = h.field;
+    BF_HERO_FILE_FIELDS(BF_PUT)
+#undef BF_PUT
     values[NextKindColumn] = nextKind;
     return values;
 }
@@ -71,10 +73,14 @@ void storeHeroLine(Hero& hero, const std::array<std::int32_t, HeroesSlots>& valu
 // four of [0..4] 0. Other kinds keep theirs.
 void applyPresetStandings(Hero& hero);
 
+// The values of an element without a character as the game's writer puts them: fifteen zeros,
+// one column fewer than a character's line. A macro, so that the line ends join it as literals.
+#define BF_EMPTY_HERO_VALUES "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+
 namespace detail {
 
 // The empty element's line as the file holds it, CR LF included.
-inline constexpr std::string_view EmptyHeroLine = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+inline constexpr std::string_view EmptyHeroLine = BF_EMPTY_HERO_VALUES "\r\n";
 // The most one column can take: every line sixteen times "-2147483648," with CR LF in place of
 // the last comma.
 inline constexpr qsizetype HeroColumnRoom = GridHeight * (HeroesSlots * 12 + 1);
@@ -91,9 +97,11 @@ inline char* putValues(char* p, const std::array<std::int32_t, HeroesSlots>& val
 // A line too long for the reader gets 0 in the columns the reader skips (6, 8 and 10), which
 // often makes it short enough to read back whole.
 inline void zeroSkippedColumns(std::array<std::int32_t, HeroesSlots>& values) {
-    for (const HeroField& field : HeroFileFields)
-        if (field.copyColumn >= 0)
-            values[field.copyColumn] = 0;
+#define BF_ZERO(field, column, copy)                                                               \
+    if constexpr (copy >= 0)                                                                       \
+        values[std::size_t(copy)] = 0;
+    BF_HERO_FILE_FIELDS(BF_ZERO)
+#undef BF_ZERO
     values[NextKindColumn] = 0;
 }
 

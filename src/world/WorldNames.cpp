@@ -21,6 +21,10 @@ QStringList mapFileFilters() {
             QCoreApplication::translate("WorldNames", "Все файлы (*)")};
 }
 
+FileRequest mapFileRequest(const FilePlace& place) {
+    return {place.folder, place.name, mapFileFilters()};
+}
+
 namespace {
 
 // The name with its base's ending `from` (in one of its three letter cases) turned into `to`.

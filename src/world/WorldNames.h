@@ -2,6 +2,8 @@
 // game and the editor propose them in their file dialogs.
 #pragma once
 
+#include "platform_core/FileRequest.h"
+
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -10,6 +12,13 @@ namespace bf {
 
 // A kind's name of the kind tables as the programs show it, in the run's language.
 QString kindName(std::string_view name);
+
+// A world's two files, by path or name; empty for one not chosen yet.
+struct WorldFiles {
+    QString territory;
+    QString heroes;
+    friend bool operator==(const WorldFiles&, const WorldFiles&) = default;
+};
 
 // The name filters of every map file dialog, the first one chosen.
 QStringList mapFileFilters();
@@ -33,6 +42,9 @@ struct FilePlace {
     QString name;
     friend bool operator==(const FilePlace&, const FilePlace&) = default;
 };
+
+// A map file dialog started at place, listing the map files first.
+FileRequest mapFileRequest(const FilePlace& place);
 
 // Where the first open dialog starts: the folder of the last world opened or saved while it is
 // still there, else the working folder when it holds map files, else the sample worlds' folder.

@@ -1,5 +1,5 @@
-// The edit commands: exact undo and redo, strokes as one step, the fill's region, rectangles,
-// lines, and characters kept on Ground.
+// The cell commands: exact undo and redo, strokes as one step, the fill's region, rectangles
+// and characters kept on Ground.
 #include "EditorFixture.h"
 
 #include "editor_core/CellCommands.h"
@@ -13,7 +13,7 @@
 namespace bf::editor::test {
 namespace {
 
-class EditCommands : public EditorTest {
+class CellCommands : public EditorTest {
 protected:
     void SetUp() override {
         // A walled room (2..6, 2..6) with a gopnik inside, a dealer outside, a poop cell, and
@@ -125,7 +125,7 @@ const EditCase EditCases[] = {
      }},
 };
 
-class EveryEdit : public EditCommands, public testing::WithParamInterface<EditCase> {};
+class EveryEdit : public CellCommands, public testing::WithParamInterface<EditCase> {};
 
 TEST_P(EveryEdit, UndoAndRedoGiveBackExactlyTheWorldBeforeAndAfter) {
     const auto before = copyOf(world());
@@ -163,10 +163,10 @@ TEST_P(EveryEdit, NoCharacterIsLeftOnAnythingButGround) {
             EXPECT_TRUE(isEmptyHero(hero(x, y)) || terrain(x, y) == Ground) << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(EditCommands, EveryEdit, testing::ValuesIn(EditCases),
+INSTANTIATE_TEST_SUITE_P(CellCommands, EveryEdit, testing::ValuesIn(EditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditCommands, AnEditThatChangesNothingLeavesNoStep) {
+TEST_F(CellCommands, AnEditThatChangesNothingLeavesNoStep) {
     push(new PaintStrokeCommand(doc, GroundBrush, {{0, 0}, {1, 1}}, 1));
     push(new FillCommand(doc, NerdBrush, {3, 2})); // a wall: no empty Ground to fill
     push(new EraseStrokeCommand(doc, Layer::Characters, {{0, 0}}, 2));
@@ -174,7 +174,7 @@ TEST_F(EditCommands, AnEditThatChangesNothingLeavesNoStep) {
     EXPECT_TRUE(doc.isClean());
 }
 
-TEST_F(EditCommands, AStrokeIsOneStepAndTheNextStrokeAnother) {
+TEST_F(CellCommands, AStrokeIsOneStepAndTheNextStrokeAnother) {
     const auto before = copyOf(world());
     push(new PaintStrokeCommand(doc, WallBrush, {{30, 30}}, 1));
     push(new PaintStrokeCommand(doc, WallBrush, {{30, 31}, {30, 32}}, 1));
@@ -195,7 +195,7 @@ TEST_F(EditCommands, AStrokeIsOneStepAndTheNextStrokeAnother) {
     EXPECT_TRUE(doc.isClean());
 }
 
-TEST_F(EditCommands, AStrokeThatPassesACellTwiceUndoesToItsFirstState) {
+TEST_F(CellCommands, AStrokeThatPassesACellTwiceUndoesToItsFirstState) {
     const auto before = copyOf(world());
     // Wall removes the gopnik; erasing the wall in the same stroke does not bring it back.
     push(new PaintStrokeCommand(doc, WallBrush, {{4, 4}}, 1));
@@ -206,7 +206,7 @@ TEST_F(EditCommands, AStrokeThatPassesACellTwiceUndoesToItsFirstState) {
     EXPECT_TRUE(sameWorld(*before, world()));
 }
 
-TEST_F(EditCommands, TerrainOtherThanGroundUnderACharacterRemovesItInTheSameStep) {
+TEST_F(CellCommands, TerrainOtherThanGroundUnderACharacterRemovesItInTheSameStep) {
     push(new PaintStrokeCommand(doc, {Layer::Terrain, Cannabis}, {{10, 10}}, 1));
     EXPECT_EQ(terrain(10, 10), Cannabis);
     EXPECT_EQ(hero(10, 10), NoHero);
@@ -216,13 +216,13 @@ TEST_F(EditCommands, TerrainOtherThanGroundUnderACharacterRemovesItInTheSameStep
     EXPECT_EQ(world().Heroes[10][10].Money, 77);
 }
 
-TEST_F(EditCommands, GroundPaintedUnderACharacterKeepsIt) {
+TEST_F(CellCommands, GroundPaintedUnderACharacterKeepsIt) {
     push(new PaintStrokeCommand(doc, GroundBrush, {{10, 10}, {9, 9}}, 1));
     EXPECT_EQ(hero(10, 10), Dealer);
     EXPECT_EQ(terrain(9, 9), Ground); // the unknown code is painted over
 }
 
-TEST_F(EditCommands, CharactersArePlacedOnlyOnGroundAndKeepTheSameKindsValues) {
+TEST_F(CellCommands, CharactersArePlacedOnlyOnGroundAndKeepTheSameKindsValues) {
     push(new RectangleCommand(doc, {Layer::Characters, Gopnik}, {1, 1, 6, 6}));
     for (int x = 1; x <= 6; ++x)
         for (int y = 1; y <= 6; ++y)
@@ -231,7 +231,7 @@ TEST_F(EditCommands, CharactersArePlacedOnlyOnGroundAndKeepTheSameKindsValues) {
     EXPECT_EQ(world().Heroes[4][4].Health, 50);
 }
 
-TEST_F(EditCommands, CodesNoTableKnowsStayUnlessPaintedOverOrErased) {
+TEST_F(CellCommands, CodesNoTableKnowsStayUnlessPaintedOverOrErased) {
     push(new RectangleCommand(doc, WallBrush, {30, 30, 5, 5}));
     push(new FillCommand(doc, {Layer::Characters, Nerd}, {3, 3}));
     EXPECT_EQ(terrain(9, 9), 'x');
@@ -242,7 +242,7 @@ TEST_F(EditCommands, CodesNoTableKnowsStayUnlessPaintedOverOrErased) {
     EXPECT_EQ(hero(8, 8), NoHero);
 }
 
-TEST_F(EditCommands, AFillRemovesTheCharactersThatStandThereNowNotAtTheOpen) {
+TEST_F(CellCommands, AFillRemovesTheCharactersThatStandThereNowNotAtTheOpen) {
     push(new FillCommand(doc, WallBrush, {20, 20})); // a first fill takes in the characters
     push(new PaintStrokeCommand(doc, NerdBrush, {{0, 0}}, 1));
     push(new EraseStrokeCommand(doc, Layer::Characters, {{10, 10}}, 2));
@@ -298,7 +298,7 @@ const FillCase FillCases[] = {
     {"HiddenRowFillsNothing", {Layer::Terrain, Wall}, {5, 100}, 0, {}, {}},
 };
 
-class Fills : public EditCommands, public testing::WithParamInterface<FillCase> {};
+class Fills : public CellCommands, public testing::WithParamInterface<FillCase> {};
 
 TEST_P(Fills, RegionIsTheFourConnectedCellsOfTheStartsKind) {
     const FillCase& c = GetParam();
@@ -337,10 +337,10 @@ TEST_P(Fills, FillPaintsTheRegionAsOneStep) {
         EXPECT_EQ(codeAt(x, y), before[x * MapHeight + y]) << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(EditCommands, Fills, testing::ValuesIn(FillCases),
+INSTANTIATE_TEST_SUITE_P(CellCommands, Fills, testing::ValuesIn(FillCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditCommands, RectangleFromEachCornerPaintsTheSameCells) {
+TEST_F(CellCommands, RectangleFromEachCornerPaintsTheSameCells) {
     const QPoint corners[][2] = {
         {{30, 40}, {33, 45}}, {{33, 45}, {30, 40}}, {{33, 40}, {30, 45}}, {{30, 45}, {33, 40}}};
     for (const auto& corner : corners) {
@@ -356,35 +356,11 @@ TEST_F(EditCommands, RectangleFromEachCornerPaintsTheSameCells) {
     }
 }
 
-TEST_F(EditCommands, RectangleReachingOffTheMapIsClipped) {
+TEST_F(CellCommands, RectangleReachingOffTheMapIsClipped) {
     push(new RectangleCommand(doc, WallBrush, cellRect({97, 98}, {130, 140})));
     EXPECT_EQ(terrain(99, 99), Wall);
     EXPECT_EQ(terrain(97, 98), Wall);
     EXPECT_EQ(terrain(99, 100), '\n') << "the hidden row is never painted";
-}
-
-struct LineCase {
-    QPoint a, b;
-    int cells;
-};
-
-TEST(Lines, RunFromEndToEndWithNoGaps) {
-    const LineCase cases[] = {
-        {{5, 5}, {5, 5}, 1},   {{0, 0}, {9, 0}, 10},  {{3, 9}, {3, 0}, 10},    {{0, 0}, {6, 6}, 7},
-        {{10, 2}, {0, 5}, 11}, {{1, 1}, {3, 20}, 20}, {{99, 0}, {0, 99}, 100},
-    };
-    for (const LineCase& c : cases) {
-        const QList<QPoint> line = lineCells(c.a, c.b);
-        ASSERT_FALSE(line.isEmpty());
-        EXPECT_EQ(line.first(), c.a);
-        EXPECT_EQ(line.last(), c.b);
-        EXPECT_EQ(line.size(), c.cells) << c.a.x() << "," << c.a.y() << " to " << c.b.x();
-        for (qsizetype i = 1; i < line.size(); ++i) {
-            const QPoint step = line[i] - line[i - 1];
-            EXPECT_TRUE(std::abs(step.x()) <= 1 && std::abs(step.y()) <= 1 && step != QPoint())
-                << "gap after " << line[i - 1].x() << ", " << line[i - 1].y();
-        }
-    }
 }
 
 } // namespace
@@ -393,7 +369,7 @@ TEST(Lines, RunFromEndToEndWithNoGaps) {
 namespace bf::editor::test {
 namespace {
 
-TEST_F(EditCommands, AValueEditNamesTheFieldAndBothValuesInTheHistory) {
+TEST_F(CellCommands, AValueEditNamesTheFieldAndBothValuesInTheHistory) {
     struct Case {
         std::function<void(CharacterValues&)> change;
         const char* text;

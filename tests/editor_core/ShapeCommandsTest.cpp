@@ -1,30 +1,11 @@
-// Outlines and lines for walls: the cells they paint, clipped to the map, as one step each.
+// Outlines and lines for walls as commands: the cells they paint, clipped to the map, as one
+// step each.
 #include "EditorFixture.h"
 
 #include "editor_core/ShapeCommands.h"
 
 namespace bf::editor::test {
 namespace {
-
-TEST(OutlineTest, IsTheBorderEachCellOnce) {
-    struct Case {
-        QRect rect;
-        Cells cells;
-    };
-    const Case cases[] = {
-        {QRect(5, 5, 1, 1), {{5, 5}}},
-        {QRect(5, 5, 3, 1), {{5, 5}, {6, 5}, {7, 5}}},
-        {QRect(5, 5, 1, 3), {{5, 5}, {5, 6}, {5, 7}}},
-        {QRect(5, 5, 2, 2), {{5, 5}, {6, 5}, {5, 6}, {6, 6}}},
-        {QRect(5, 5, 3, 3), {{5, 5}, {6, 5}, {7, 5}, {5, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}}},
-    };
-    for (const Case& c : cases) {
-        const QList<QPoint> cells = outlineCells(c.rect);
-        EXPECT_EQ(cellsOf(cells), c.cells) << c.rect.width() << "x" << c.rect.height();
-        EXPECT_EQ(cells.size(), qsizetype(c.cells.size())) << "each cell once";
-    }
-    EXPECT_TRUE(outlineCells(QRect()).isEmpty());
-}
 
 class Shapes : public EditorTest {
 protected:

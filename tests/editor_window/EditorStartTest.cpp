@@ -58,15 +58,15 @@ TEST(OneMapFile, FindsItsPartnerByTheNamingRuleOrSaysWhatIsMissing) {
     for (const auto& c : cases) {
         const EditorCommand command = oneFileWorld(at(c.given));
         EXPECT_EQ(command.action, EditorCommand::Action::Edit) << c.given;
-        EXPECT_EQ(command.territory, *c.territory ? at(c.territory) : QString()) << c.given;
-        EXPECT_EQ(command.heroes, *c.heroes ? at(c.heroes) : QString()) << c.given;
+        EXPECT_EQ(command.world.territory, *c.territory ? at(c.territory) : QString()) << c.given;
+        EXPECT_EQ(command.world.heroes, *c.heroes ? at(c.heroes) : QString()) << c.given;
         EXPECT_EQ(command.missing.isEmpty(), !*c.missingNames) << c.given;
         EXPECT_TRUE(command.missing.contains(QString::fromUtf8(c.missingNames)))
             << command.missing.toStdString();
     }
     const EditorCommand read =
         readCommandLine({QStringLiteral("brakkenfold-editor"), at("yard-heroes.txt")});
-    EXPECT_EQ(read.territory, at("yard-territory.txt")) << "the command line's one file";
+    EXPECT_EQ(read.world.territory, at("yard-territory.txt")) << "the command line's one file";
 }
 
 TEST_F(EditorStart, TheFirstSaveOfANewWorldStartsInTheWorkingFolderNotTheSamples) {

@@ -14,8 +14,9 @@ TEST(HeroFields, EachFieldTravelsThroughItsOwnColumn) {
     std::set<int> columns{NextKindColumn};
     for (const HeroField& field : HeroFileFields) {
         EXPECT_TRUE(columns.insert(field.column).second) << field.name;
-        if (field.copyColumn >= 0)
+        if (field.copyColumn >= 0) {
             EXPECT_TRUE(columns.insert(field.copyColumn).second) << field.name;
+        }
     }
     EXPECT_EQ(columns.size(), std::size_t(HeroesSlots));
     EXPECT_EQ(*columns.begin(), 0);

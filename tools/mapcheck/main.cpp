@@ -72,7 +72,7 @@ struct Request {
     QString heroes;
     QString player;
     bool dump = false;
-    PairNames outputs;
+    WorldFiles outputs;
     bool overwriteInput = false;
 
     QStringList inputs() const {
@@ -183,7 +183,7 @@ void report(const Request& request, const World& world, const CheckResult& check
 }
 
 // The outputs, read back before they are written and written together; false after a message.
-bool writeOutputs(const PairNames& outputs, const World& world) {
+bool writeOutputs(const WorldFiles& outputs, const World& world) {
     if (outputs.territory.isEmpty() && outputs.heroes.isEmpty())
         return true;
     const PairSave save = savePair(world, outputs, *reportTexts, [](const QString& file) {
