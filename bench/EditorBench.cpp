@@ -1,6 +1,5 @@
 // The map editor's document: a bucket fill of the whole map as one command with its undo and
-// redo, against a bare breadth-first fill of the same grid; a 50 x 50 stamp pasted, against a
-// rectangle painted over the same cells; opening the worst-case pair, with
+// redo, against a bare breadth-first fill of the same grid; opening the worst-case pair, with
 // the findings, against a bare read of its bytes into the grids.
 #include "BareMaps.h"
 #include "Fixture.h"
@@ -8,7 +7,6 @@
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/MapDocument.h"
-#include "editor_core/StampCommands.h"
 
 #include <vector>
 
@@ -89,42 +87,9 @@ void OpenWorstPair(benchmark::State& state) {
                  });
 }
 
-// A 50 x 50 stamp of the Terrain layer (Ctrl+V on it) of the worst case's mix of the six codes.
-editor::Stamp pastedStamp() {
-    constexpr int Side = 50;
-    editor::Stamp stamp(Side, Side, {true, false});
-    for (int x = 0; x < Side; ++x)
-        for (int y = 0; y < Side; ++y) {
-            editor::StampCell& cell = stamp.at(x, y);
-            cell.inStamp = true;
-            cell.terrain = Ground + (x * 7 + y * 3) % 6;
-        }
-    return stamp;
-}
-
-void Paste_50x50(benchmark::State& state) {
-    editor::MapDocument document; // a new world: all Ground, no characters
-    const editor::Stamp stamp = pastedStamp();
-    const QPoint at(20, 20);
-    const QRect cells(at, QSize(stamp.width(), stamp.height()));
-    Paired pair(state, 1.3);
-    for (auto _ : state)
-        pair.run(
-            [&] {
-                document.undoStack().push(new editor::PasteStampCommand(document, stamp, at));
-                document.undoStack().undo();
-            },
-            [&] {
-                document.undoStack().push(
-                    new editor::RectangleCommand(document, {editor::Layer::Terrain, Wall}, cells));
-                document.undoStack().undo();
-            });
-}
-
 } // namespace
 
 BENCHMARK(FillWholeMap)->UseManualTime()->MinTime(1.0);
 BENCHMARK(OpenWorstPair)->UseManualTime()->MinTime(1.0);
-BENCHMARK(Paste_50x50)->UseManualTime()->MinTime(1.0);
 
 } // namespace bf::bench

@@ -1,17 +1,21 @@
-// The map editor's window as a user meets it: a one-cell brush step through the document, the
-// command, the docks and the view's repaint, against a bare QUndoStack push and a bare widget
-// repainting one cell; opening a pair with 10 100 findings against opening the same pair with
-// none.
+// The map editor's window as a user meets it: a one-cell brush step from the pointer's move on
+// the view through the tools, the command, the docks and the view's repaint, against the same
+// move on a bare widget that pushes a bare command and repaints one cell; a 50 x 50 paste against
+// a bare copy into two grids and one repaint; opening a pair with 10 100 findings against a bare
+// read of the same bytes.
+#include "BareMaps.h"
 #include "Fixture.h"
 #include "Paired.h"
 
 #include "editor_core/CellCommands.h"
+#include "editor_core/StampCommands.h"
 #include "editor_window/EditorWindow.h"
 #include "editor_window/MapView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QUndoStack>
@@ -22,6 +26,11 @@
 namespace bf::bench {
 
 namespace {
+
+// The cell under a widget position (QPoint's own division rounds).
+QPoint cellUnder(QPointF pos) {
+    return {int(pos.x()) / CellSize, int(pos.y()) / CellSize};
+}
 
 // Everything an event left to do: posted events, zero timers (an item view's delayed layout) and
 // the repaint, so that none of it falls into the other side's time. The passes end with the
@@ -79,7 +88,14 @@ public:
         update(QRect(Overview.topLeft() + cell * scale, QSize(2, 2) * scale));
     }
 
+    // What a move with the left button held does: the step at the cell under the pointer.
+    std::function<void(QPoint cell)> onStep;
+
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (onStep && (event->buttons() & Qt::LeftButton))
+            onStep(cellUnder(event->position()));
+    }
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QRect dirty = event->rect();
@@ -119,6 +135,20 @@ private:
     bool to_;
 };
 
+// A move to a cell with the left button held, as the window system gives it.
+void moveHeld(QWidget* target, QPoint pos) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), target->mapToGlobal(QPointF(pos)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void pressOrRelease(QWidget* target, QEvent::Type type, QPoint pos) {
+    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
 void brushStepRow(benchmark::State& state, bool docks, double target) {
     Editor editor;
     if (!docks)
@@ -126,43 +156,57 @@ void brushStepRow(benchmark::State& state, bool docks, double target) {
             dock->close();
     QCoreApplication::processEvents();
     editor::MapDocument& document = editor.window.document();
+    editor::ToolBox& tools = editor.window.toolBox();
     // A wall elsewhere, so that the step changes the counts of two rows and adds or drops none.
     document.undoStack().push(
         new editor::PaintStrokeCommand(document, {editor::Layer::Terrain, Wall}, {{10, 10}}, 0));
     settle();
-    const QPoint cell(3, 3); // in sight
+    // Each step is the move of a stroke from (3, 4), where it was pressed, to (3, 3), in sight;
+    // the strokes paint Wall and Ground in turn, so every step changes its cell.
+    const QPoint cell(3, 3), pressed(3, 4);
+    const auto centre = [](QPoint c) { return c * CellSize + QPoint(CellSize, CellSize) / 2; };
+    QWidget* const view = editor.window.view()->viewport();
     BareCanvas canvas;
-    canvas.resize(editor.window.view()->viewport()->size().expandedTo({800, 800}));
+    canvas.resize(view->size().expandedTo({800, 800}));
     showAndWait(canvas);
     QUndoStack bareStack;
     World bare;
-    const BareStepCommand::Set set = [&](bool wall) {
-        bare.Territory[cell.x()][cell.y()].Kind = wall ? Wall : Ground;
+    bool wall = true;
+    const BareStepCommand::Set set = [&](bool toWall) {
+        bare.Territory[cell.x()][cell.y()].Kind = toWall ? Wall : Ground;
         canvas.update(QRect(cell * CellSize, QSize(CellSize, CellSize)));
         if (docks)
-            canvas.showStep(cell, wall);
+            canvas.showStep(cell, toWall);
+    };
+    canvas.onStep = [&](QPoint at) {
+        if (at == cell)
+            bareStack.push(new BareStepCommand(set, wall));
     };
     Paired pair(state, target);
-    bool wall = true;
     for (auto _ : state) {
-        const std::int32_t to = wall ? std::int32_t{Wall} : std::int32_t{Ground};
+        // The stroke before the step, not timed: the pointer pressed on the cell beside.
+        tools.setBrush({editor::Layer::Terrain, wall ? std::int32_t{Wall} : std::int32_t{Ground}});
+        pressOrRelease(view, QEvent::MouseButtonPress, centre(pressed));
+        moveHeld(canvas.window(), centre(pressed));
+        settle();
         pair.run(
             [&] {
-                // One step of a stroke under way, as the brush tool pushes it.
-                document.undoStack().push(new editor::PaintStrokeCommand(
-                    document, {editor::Layer::Terrain, to}, {cell}, 1));
+                moveHeld(view, centre(cell));
                 settle();
             },
             [&] {
-                bareStack.push(new BareStepCommand(set, wall));
+                moveHeld(&canvas, centre(cell));
                 settle();
             });
+        pressOrRelease(view, QEvent::MouseButtonRelease, centre(cell));
         wall = !wall;
     }
+    if (document.world().Territory[cell.x()][cell.y()].Kind != (wall ? Ground : Wall))
+        state.SkipWithError("the pointer's move did not paint the cell");
 }
 
 void BrushStep_oneCell(benchmark::State& state) {
-    brushStepRow(state, false, 1.3);
+    brushStepRow(state, false, 1.5);
 }
 void BrushStep_oneCell_docks(benchmark::State& state) {
     brushStepRow(state, true, 1.5);
@@ -196,6 +240,9 @@ void OpenFindings_10100(benchmark::State& state) {
     document.open(groundTerritoryFile(), none);
     state.counters["without"] = double(document.findings().size());
     settle();
+    World bare;
+    const std::string territoryPath = groundTerritoryFile().toStdString();
+    const std::string manyPath = many.toStdString();
     Paired pair(state, 1.2);
     for (auto _ : state)
         pair.run(
@@ -204,8 +251,59 @@ void OpenFindings_10100(benchmark::State& state) {
                 settle();
             },
             [&] {
-                document.open(groundTerritoryFile(), none);
+                bareTerritory(bare, readBare(territoryPath.c_str()));
+                bareHeroes(bare, readBare(manyPath.c_str()));
+            });
+}
+
+// A 50 x 50 stamp of the Terrain layer of the six codes in turn, put down (Ctrl+V, a click) on
+// the new world and undone, the window following each; against the bare work of the same: the
+// stamp's codes copied into the grid and the old ones into a second grid, one repaint of the
+// cells, and the copy back with one repaint.
+void Paste_50x50(benchmark::State& state) {
+    constexpr int Side = 50;
+    editor::Stamp stamp(Side, Side, {true, false});
+    int codes[Side][Side];
+    for (int x = 0; x < Side; ++x)
+        for (int y = 0; y < Side; ++y) {
+            editor::StampCell& cell = stamp.at(x, y);
+            cell.inStamp = true;
+            cell.terrain = codes[x][y] = Ground + (x * 7 + y * 3) % 6;
+        }
+    Editor editor;
+    editor::MapDocument& document = editor.window.document();
+    const QPoint at(2, 2); // in sight
+    BareCanvas canvas;
+    canvas.resize(editor.window.view()->viewport()->size().expandedTo({800, 800}));
+    showAndWait(canvas);
+    World bare;
+    int kept[Side][Side];
+    const QRect pixels(at * CellSize, QSize(Side, Side) * CellSize);
+    const auto bareCopy = [&](bool forward) {
+        for (int x = 0; x < Side; ++x)
+            for (int y = 0; y < Side; ++y) {
+                std::int32_t& kind = bare.Territory[at.x() + x][at.y() + y].Kind;
+                if (forward)
+                    kept[x][y] = kind, kind = codes[x][y];
+                else
+                    kind = kept[x][y];
+            }
+        canvas.update(pixels);
+        settle();
+    };
+    settle();
+    Paired pair(state, 1.3);
+    for (auto _ : state)
+        pair.run(
+            [&] {
+                document.undoStack().push(new editor::PasteStampCommand(document, stamp, at));
                 settle();
+                document.undoStack().undo();
+                settle();
+            },
+            [&] {
+                bareCopy(true);
+                bareCopy(false);
             });
 }
 
@@ -214,5 +312,6 @@ void OpenFindings_10100(benchmark::State& state) {
 BENCHMARK(BrushStep_oneCell)->UseManualTime()->MinTime(1.0);
 BENCHMARK(BrushStep_oneCell_docks)->UseManualTime()->MinTime(1.0);
 BENCHMARK(OpenFindings_10100)->UseManualTime()->MinTime(1.0);
+BENCHMARK(Paste_50x50)->UseManualTime()->MinTime(1.0);
 
 } // namespace bf::bench

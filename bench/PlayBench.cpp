@@ -1,12 +1,13 @@
 // A walk and a clock tick as the player meets them, each against its bare work: a 99-cell walk
-// against 100 frames, a one-cell walk into the map's corner against its 4 frames, and a tick with 2
-// 000 characters against a bare scan that moves them with the same draws, sets the same mark pixels
-// and shows the same frame bare.
+// and a one-cell walk into the map's corner against a bare step and frame for each cell of the
+// same way, and a tick with 2 000 characters against a bare scan that moves them with the same
+// draws, sets the same mark pixels and shows the same frame bare.
 #include "BareFrame.h"
 #include "Fixture.h"
 #include "Paired.h"
 
 #include <QImage>
+#include <QPoint>
 #include <algorithm>
 
 namespace bf::bench {
@@ -30,8 +31,26 @@ std::unique_ptr<GameWindow> townWindow(NoPacing& pacer) {
 // click on the view's last column of that row, (99, 10). Row 10 is cleared to bare ground, so
 // the walk is the 99 cells from column 0 to 99 (100 steps with the one in place, then the
 // vertical run's step in place) and no scroll follows, as the view cannot go further right.
-// It is held to 100 RedrawAll calls of the same view.
+// It is held to the bare walk of the same way: 101 step frames and the closing one.
 constexpr int WalkRow = 10;
+
+// The bare work of a walk on a copy of the world: the player set on each cell of his way and a
+// bare frame drawn for each, then the closing frame. The way is runs along one axis, each to a
+// cell (x for axis 0, y for 1), its first frame in place, as the game's steps are.
+void bareWalk(BareFrame& bare, World& world, QPoint from,
+              std::initializer_list<std::pair<int, int>> runs, int viewX, int viewY) {
+    world.Player.X = from.x();
+    world.Player.Y = from.y();
+    for (const auto& [to, axis] : runs) {
+        std::int32_t& at = axis == 0 ? world.Player.X : world.Player.Y;
+        bare.draw(world, viewX, viewY); // the step in place
+        while (at != to) {
+            at += at < to ? 1 : -1;
+            bare.draw(world, viewX, viewY);
+        }
+    }
+    bare.draw(world, viewX, viewY); // the closing frame
+}
 
 void Walk_99cells(benchmark::State& state) {
     static NoPacing pacer;
@@ -48,13 +67,15 @@ void Walk_99cells(benchmark::State& state) {
         w.world->Player.X = 0;
         w.world->Player.Y = WalkRow;
     };
+    BareFrame bare;
+    const auto bareWorld = std::make_unique<World>(*w.world);
     Paired pair(state, 1.1);
     for (auto _ : state) {
         start();
         pair.run([&] { w.form->PaintBox1MouseDown(TMouseButton::mbRight, 0, clickX, clickY); },
                  [&] {
-                     for (int n = 0; n < 100; ++n)
-                         w.form->RedrawAll();
+                     bareWalk(bare, *bareWorld, {0, WalkRow}, {{MapWidth - 1, 0}, {WalkRow, 1}},
+                              MaxView, 0);
                  });
         if (w.world->Player.X != MapWidth - 1 || w.form->ViewX != MaxView)
             state.SkipWithError("the walk did not end at column 99 with the view unscrolled");
@@ -64,7 +85,7 @@ void Walk_99cells(benchmark::State& state) {
 // The walk at the map's corner: the view at (0, 0), the player at (1, 1) and a right click on
 // (0, 1), in the view's first column and first rows. One cell, drawn as three steps (two in
 // place) and the closing frame; the ten scroll calls toward the corner that follow cannot move
-// the view. It is held to 4 RedrawAll calls of the same view.
+// the view. It is held to the bare walk of the same way: three step frames and the closing one.
 void Walk_edge(benchmark::State& state) {
     static NoPacing pacer;
     static GameWindow& w = *townWindow(pacer).release(); // lives to the end, past the application
@@ -74,6 +95,8 @@ void Walk_edge(benchmark::State& state) {
     }
     w.form->ViewX = 0;
     w.form->ViewY = 0;
+    BareFrame bare;
+    const auto bareWorld = std::make_unique<World>(*w.world);
     Paired pair(state, 1.2);
     for (auto _ : state) {
         w.world->Player.X = 1;
@@ -84,8 +107,7 @@ void Walk_edge(benchmark::State& state) {
                                            CellSize + CellSize / 2);
             },
             [&] {
-                for (int n = 0; n < 4; ++n)
-                    w.form->RedrawAll();
+                bareWalk(bare, *bareWorld, {1, 1}, {{0, 0}, {1, 1}}, 0, 0);
             });
         if (w.world->Player.X != 0 || w.form->ViewX != 0 || w.form->ViewY != 0)
             state.SkipWithError("the walk did not end at column 0 with the view unscrolled");

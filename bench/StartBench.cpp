@@ -4,11 +4,10 @@
 // after the other.
 #include "Fixture.h"
 #include "Paired.h"
+#include "VirtualScreen.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <chrono>
 #include <optional>
 
@@ -18,43 +17,8 @@ namespace {
 
 constexpr int Samples = 21;
 
-// An X server of our own for the whole run, stopped at exit.
-class VirtualScreen {
-public:
-    VirtualScreen() {
-        for (int display = 140; display < 180 && !running(); ++display) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-                continue;
-            server_.start(QStringLiteral("Xvfb"),
-                          {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
-            for (int wait = 0; wait < 100 && server_.state() != QProcess::NotRunning; ++wait) {
-                if (QFileInfo::exists(socket)) {
-                    display_ = QStringLiteral(":%1").arg(display);
-                    return;
-                }
-                QThread::msleep(50);
-            }
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-    ~VirtualScreen() {
-        server_.terminate();
-        server_.waitForFinished();
-    }
-    bool running() const { return !display_.isEmpty(); }
-    const QString& display() const { return display_; }
-
-private:
-    QProcess server_;
-    QString display_;
-};
-
 VirtualScreen& screen() {
-    static VirtualScreen server;
+    static VirtualScreen server({1280, 1024}); // for the whole run, stopped at exit
     return server;
 }
 

@@ -92,6 +92,12 @@ public:
     void LoadTextures();
     void LoadSprites();
     void RedrawAll();
+    // RedrawAll that puts on the screen only `changed` (view pixels), for a caller that changed
+    // nothing else since the last frame: the rest of the screen holds those pixels already.
+    void RedrawAll(const QRegion& changed);
+    // RedrawAll after a step: only where the player and the marker were and are now reach the
+    // screen, when nothing else changed since the last frame and the view stayed where it was.
+    void RedrawStep();
     void DrawTerritory();
     void DrawHeroes();
     void DrawPlayer();
@@ -224,6 +230,8 @@ private:
     void scroll(StepDirection direction);
     void loadMenu(ListBox* list, const QString& fileName);
     void inspect(int X, int Y);
+    // A cell's square on the map view, in its pixels.
+    QRect cellPixels(int cx, int cy) const;
     void describeTerrain(const TerrainCell& terrain);
     QString describeHero(const Hero& hero);
     void showValues(const Hero& hero);
@@ -256,6 +264,11 @@ private:
     // The player's pictures as RedrawAll read them before composing, for DrawPlayer.
     const TBitmap* frameHero_ = nullptr;
     const TBitmap* frameGun_ = nullptr;
+    // Where the last frame drew the player and the marker, in the view's pixels, and where the
+    // view stood: what a step has to put on the screen again.
+    QRect playerShown_, markShown_;
+    QPoint frameView_{-1, -1};
+    bool moving_ = false;    // RedrawStep's frame under way
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
     bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards
     GameKeys* keys_ = nullptr;

@@ -29,11 +29,22 @@ void TForm1::inspect(int X, int Y) {
         showValues(hero);
     Chuvak->setText(name);
     nameCharacterValues(*this);
-    if (switchesTerrainFrame(terrain.Kind))
+    // Only the frames change on the map: the cell clicked and the one framed before.
+    const QRect before = cellPixels(SelX, SelY);
+    QRegion changed;
+    if (switchesTerrainFrame(terrain.Kind)) {
         toggleSelection(Territory, cx, cy, SelX, SelY);
-    if (switchesHeroFrame(hero.Kind))
+        changed = QRegion(before) + cellPixels(cx, cy);
+    }
+    if (switchesHeroFrame(hero.Kind)) {
         toggleSelection(Heroes, cx, cy, SelX, SelY);
-    RedrawAll();
+        changed = changed + before + cellPixels(cx, cy);
+    }
+    RedrawAll(changed);
+}
+
+QRect TForm1::cellPixels(int cx, int cy) const {
+    return {(cx - ViewX) * CellSize, (cy - ViewY) * CellSize, CellSize, CellSize};
 }
 
 void TForm1::describeTerrain(const TerrainCell& terrain) {

@@ -35,17 +35,36 @@ void TForm1::FormClose() {
 }
 
 void TForm1::RedrawAll() {
+    RedrawAll(QRegion(PaintBox1->rect()));
+}
+
+void TForm1::RedrawStep() {
+    if (frameView_ != QPoint(ViewX, ViewY) || playerShown_.isEmpty() || markShown_.isEmpty()) {
+        RedrawAll();
+        return;
+    }
+    moving_ = true; // RedrawAll adds where they are drawn now
+    RedrawAll(QRegion(playerShown_) + markShown_);
+}
+
+void TForm1::RedrawAll(const QRegion& changed) {
     composing_ = true;
     // Whatever step fails, the map view shows what its canvas holds by the time we leave.
     struct ShowOnLeaving {
         TForm1* form;
+        QRegion changed;
+        bool withMoved;
         ~ShowOnLeaving() {
             form->frameHero_ = form->frameGun_ = nullptr;
-            if (!form->inPaint_)
-                form->PaintBox1->repaint();
+            if (withMoved) // where they are now
+                changed += QRegion(form->playerShown_) + form->markShown_;
+            if (!form->inPaint_ && !changed.isEmpty())
+                form->PaintBox1->repaint(changed);
             form->composing_ = false;
         }
-    } show{this};
+    } show{this, changed, moving_};
+    moving_ = false;
+    frameView_ = QPoint(ViewX, ViewY);
     // With both of the player's pictures at hand this frame will reach the screen, so the
     // screen lets go of the last one and the back buffer is drawn without being copied first.
     // Without them DrawPlayer fails as it should, and the screen keeps the last frame.
@@ -82,6 +101,9 @@ void TForm1::DrawPlayer() {
     const int top = (Player.Y - ViewY) * CellSize;
     gun.Draw(painter, left, top);
     hero.Draw(painter, left, top);
+    playerShown_ = QRect(left, top, 0, 0)
+                       .united(QRect(QPoint(left, top), gun.image().size()))
+                       .united(QRect(QPoint(left, top), hero.image().size()));
 }
 
 // A plain copy of the whole back buffer, made by sharing its pixels with the screen.
@@ -94,6 +116,7 @@ void TForm1::DrawMarker() {
     const TBitmap& marker = markerPicture_.load(DataDir);
     if (PaintBox1->onScreen())
         PaintBox1->drawOver(marker, MarkX, MarkY);
+    markShown_ = QRect(QPoint(MarkX, MarkY), marker.image().size());
 }
 
 } // namespace bf

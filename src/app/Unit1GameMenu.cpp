@@ -131,7 +131,7 @@ void TForm1::LoadPlayer(const QString& fileName) {
         restorePlayer(*saved, Player, ViewX, ViewY);
         ShowPlayerValues();
     } else {
-        dialogs_.showMessage(MapFileTexts::cannotRestorePlayer(fileName, error));
+        dialogs_.showMessage(MapFileTexts::cannotRestorePlayer(fileName, russianReason(error)));
     }
 }
 

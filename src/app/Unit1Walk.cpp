@@ -45,7 +45,7 @@ void TForm1::playSteps(const std::vector<WalkStep>& steps, bool withStepSound) {
         if (withStepSound && FileExists(stepSound))
             sound_.PlaySound(stepSound);
         HeroFrame = step.heroFrame;
-        RedrawAll();
+        RedrawStep();
         pacer_.frameShown();
     }
 }

@@ -70,8 +70,9 @@ template <class Belongs> std::vector<int> floodFill(QPoint start, Belongs&& belo
     return region;
 }
 
-// The fill's region on a layer (see fillRegion).
-std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
+} // namespace
+
+std::vector<int> fillCells(const World& world, Layer layer, QPoint start) {
     if (!onMap(start))
         return {};
     const TerrainCell* const terrain = &world.Territory[0][0];
@@ -84,6 +85,8 @@ std::vector<int> layerRegion(const World& world, Layer layer, QPoint start) {
         return terrain[cell].Kind == Ground && isEmptyHero(heroes[cell].Kind);
     });
 }
+
+namespace {
 
 QString paintText(const Paint& paint) {
     if (paint.isRandom())
@@ -167,7 +170,7 @@ RectangleCommand::RectangleCommand(MapDocument& document, const Paint& paint, co
 FillCommand::FillCommand(MapDocument& document, const Paint& paint, QPoint start)
     : CellsCommand(document, EditorTexts::fillCommand().arg(paintName(paint))) {
     const World& world = document.world();
-    std::vector<int> region = layerRegion(world, paint.layer, start);
+    std::vector<int> region = fillCells(world, paint.layer, start);
     if (paint.layer == Layer::Characters || paint.isRandom()) {
         // Cell by cell: in random mode some cells may keep their code.
         for (const int cell : region) {
@@ -181,13 +184,13 @@ FillCommand::FillCommand(MapDocument& document, const Paint& paint, QPoint start
     if (!region.empty() && world.Territory[start.x()][start.y()].Kind != brush.code) {
         // Every cell of the region holds the start's code, so each is a change.
         const std::int32_t before = world.Territory[start.x()][start.y()].Kind;
-        if (brush.code != Ground)
+        if (brush.code != Ground) {
+            std::vector<int> occupied;
             for (const int cell : region)
-                if (document.hasCharacter(cell)) {
-                    const int x = cell / GridHeight;
-                    const int y = cell % GridHeight;
-                    edits_.setHero(world, x, y, emptyCell(x, y));
-                }
+                if (document.hasCharacter(cell))
+                    occupied.push_back(cell);
+            edits_.removeHeroes(world, occupied);
+        }
         edits_.setTerrain(std::move(region), before, brush.code);
     }
     finish();
@@ -217,7 +220,7 @@ int removedCharacters(const CellEdits& edits) {
 
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start) {
     QList<QPoint> region;
-    for (const int cell : layerRegion(world, layer, start))
+    for (const int cell : fillCells(world, layer, start))
         region.append(QPoint(cell / GridHeight, cell % GridHeight));
     return region;
 }

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QUndoCommand>
+#include <vector>
 
 namespace bf::editor {
 
@@ -108,6 +109,8 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
 // The region a fill from start covers, in the order it is reached; empty where a fill does
 // nothing (outside the map; on Characters a cell that is not empty Ground).
 QList<QPoint> fillRegion(const World& world, Layer layer, QPoint start);
+// The same cells numbered as in CellEdits.
+std::vector<int> fillCells(const World& world, Layer layer, QPoint start);
 
 // The characters an edit takes off the map (terrain painted over them), for the preview.
 int removedCharacters(const CellEdits& edits);

@@ -1,6 +1,8 @@
 // Recording, merging and applying the cell changes of one edit.
 #include "editor_core/CellEdits.h"
 
+#include "editor_core/CharacterValues.h"
+
 #include <cstring>
 #include <utility>
 
@@ -40,6 +42,16 @@ void CellEdits::setHero(const World& world, int x, int y, const Hero& hero) {
     if (sameHero(before, hero))
         return;
     heroes_.push_back({cellIndex(x, y), before, hero});
+    cellsKnown_ = false;
+}
+
+void CellEdits::removeHeroes(const World& world, const std::vector<int>& cells) {
+    if (cells.empty())
+        return;
+    const Hero* const heroes = &world.Heroes[0][0];
+    heroes_.reserve(heroes_.size() + cells.size());
+    for (const int cell : cells)
+        heroes_.push_back({cell, heroes[cell], emptyCell(cell / GridHeight, cell % GridHeight)});
     cellsKnown_ = false;
 }
 

@@ -29,6 +29,10 @@ public:
     // Each builder of edits records a cell at most once per layer.
     void setTerrain(const World& world, int x, int y, std::int32_t kind);
     void setHero(const World& world, int x, int y, const Hero& hero);
+    // The characters of these cells (numbered as below) go, each cell left empty with its
+    // place; every cell holds a character and has no hero change yet. Room for all is taken
+    // at once, as a fill removes thousands.
+    void removeHeroes(const World& world, const std::vector<int>& cells);
 
     // Takes in the later edits of `next`, as one step: a cell both hold keeps its first
     // `before` and takes the later `after`.

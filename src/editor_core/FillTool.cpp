@@ -31,9 +31,30 @@ void FillTool::press(const CellEvent& event) {
 
 ToolPreview FillTool::preview() const {
     const auto& pointer = box_.pointer();
-    if (!pointer)
+    if (!pointer || !onMap(pointer->cell))
         return {};
-    return fillPreview(document_, box_.paint(), pointer->cell);
+    const QPoint cell = pointer->cell;
+    const Paint paint = box_.paint();
+    if (!region_ || region_->layer != paint.layer ||
+        !region_->inside[std::size_t(cellIndex(cell.x(), cell.y()))]) {
+        const std::vector<int> cells = fillCells(document_.world(), paint.layer, cell);
+        if (cells.empty()) // a cell no fill starts from
+            return fillPreview(document_, paint, cell, {});
+        Region found{
+            paint.layer, std::vector<std::uint8_t>(MapWidth * GridHeight), cell, std::nullopt, {}};
+        for (const int at : cells)
+            found.inside[std::size_t(at)] = 1;
+        region_ = std::move(found);
+    }
+    if (region_->paint != paint) {
+        region_->preview = fillPreview(document_, paint, region_->start, region_->inside);
+        region_->paint = paint;
+    }
+    return region_->preview;
+}
+
+void FillTool::documentChanged() {
+    region_.reset();
 }
 
 } // namespace bf::editor

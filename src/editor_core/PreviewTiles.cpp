@@ -7,6 +7,7 @@
 #include "editor_core/StampCommands.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace bf::editor {
 
@@ -50,21 +51,40 @@ ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
     return preview;
 }
 
-ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start) {
+ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start,
+                        const std::vector<std::uint8_t>& inside) {
     ToolPreview preview;
-    const FillCommand fill(document, paint, start);
-    // In the order of the map, not of the fill's reach: a move within the region shows the same
-    // preview and paints nothing again.
-    QList<QPoint> region = fillRegion(document.world(), paint.layer, start);
-    std::sort(region.begin(), region.end(),
-              [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
-    for (const QPoint& cell : region)
-        if (const Brush brush = paint.at(cell.x(), cell.y()); brush.layer == Layer::Terrain)
-            preview.tiles.push_back({cell, brush.code, 0});
+    preview.tiles.reserve(std::size_t(std::count(inside.begin(), inside.end(), 1)));
+    for (std::size_t cell = 0; cell < inside.size(); ++cell) {
+        if (!inside[cell])
+            continue;
+        const int x = int(cell) / GridHeight, y = int(cell) % GridHeight;
+        if (const Brush brush = paint.at(x, y); brush.layer == Layer::Terrain)
+            preview.tiles.push_back({{x, y}, brush.code, 0});
         else
-            preview.tiles.push_back({cell, 0, brush.code});
-    if (onMap(start))
-        count(preview, fill);
+            preview.tiles.push_back({{x, y}, 0, brush.code});
+    }
+    const World& world = document.world();
+    const std::int32_t startKind = world.Territory[start.x()][start.y()].Kind;
+    if (paint.isRandom()) {
+        // Some cells may keep their code: the fill's own edits tell.
+        count(preview, FillCommand(document, paint, start));
+    } else if (paint.layer == Layer::Terrain) {
+        // Every cell of the region holds the start's code: all change, or none with that code;
+        // a code other than Ground takes the characters there off the map.
+        const std::int32_t code = paint.codes.front();
+        preview.changes = code == startKind ? 0 : int(preview.tiles.size());
+        if (code != startKind && code != Ground)
+            for (std::size_t cell = 0; cell < inside.size(); ++cell)
+                preview.removed += inside[cell] && document.hasCharacter(int(cell));
+    } else {
+        // The region's cells are empty Ground: each takes a character of another kind.
+        const Hero* const heroes = &world.Heroes[0][0];
+        int changes = 0;
+        for (std::size_t cell = 0; cell < inside.size(); ++cell)
+            changes += inside[cell] && heroes[cell].Kind != paint.codes.front();
+        preview.changes = changes;
+    }
     return preview;
 }
 

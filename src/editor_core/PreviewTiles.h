@@ -7,6 +7,8 @@
 #include "editor_core/ToolPreview.h"
 
 #include <QList>
+#include <cstdint>
+#include <vector>
 
 namespace bf::editor {
 
@@ -18,8 +20,11 @@ class MapDocument;
 // characters are counted.
 ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
                          const QList<QPoint>& cells, const CellsCommand& command);
-// The fill's region from a cell with the paint's tiles.
-ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start);
+// The fill from start (a cell of the map) with the paint's tiles over its region, given as a
+// mark per cell numbered as in CellEdits (none for a cell no fill starts from), in the order of
+// the map: a move within the region shows the same preview and paints nothing again.
+ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start,
+                        const std::vector<std::uint8_t>& inside);
 // The stamp with its top-left at topLeft.
 ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLeft);
 

@@ -37,6 +37,9 @@ public:
     virtual void cancel() {}
     // What a click would do now, at the pointer or at the end of the drag under way.
     virtual ToolPreview preview() const { return {}; }
+    // The document's cells changed, or it holds another world: what the tool kept of them is
+    // out of date.
+    virtual void documentChanged() {}
 
 protected:
     MapDocument& document_;

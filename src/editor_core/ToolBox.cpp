@@ -25,12 +25,16 @@ ToolBox::ToolBox(MapDocument& document, QObject* parent) : QObject(parent), docu
     stampTool_ = std::make_unique<StampTool>(document, *this);
     // A new world or another file: the last painted cell and the selection belong to the old one.
     connect(&document, &MapDocument::worldReplaced, this, [this] {
+        documentChanged();
         cancel();
         lastPainted_.reset();
         setSelection({});
     });
     // What a click would change depends on what the cells hold now.
-    connect(&document, &MapDocument::cellsChanged, this, &ToolBox::updatePreview);
+    connect(&document, &MapDocument::cellsChanged, this, [this] {
+        documentChanged();
+        updatePreview();
+    });
 }
 
 ToolBox::~ToolBox() = default;
@@ -285,6 +289,12 @@ void ToolBox::cancel() {
         tool->cancel();
     dropStamp();
     updatePreview();
+}
+
+void ToolBox::documentChanged() {
+    for (auto& tool : tools_)
+        tool->documentChanged();
+    stampTool_->documentChanged();
 }
 
 void ToolBox::updatePreview() {

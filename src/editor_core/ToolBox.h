@@ -143,6 +143,7 @@ Q_SIGNALS:
 private:
     PointerTool& active();
     void updatePreview();
+    void documentChanged();
 
     MapDocument& document_;
     Layer layer_ = Layer::Terrain;

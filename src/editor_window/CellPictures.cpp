@@ -4,14 +4,20 @@
 #include "editor_window/MapPainter.h"
 
 #include <QPainter>
-#include <memory>
 
 namespace bf::editor_window {
 
 namespace {
 
+// One world for every picture, its first cell set for each: making a world clears megabytes,
+// which a press on the map (Свойства shows the cell's picture) paid each time.
+World& pictureWorld() {
+    static World* const world = new World; // lives to the end, past the application
+    return *world;
+}
+
 QPixmap cellPicture(std::int32_t terrain, std::int32_t hero, const TileArt& art) {
-    auto world = std::make_unique<World>();
+    World* const world = &pictureWorld();
     world->Territory[0][0].Kind = terrain;
     world->Heroes[0][0].Kind = hero;
     QImage image(CellSize, CellSize, QImage::Format_RGB32);

@@ -73,15 +73,15 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
         statusBar()->showMessage(outcome.status, 5000);
 }
 
+QString EditorWindow::changesText(int cells, int removed) {
+    if (removed > 0)
+        return tr("Изменится клеток: %1, персонажей уберёт: %2").arg(cells).arg(removed);
+    return EditorTexts::cellsWillChange(cells);
+}
+
 void EditorWindow::showChanges(const ToolPreview& preview) {
-    if (!preview.changes)
-        changesLabel_->clear();
-    else if (preview.removed > 0)
-        changesLabel_->setText(tr("Изменится клеток: %1, персонажей уберёт: %2")
-                                   .arg(*preview.changes)
-                                   .arg(preview.removed));
-    else
-        changesLabel_->setText(EditorTexts::cellsWillChange(*preview.changes));
+    changesLabel_->setText(preview.changes ? changesText(*preview.changes, preview.removed)
+                                           : QString());
     changesLabel_->setAccessibleDescription(changesLabel_->text());
 }
 

@@ -70,9 +70,12 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
     view_ = new MapView(document_.world(), art_, this);
     view_->setToolBox(tools_);
     setCentralWidget(view_);
-    cellLabel_ = new QLabel(this);
+    // Labels whose size stays what it is while the pointer moves: a text of another width
+    // would lay out the window again at every cell.
+    cellLabel_ = new ElidedLabel(this);
     zoomBox_ = new QComboBox(this);
-    changesLabel_ = new QLabel(this);
+    changesLabel_ = new ElidedLabel(this);
+    changesLabel_->setWidestText(changesText(MapWidth * MapHeight, MapWidth * MapHeight));
     seedLabel_ = new QLabel(this);
     seedLabel_->hide();
     // Named for what they tell; what they say now is their description.

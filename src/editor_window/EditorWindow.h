@@ -9,6 +9,7 @@
 #include "editor_core/RecoveryTimer.h"
 #include "editor_core/ToolBox.h"
 #include "editor_window/EditorQuestions.h"
+#include "editor_window/ElidedLabel.h"
 #include "editor_window/ExportDialog.h"
 #include "editor_window/GoToCellDialog.h"
 #include "editor_window/RecentWorlds.h"
@@ -93,14 +94,14 @@ public:
     PropertiesDock* inspector() const { return inspector_; }
     FindingsDock* findings() const { return findings_; }
     CountsDock* counts() const { return counts_; }
-    QLabel* cellLabel() const { return cellLabel_; }
+    ElidedLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
     // Who answers the export's zoom: the real dialog unless a test answers.
     void setZoomQuestion(ZoomQuestion ask) { askZoom_ = std::move(ask); }
     // "Экспорт изображения…": the map, or the selection, as a PNG picture.
     void exportAsked();
-    QLabel* changesLabel() const { return changesLabel_; }
+    ElidedLabel* changesLabel() const { return changesLabel_; }
     // The status bar's zoom, typed into or chosen from its steps.
     QComboBox* zoomBox() const { return zoomBox_; }
     // The status bar's seed of random mode; hidden while the mode is off.
@@ -123,6 +124,9 @@ private:
     void buildClipboardActions(QMenu* edit);
     void clipboardDone(const ClipboardOutcome& outcome);
     void showChanges(const ToolPreview& preview);
+    // The status bar's count of the cells a click would change, and of the characters it
+    // would take off the map with them.
+    static QString changesText(int cells, int removed);
     // H: the layers other than the active one dimmed; a hidden layer not drawn at all.
     void updateLayerLook();
     void zoomTyped();
@@ -177,12 +181,12 @@ private:
     PropertiesDock* inspector_ = nullptr;
     FindingsDock* findings_ = nullptr;
     CountsDock* counts_ = nullptr;
-    QLabel* cellLabel_ = nullptr;
+    ElidedLabel* cellLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
     QLabel* seedLabel_ = nullptr;
     QAction* highlightAction_ = nullptr;
     QAction* randomAction_ = nullptr;
-    QLabel* changesLabel_ = nullptr;
+    ElidedLabel* changesLabel_ = nullptr;
     QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;

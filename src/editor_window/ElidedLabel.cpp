@@ -25,10 +25,16 @@ void ElidedLabel::setText(const QString& text) {
     update();
 }
 
+void ElidedLabel::setWidestText(const QString& text) {
+    widest_ = text;
+    updateGeometry();
+}
+
 QSize ElidedLabel::sizeHint() const {
     const QMargins m = contentsMargins();
-    return {fontMetrics().averageCharWidth() * PreferredChars + m.left() + m.right(),
-            fontMetrics().height() + m.top() + m.bottom()};
+    const int width = widest_.isEmpty() ? fontMetrics().averageCharWidth() * PreferredChars
+                                        : fontMetrics().horizontalAdvance(widest_);
+    return {width + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {

@@ -17,8 +17,10 @@ public:
     void setText(const QString& text);
     void clear() { setText(QString()); }
 
-    // A few characters wide, whatever the text.
+    // A few characters wide, whatever the text; as wide as the widest text it is told to
+    // expect, when told.
     QSize sizeHint() const override;
+    void setWidestText(const QString& text);
     QSize minimumSizeHint() const override;
 
 protected:
@@ -26,6 +28,7 @@ protected:
 
 private:
     QString text_;
+    QString widest_;
 };
 
 } // namespace bf::editor_window

@@ -361,6 +361,12 @@ void MapView::mousePressEvent(QMouseEvent* event) {
         Q_EMIT cellPressed(*cell);
 }
 
+// The second press of two quick clicks comes as a double click, which the scroll area would
+// drop: it presses as the first did.
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     remember(*event);

@@ -274,9 +274,14 @@ void ImageBox::LoadPictureFromFile(const QString& path) {
     if (extension.compare(u"bmp", Qt::CaseInsensitive) != 0)
         throw EInvalidGraphic(
             QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
-    TBitmap bitmap;
-    bitmap.LoadFromFile(path);
-    setPicture(bitmap.image());
+    auto found = loaded_.constFind(path);
+    if (found == loaded_.cend()) {
+        TBitmap bitmap;
+        bitmap.LoadFromFile(path);
+        found = loaded_.insert(path, bitmap.image());
+    }
+    if (source_ || picture_.cacheKey() != found->cacheKey())
+        setPicture(*found);
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

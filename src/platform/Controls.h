@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -148,7 +149,9 @@ public:
     }
     void setStretch(bool stretch) { stretch_ = stretch; }
     // Loads the picture from a file by its extension (".bmp": the bitmap reader); throws as the
-    // reader does and then keeps the picture it had.
+    // reader does and then keeps the picture it had. Each file is read and decoded once and
+    // kept (the data folder does not change under a running game), and the picture shown
+    // already is not painted again: a click on the same kind of cell costs no disk and no paint.
     void LoadPictureFromFile(const QString& path);
     // The canvas's pen and brush, kept between drawing calls.
     CanvasTools tools;
@@ -164,6 +167,7 @@ private:
     QImage picture_;
     std::function<QImage(qreal)> source_;
     bool stretch_ = false;
+    QHash<QString, QImage> loaded_; // by path, those that loaded
 };
 
 // The map view: shows the last frame it was given, with what was drawn over it since, and

@@ -7,12 +7,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -402,7 +402,8 @@ QList<QByteArray> namesIn(const QByteArray& folder) {
     if (!dir)
         return names;
     while (const dirent* entry = ::readdir(dir))
-        names << QByteArray(entry->d_name);
+        if (const QByteArray name(entry->d_name); name != "." && name != "..")
+            names << name;
     ::closedir(dir);
     return names;
 }
@@ -430,11 +431,22 @@ bool isStaleLegacy(const QByteArray& folder, const QByteArray& name) {
     return false;
 }
 
-void settleFolder(const QByteArray& folder, bool recovery) {
+void settleFolder(const QByteArray& given, bool recovery) {
+    const QByteArrayView journalPrefix = recovery ? RecoveryJournalPrefix : JournalPrefix;
+    // Nearly always nothing is left: a look at the names, with no hold taken, says so. All that
+    // a save leaves beside its files is hidden.
+    const QList<QByteArray> before = namesIn(given);
+    if (std::none_of(before.begin(), before.end(),
+                     [&](const QByteArray& name) { return recovery || name.startsWith('.'); }))
+        return;
+    // Held and compared under the name the journals give it.
+    char real[PATH_MAX];
+    if (!::realpath(given.constData(), real))
+        return;
+    const QByteArray folder(real);
     FolderLocks locks;
     if (!locks.take({folder}, 1))
         return; // a save is running there: it finishes its own commit
-    const QByteArrayView journalPrefix = recovery ? RecoveryJournalPrefix : JournalPrefix;
     for (const QByteArray& name : namesIn(folder)) {
         if (!name.startsWith(journalPrefix))
             continue;
@@ -804,10 +816,21 @@ QList<SaveFailure> commitFiles(const QList<FileSave>& files, const UnsafeSave& u
 }
 
 void settleBeside(const QString& fileName) {
-    settleFolder(folderOf(QFile::encodeName(resolvedName(fileName))), false);
-    const QString recovery = recoveryFolder();
-    if (!recovery.isEmpty() && QFileInfo(recovery).isDir())
-        settleFolder(QFile::encodeName(recovery), true);
+    // A save writes beside the file a link names; any other name's folder is the one it is in,
+    // as the system finds it.
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat own {};
+    const bool link = ::lstat(name.constData(), &own) == 0 && S_ISLNK(own.st_mode);
+    const qsizetype slash = name.lastIndexOf('/');
+    settleFolder(link         ? folderOf(QFile::encodeName(resolvedName(fileName)))
+                 : slash < 0  ? QByteArray(".")
+                 : slash == 0 ? QByteArray("/")
+                              : name.left(slash),
+                 false);
+    const QByteArray recovery = QFile::encodeName(recoveryFolder());
+    if (struct stat st{};
+        !recovery.isEmpty() && ::stat(recovery.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        settleFolder(recovery, true);
 }
 
 QString recoveryFolder() {

@@ -3,6 +3,8 @@
 #include "app/PlayFixture.h"
 
 #include <QFile>
+#include <QScreen>
+#include <QTest>
 
 using namespace bf;
 using bf::test::PlayTest;
@@ -133,6 +135,45 @@ TEST_F(Inspection, TheGopniksPortraitLoadsBeforeHisVoiceAndEveryoneElsesAfter) {
     EXPECT_TRUE(form->Panel4->isHidden());
     EXPECT_EQ(form->Chuvak->text(), "Chuvak");
     EXPECT_EQ(world->Heroes[2][2].Selected, 0);
+}
+
+TEST_F(Inspection, APortraitIsReadOnceAndAFailedOneIsTriedAgain) {
+    placeHero(1, 1, Gopnik);
+    placeHero(2, 2, Nerd);
+    leftClickCell(1, 1);
+    data.remove("gop.bmp"); // read already: kept
+    data.remove("botan.bmp");
+    leftClickCell(2, 2);
+    ASSERT_EQ(dialogs.exceptions.size(), 1) << "the nerd's was never read";
+    leftClickCell(1, 1);
+    EXPECT_EQ(shown(form->Face_Hero), gopColour);
+    data.writeSolidTile("botan.bmp", nerdColour, 40);
+    leftClickCell(2, 2);
+    EXPECT_EQ(shown(form->Face_Hero), nerdColour);
+    EXPECT_EQ(dialogs.exceptions.size(), 1);
+}
+
+// A click repaints only the frames it switches: what reaches the window's pixels must still be
+// the whole change, the old frame gone and the new one there.
+TEST_F(Inspection, TheWindowShowsTheFrameMoveFromTheOldCellToTheNew) {
+    world->Territory[3][4].Kind = Cannabis;
+    world->Territory[9][12].Kind = Cannabis;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const auto onWindow = [this](int column, int row) {
+        // On the frame's left side.
+        const QPoint at =
+            form->PaintBox1->mapTo(form.get(), QPoint(column * 30 + 1, row * 30 + 15));
+        return form->screen()->grabWindow(form->winId()).toImage().pixelColor(at);
+    };
+    const QColor frame(255, 255, 0);
+    leftClickCell(3, 4);
+    EXPECT_EQ(onWindow(3, 4), frame);
+    leftClickCell(9, 12);
+    EXPECT_EQ(onWindow(9, 12), frame);
+    EXPECT_NE(onWindow(3, 4), frame);
+    leftClickCell(9, 12); // the second click opens the panel and leaves the frame
+    EXPECT_EQ(onWindow(9, 12), frame);
 }
 
 TEST_F(Inspection, AMissingObjectPictureKeepsTheOldOneAndWhatWasDoneBefore) {

@@ -1,5 +1,7 @@
 // A save of the game's three files killed (SIGKILL) after each of its steps, in a folder of old
-// files, a folder of none, a folder that takes no new file and a full file system: opened next
+// files, a folder of none, a folder that takes no new file, a full file system and two folders
+// (the territory in one, the heroes and the side file in the other), the territory's folder
+// taking no new file where the heroes' does: opened next
 // as the game, the editor or the checker opens a world, the folder holds the old files or the
 // new ones, each whole, and nothing beside them, nor in the recovery folder. Root's permission
 // override is dropped first, so the folders' permissions hold for the saver and the openers.
@@ -19,7 +21,7 @@ using namespace bf;
 
 namespace {
 
-enum class Place { OldFiles, NoFiles, Locked, Full };
+enum class Place { OldFiles, NoFiles, Locked, Full, TwoFolders, Mixed };
 enum class Opener { Game, Editor, Checker };
 
 struct KillCase {
@@ -42,6 +44,10 @@ const KillCase KillCases[] = {
     {"LockedEditor", Place::Locked, Opener::Editor},
     {"LockedChecker", Place::Locked, Opener::Checker},
     {"FullGame", Place::Full, Opener::Game},
+    {"TwoFoldersGame", Place::TwoFolders, Opener::Game},
+    {"TwoFoldersChecker", Place::TwoFolders, Opener::Checker},
+    {"MixedGame", Place::Mixed, Opener::Game},
+    {"MixedEditor", Place::Mixed, Opener::Editor},
     {"FullChecker", Place::Full, Opener::Checker},
 };
 
@@ -80,36 +86,53 @@ private:
 class KilledSave : public test::FormTest, public testing::WithParamInterface<KillCase> {
 protected:
     QString path(const QString& name) const { return folder_ + "/" + name; }
+    QString territory() const {
+        const bool elsewhere =
+            GetParam().place == Place::TwoFolders || GetParam().place == Place::Mixed;
+        return (elsewhere ? other_ : folder_) + "/t.txt";
+    }
+    // The names in the folders of the save, in either.
+    QStringList names() const {
+        QStringList all;
+        for (const QString& folder : {folder_, other_})
+            all << QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        all.sort();
+        return all;
+    }
 
     // The folder as it stood before the save: the old files, or none; locked where the case says.
     void prepare() {
         ::chmod(QFile::encodeName(folder_).constData(), 0777);
-        for (const QString& name :
-             QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            QFile::remove(path(name));
+        ::chmod(QFile::encodeName(other_).constData(), 0777);
+        for (const QString& folder : {folder_, other_})
+            for (const QString& name :
+                 QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                QFile::remove(folder + "/" + name);
         QDir(state_ + "/brakkenfold/recovery").removeRecursively();
         if (GetParam().place != Place::NoFiles) {
             const test::WorldBytes old = test::oldWorld();
-            writeFile(path("t.txt"), old.territory);
+            writeFile(territory(), old.territory);
             writeFile(path("h.txt"), old.heroes);
             writeFile(path("h.txt.player"), old.player);
         }
         if (GetParam().place == Place::Locked)
             ::chmod(QFile::encodeName(folder_).constData(), 0555);
+        if (GetParam().place == Place::Mixed)
+            ::chmod(QFile::encodeName(other_).constData(), 0555);
     }
 
     void open() {
         switch (GetParam().opener) {
         case Opener::Game:
-            form->LoadMap(path("t.txt"), path("h.txt"));
+            form->LoadMap(territory(), path("h.txt"));
             break;
         case Opener::Editor: {
             editor::MapDocument document;
-            document.open(path("t.txt"), path("h.txt"));
+            document.open(territory(), path("h.txt"));
             break;
         }
         case Opener::Checker:
-            test::runCommand({BF_MAPCHECK, "--territory", path("t.txt"), "--heroes", path("h.txt"),
+            test::runCommand({BF_MAPCHECK, "--territory", territory(), "--heroes", path("h.txt"),
                               "--player", path("h.txt.player")},
                              {"XDG_STATE_HOME=" + state_}, 20000);
             break;
@@ -120,13 +143,12 @@ protected:
     // were none; nothing beside them, and nothing left in the recovery folder. `saved`: the save
     // went through (true), failed (false), or was killed.
     void expectOldOrNew(std::optional<bool> saved) {
-        const QStringList names =
-            QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList names = this->names();
         const QStringList kept =
             QDir(state_ + "/brakkenfold/recovery")
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         EXPECT_TRUE(kept.isEmpty()) << kept.join(' ').toStdString();
-        const test::WorldBytes now{bytesOf(path("t.txt")), bytesOf(path("h.txt")),
+        const test::WorldBytes now{bytesOf(territory()), bytesOf(path("h.txt")),
                                    bytesOf(path("h.txt.player"))};
         const auto same = [&](const test::WorldBytes& w) {
             return now.territory == w.territory && now.heroes == w.heroes && now.player == w.player;
@@ -144,11 +166,13 @@ protected:
 
     QTemporaryDir root_;
     QString folder_ = root_.filePath("world");
+    QString other_ = root_.filePath("other");
     QString state_ = root_.filePath("state");
 };
 
 TEST_P(KilledSave, TheNextOpeningFindsTheOldFilesOrTheNewOnesWholeAndNothingBeside) {
     QDir().mkpath(folder_);
+    QDir().mkpath(other_);
     QDir().mkpath(state_);
     std::optional<SmallTmpfs> tmpfs;
     if (GetParam().place == Place::Full) {
@@ -163,8 +187,8 @@ TEST_P(KilledSave, TheNextOpeningFindsTheOldFilesOrTheNewOnesWholeAndNothingBesi
     for (int step = 1;; ++step) {
         SCOPED_TRACE("killed at step " + std::to_string(step));
         prepare();
-        const int exit = test::runCommand({BF_KILLED_SAVE_CHILD, QString::number(step),
-                                           path("t.txt"), path("h.txt"), path("h.txt.player")},
+        const int exit = test::runCommand({BF_KILLED_SAVE_CHILD, QString::number(step), territory(),
+                                           path("h.txt"), path("h.txt.player")},
                                           {"XDG_STATE_HOME=" + state_}, 20000);
         open();
         if (exit == 0 || exit == 1) {
@@ -177,6 +201,7 @@ TEST_P(KilledSave, TheNextOpeningFindsTheOldFilesOrTheNewOnesWholeAndNothingBesi
         ASSERT_LT(step, 100);
     }
     ::chmod(QFile::encodeName(folder_).constData(), 0777);
+    ::chmod(QFile::encodeName(other_).constData(), 0777);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCommit, KilledSave, testing::ValuesIn(KillCases),

@@ -260,9 +260,8 @@ std::vector<BadSideFile> badSideFiles() {
     cases.push_back({"AnArray", bytes("[1, 2]"), "не объект JSON"});
     cases.push_back(
         {"Fifo", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0666); },
-         "Not a regular file"});
-    cases.push_back(
-        {"Folder", [](const QString& path) { QDir().mkdir(path); }, test::systemWords(EISDIR)});
+         "Это не обычный файл"});
+    cases.push_back({"Folder", [](const QString& path) { QDir().mkdir(path); }, "Это папка"});
     cases.push_back({"Huge",
                      [](const QString& path) {
                          // 64 GiB, most of it a hole, good JSON at its start.

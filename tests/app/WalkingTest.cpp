@@ -5,6 +5,7 @@
 #include "support/PaintCounter.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 #include <array>
 
@@ -41,6 +42,35 @@ TEST_F(Walking, EachStepMovesPlaysAndIsShownBeforeTheNext) {
     EXPECT_EQ(form->MarkY, 6 * 30 + 15);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(dialogs.exceptions.isEmpty());
+}
+
+// A step puts on the screen only where the player and the marker were and are: what reaches
+// the window's pixels must still be the whole step, the old cell bare and the new one his.
+TEST_F(Walking, EachStepReachesTheWindowWithTheOldCellLeftBare) {
+    placePlayer(4, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QImage before = form->screen()->grabWindow(form->winId()).toImage();
+    const auto onWindow = [this](const QImage& shot, int column, int row) {
+        return shot.pixelColor(
+            form->PaintBox1->mapTo(form.get(), QPoint(column * 30 + 11, row * 30 + 11)));
+    };
+    const QColor bare = onWindow(before, 9, 9);
+    std::vector<std::pair<bool, bool>> seen; // the player's cell his, the previous one bare
+    int lastX = world->Player.X;
+    pacer.onFrame = [&] {
+        const QImage shot = form->screen()->grabWindow(form->winId()).toImage();
+        seen.push_back(
+            {onWindow(shot, world->Player.X, 6) == bf::test::heroFrameColour(form->HeroFrame),
+             lastX == world->Player.X || onWindow(shot, lastX, 6) == bare});
+        lastX = world->Player.X;
+    };
+    rightClickCell(7, 6);
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i].first) << i;
+        EXPECT_TRUE(seen[i].second) << i;
+    }
 }
 
 TEST_F(Walking, NoClockTickRunsDuringAWalk) {

@@ -1,9 +1,11 @@
 // The tools as the view drives them: mouse events on cells, keys, picking.
 #include "ToolBoxFixture.h"
 
+#include "editor_core/CellCommands.h"
 #include "editor_core/EraserTool.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace bf::editor::test {
 namespace {
@@ -236,6 +238,67 @@ TEST_F(Tools, FillToolFillsTheRegionUnderTheClick) {
     drag({{20, 20}});
     EXPECT_EQ(terrain(20, 20), Poop);
     EXPECT_EQ(count(Poop), 1);
+}
+
+// The fill's preview is kept while the pointer stays in its region; it must show what the fill
+// itself would do, from any cell of the region, and follow every edit and brush after it.
+TEST_F(Tools, TheFillsPreviewShowsWhatItsFillWouldDoAndFollowsEachEdit) {
+    // A wall across the map at column 50 leaves two regions of Ground.
+    for (int y = 0; y < MapHeight; ++y)
+        doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Wall}, {{50, y}}, 0));
+    box.chooseKey(Qt::Key_F);
+    // What the preview must be: the fill's own region in the order of the map, its count.
+    const auto expectFillsOwn = [this](QPoint at, const char* what) {
+        const Brush brush = box.brush();
+        QList<QPoint> region = fillRegion(world(), brush.layer, at);
+        std::sort(region.begin(), region.end(), [](QPoint a, QPoint b) {
+            return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+        });
+        std::vector<PreviewTile> tiles;
+        for (const QPoint cell : region)
+            tiles.push_back(brush.layer == Layer::Terrain ? PreviewTile{cell, brush.code, 0}
+                                                          : PreviewTile{cell, 0, brush.code});
+        const FillCommand fill(doc, brush, at);
+        EXPECT_EQ(box.preview().tiles, tiles) << what;
+        EXPECT_EQ(box.preview().changes, int(fill.edits().cells().size())) << what;
+    };
+    struct Step {
+        Layer layer;
+        std::int32_t brush;
+        QPoint at;
+        const char* what;
+    };
+    const Step steps[] = {
+        {Layer::Terrain, Poop, {10, 10}, "the left region, its two characters going"},
+        {Layer::Terrain, Poop, {49, 99}, "the same region from its far corner"},
+        {Layer::Terrain, Cannabis, {49, 99}, "another brush on the same region"},
+        {Layer::Terrain, Ground, {49, 99}, "the region's own code: no change"},
+        {Layer::Terrain, Wall, {50, 3}, "the wall itself"},
+        {Layer::Terrain, Wall, {80, 80}, "the right region"},
+        {Layer::Characters, Gopnik, {80, 80}, "characters on the right's free ground"},
+        {Layer::Characters, Gopnik, {30, 30}, "a cell with a character: nothing"},
+        {Layer::Characters, Teacher, {0, 0}, "the left's free ground"},
+    };
+    for (const Step& step : steps) {
+        box.setLayer(step.layer);
+        box.setBrush({step.layer, step.brush});
+        hover(step.at);
+        expectFillsOwn(step.at, step.what);
+    }
+    // Edits under a kept preview: the wall opened, the regions join; undone, they part again.
+    box.setLayer(Layer::Terrain);
+    box.setBrush({Layer::Terrain, Poop});
+    hover({10, 10});
+    doc.undoStack().push(new PaintStrokeCommand(doc, {Layer::Terrain, Ground}, {{50, 40}}, 0));
+    expectFillsOwn({10, 10}, "the wall opened");
+    hover({90, 5});
+    expectFillsOwn({90, 5}, "the joined region from the right");
+    doc.undoStack().undo();
+    expectFillsOwn({90, 5}, "the wall closed again");
+    drag({{90, 5}});
+    expectFillsOwn({90, 5}, "after its own fill");
+    doc.undoStack().undo();
+    expectFillsOwn({90, 5}, "after its undo");
 }
 
 TEST_F(Tools, EraserRemovesCharactersOrLaysGround) {

@@ -545,6 +545,37 @@ TEST_F(EditorWindowTest, TheStatusBarNamesTheCellAndItsLineInEachFile) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " in " << text.toStdString();
 }
 
+// A status text of another length must not lay the window out again: at every hovered cell
+// that would move and repaint the docks.
+TEST_F(EditorWindowTest, HoveredCellsChangeTheStatusTextsWithoutLayingOutTheWindow) {
+    struct LayoutRequests : QObject {
+        QWidget* window;
+        int seen = 0;
+        explicit LayoutRequests(QWidget* w) : window(w) {}
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (auto* widget = qobject_cast<QWidget*>(object);
+                widget && widget->window() == window && event->type() == QEvent::LayoutRequest)
+                ++seen;
+            return false;
+        }
+    } requests(window.get());
+    drag({{7, 4}}); // a wall: the texts of two cells differ
+    window->toolBox().chooseKey(Qt::Key_F);
+    for (int pass = 0; pass < 5; ++pass) // the counts' delayed layout among them
+        QCoreApplication::processEvents();
+    qApp->installEventFilter(&requests);
+    QStringList texts;
+    for (const QPoint cell : {QPoint(7, 4), QPoint(60, 60), QPoint(7, 4), QPoint(99, 99)}) {
+        sendMouse(window->view()->viewport(), QEvent::MouseMove, centreOf(cell), Qt::NoButton,
+                  Qt::NoButton);
+        QCoreApplication::processEvents();
+        texts << window->cellLabel()->text() + window->changesLabel()->text();
+    }
+    qApp->removeEventFilter(&requests);
+    EXPECT_NE(texts[0], texts[1]) << "the texts did change";
+    EXPECT_EQ(requests.seen, 0);
+}
+
 TEST_F(EditorWindowTest, ClosedDocksAndTheGridStayAsTheyWereAtTheNextStart) {
     window->counts()->close();
     key(Qt::Key_G, Qt::ControlModifier);

@@ -299,6 +299,16 @@ TEST_F(MapViewToolsTest, ShiftOnTheEventItselfDrawsTheLine) {
     EXPECT_EQ(walls(), (QList<QPoint>{{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}}));
 }
 
+// The second press of two quick clicks comes as a double click; it paints as a press does.
+TEST_F(MapViewToolsTest, AQuickSecondClickPaintsAsTheFirst) {
+    QWidget* port = view->viewport();
+    sendMouse(port, QEvent::MouseButtonPress, at({2, 8}), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, at({2, 8}), Qt::LeftButton, Qt::NoButton);
+    sendMouse(port, QEvent::MouseButtonDblClick, at({3, 8}), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, at({3, 8}), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(walls(), (QList<QPoint>{{2, 8}, {3, 8}}));
+}
+
 TEST_F(MapViewToolsTest, ThePreviewTheToolsSendIsShownUntilTheDragEnds) {
     tools.setTool<editor::RectangleTool>();
     QWidget* port = view->viewport();

@@ -1,6 +1,7 @@
 // brakkenfold-mapcheck as a map maker runs it: exit status, report lines, dump, writing back.
 #include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
+#include "support/SystemWords.h"
 #include "world/HeroesFile.h"
 #include "world/PlayerFile.h"
 #include "world/TerritoryFile.h"
@@ -177,19 +178,19 @@ TEST_F(Mapcheck, AnOutputCutShortByAFullDiskFails) {
         QString output;
         bool fullDisk;
         QStringList arguments;
-        const char* reason;
+        int error;
     } cases[] = {
         {"dump into a full device",
          "/dev/full",
          false,
          {"--territory", tp, "--heroes", hp, "--dump"},
-         "No space left on device"},
+         ENOSPC},
         {"dump onto a full disk",
          path("world.json"),
          true,
          {"--territory", tp, "--heroes", hp, "--dump"},
-         "File too large"},
-        {"help into a full device", "/dev/full", false, {"--help"}, "No space left on device"},
+         EFBIG},
+        {"help into a full device", "/dev/full", false, {"--help"}, ENOSPC},
     };
     for (const auto& c : cases) {
         const Outcome r = run(
@@ -202,7 +203,7 @@ TEST_F(Mapcheck, AnOutputCutShortByAFullDiskFails) {
         EXPECT_EQ(r.exitCode, 2) << c.what;
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("brakkenfold-mapcheck: cannot write the standard "
                                                   "output: %1\n")
-                                       .arg(c.reason)))
+                                       .arg(test::systemWords(c.error))))
             << c.what << ": " << r.err.toStdString();
     }
 }

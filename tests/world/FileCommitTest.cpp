@@ -5,6 +5,7 @@
 #include "world/FileCommit.h"
 
 #include "support/SaveFaults.h"
+#include "support/SystemWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,9 +133,10 @@ TEST_F(FileCommit, InPlaceSavesThatCannotBeUndoneOrFinishedWriteNothing) {
             const auto alone = commitFiles({{writeOnly, "new"}});
             ::chmod(QFile::encodeName(writeOnly).constData(), 0666); // to be read back below
             const bool ok = pair.size() == 1 && pair[0].file == readOnly &&
-                            pair[0].reason == "Permission denied" &&
+                            pair[0].reason == test::systemWordsHere(EACCES) &&
                             after.st_blocks == before.st_blocks && alone.size() == 1 &&
-                            alone[0].reason == "Permission denied" && folder.unchanged() &&
+                            alone[0].reason == test::systemWordsHere(EACCES) &&
+                            folder.unchanged() &&
                             QDir(state_ + "/brakkenfold/recovery")
                                 .entryList(QDir::Files | QDir::Hidden)
                                 .isEmpty();
