@@ -53,11 +53,10 @@ QString layerKey(Layer layer) {
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), settings_(settings),
-      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))),
-      ownPrograms_(
-          {QCoreApplication::applicationDirPath(),
-           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../games"))}),
-      programs_(&ownPrograms_), recent_(settings), art_(loadTileArt(dataDir)), tools_(document_),
+      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))), recent_(settings),
+      art_(loadTileArt(dataDir)), tools_(document_),
+      launcher_(
+          document_, dialogs, [this] { return save(); }, this),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
       askZoom_(
           [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
@@ -200,9 +199,7 @@ void EditorWindow::buildActions() {
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
     file->addSeparator();
-    playAction_ = action(EditorTexts::playAction(), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
-    playAction_->setToolTip(EditorTexts::playTip());
-    file->addAction(playAction_);
+    file->addAction(launcher_.action());
     file->addSeparator();
     file->addAction(
         action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { closeWorld(); }));
@@ -288,7 +285,7 @@ void EditorWindow::buildActions() {
     toolMenu->addAction(randomAction_);
     connect(&tools_, &ToolBox::randomChanged, this, &EditorWindow::updateSeedLabel);
     toolBar->addSeparator();
-    toolBar->addAction(playAction_);
+    toolBar->addAction(launcher_.action());
 
     viewMenu_ = menuBar()->addMenu(EditorTexts::viewMenu());
     viewMenu_->addAction(action(EditorTexts::zoomInAction(),

@@ -11,11 +11,11 @@
 #include "editor_window/EditorQuestions.h"
 #include "editor_window/ElidedLabel.h"
 #include "editor_window/ExportDialog.h"
+#include "editor_window/GameLauncher.h"
 #include "editor_window/GoToCellDialog.h"
 #include "editor_window/RecentWorlds.h"
 #include "editor_window/TileArt.h"
 #include "platform/Dialogs.h"
-#include "platform/Programs.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -81,9 +81,8 @@ public:
     RecoveryStore& recoveryStore();
     const RecoveryTimer& recoveryTimer() const { return recoveryTimer_; }
     DiskWatcher& diskWatcher() { return disk_; }
-    // "Играть": saves what is not saved (a new world asks for names), then starts the game on
-    // the pair. Failures are told in a box; the editor stays open.
-    void play();
+    // "Играть".
+    GameLauncher& launcher() { return launcher_; }
 
     MapDocument& document() { return document_; }
     ToolBox& toolBox() { return tools_; }
@@ -109,10 +108,6 @@ public:
     QAction* highlightAction() const { return highlightAction_; }
     QAction* randomAction() const { return randomAction_; }
     QAction* outlineAction() const { return outlineAction_; }
-    // Where "Играть" finds and starts the game: beside the editor, in ../games/ from it, then
-    // on PATH, unless a test answers.
-    void setPrograms(Programs& programs) { programs_ = &programs; }
-    QAction* playAction() const { return playAction_; }
     // The action of a tool, for tests and the toolbar.
     QAction* toolAction(const Tool& tool) const { return toolActions_.at(&tool); }
 
@@ -167,12 +162,11 @@ private:
     Dialogs& dialogs_;
     QSettings& settings_;
     QString samplesFolder_;
-    SystemPrograms ownPrograms_;
-    Programs* programs_;
     RecentWorlds recent_;
     TileArt art_;
     MapDocument document_;
     ToolBox tools_;
+    GameLauncher launcher_;
 
     MapView* view_ = nullptr;
     MiniMapView* miniMap_ = nullptr;
@@ -191,7 +185,6 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
-    QAction* playAction_ = nullptr;
     std::map<const Tool*, QAction*> toolActions_;
     QAction* reloadAction_ = nullptr;
     std::optional<QPoint> hovered_;

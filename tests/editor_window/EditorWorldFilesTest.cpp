@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(empty.path())); // a working folder without maps
         data.writeFile("maps/yard-territory.txt", bf::test::territoryBytes());
         data.writeFile("maps/yard-heroes.txt", bf::test::heroesBytes());
-        startWindow([this](EditorWindow& window) { window.setPrograms(programs); });
+        startWindow([this](EditorWindow& window) { window.launcher().setPrograms(programs); });
     }
     void TearDown() override {
         EditorWindowFixture::TearDown();
@@ -107,7 +107,7 @@ TEST_F(EditorWorldFiles, SaveAsProposesTheCurrentNamesOrTheMatchingOnes) {
 }
 
 TEST_F(EditorWorldFiles, PlayIsF5InTheFileMenuAndOnTheToolbar) {
-    QAction* play = window->playAction();
+    QAction* play = window->launcher().action();
     ASSERT_TRUE(play);
     EXPECT_EQ(play->text(), "Играть");
     EXPECT_EQ(play->shortcut(), QKeySequence(Qt::Key_F5));
@@ -139,7 +139,7 @@ TEST_F(EditorWorldFiles, PlaySavesUnsavedChangesFirst) {
     ASSERT_TRUE(
         window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));
     paintWall();
-    window->play();
+    window->launcher().play();
     EXPECT_EQ(fileBytes(data.path("maps/yard-territory.txt")).at(3 * 102 + 3), '1');
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(programs.started.size(), 1);
@@ -148,14 +148,14 @@ TEST_F(EditorWorldFiles, PlaySavesUnsavedChangesFirst) {
 TEST_F(EditorWorldFiles, PlayOnANewWorldAsksForNamesAndACancelStartsNothing) {
     programs.installed[QStringLiteral("brakkenfold")] = QStringLiteral("/games/brakkenfold");
     paintWall();
-    window->play(); // both names cancelled
+    window->launcher().play(); // both names cancelled
     EXPECT_EQ(dialogs.dialogTitles.size(), 1);
     EXPECT_TRUE(programs.started.isEmpty());
 
     const QString territory = scratch.filePath(QStringLiteral("new-territory.txt"));
     const QString heroes = scratch.filePath(QStringLiteral("new-heroes.txt"));
     dialogs.fileAnswers = {territory, heroes};
-    window->play();
+    window->launcher().play();
     EXPECT_EQ(dialogs.requests.last(), at(scratch.path(), "new-heroes.txt"));
     EXPECT_EQ(programs.started, (QList<Start>{Start{"/games/brakkenfold", {territory, heroes}}}));
     EXPECT_EQ(fileBytes(territory).at(3 * 102 + 3), '1');
@@ -164,7 +164,7 @@ TEST_F(EditorWorldFiles, PlayOnANewWorldAsksForNamesAndACancelStartsNothing) {
 TEST_F(EditorWorldFiles, AMissingGameOrAFailedStartIsTold) {
     ASSERT_TRUE(
         window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));
-    window->play();
+    window->launcher().play();
     EXPECT_EQ(dialogs.messages,
               QStringList{"Игра не установлена: brakkenfold нет ни рядом с редактором, ни в "
                           "../games/ от него, ни в PATH"});
@@ -172,7 +172,7 @@ TEST_F(EditorWorldFiles, AMissingGameOrAFailedStartIsTold) {
 
     programs.installed[QStringLiteral("brakkenfold")] = QStringLiteral("/games/brakkenfold");
     programs.startFailure = QStringLiteral("execv: No such file or directory");
-    window->play();
+    window->launcher().play();
     EXPECT_EQ(dialogs.messages.last(),
               "Не удалось запустить игру: execv: No such file or directory");
     EXPECT_TRUE(window->isVisible());
