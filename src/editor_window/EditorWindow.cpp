@@ -57,9 +57,10 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       art_(loadTileArt(dataDir)), tools_(document_),
       launcher_(
           document_, dialogs, [this] { return save(); }, this),
-      askCell_([this](QPoint start) { return askCellInDialog(start, this); }),
-      askZoom_(
-          [this](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, this); }) {
+      exporter_(
+          document_, tools_, art_, dialogs, [this] { return worldsFolder(); },
+          [this] { return view_->zoom(); }, this),
+      askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     ask_ = [this](const Question& question) { return askInBox(question, this); };
     setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(editorIcon());
@@ -195,9 +196,7 @@ void EditorWindow::buildActions() {
     reloadAction_ = action(tr("Обновить с диска"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
                            [this] { reloadAsked(); });
     file->addAction(reloadAction_);
-    file->addAction(action(EditorTexts::exportAction(),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-                           [this] { exportAsked(); }));
+    file->addAction(exporter_.action());
     file->addSeparator();
     file->addAction(launcher_.action());
     file->addSeparator();

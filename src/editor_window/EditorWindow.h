@@ -10,9 +10,9 @@
 #include "editor_core/ToolBox.h"
 #include "editor_window/EditorQuestions.h"
 #include "editor_window/ElidedLabel.h"
-#include "editor_window/ExportDialog.h"
 #include "editor_window/GameLauncher.h"
 #include "editor_window/GoToCellDialog.h"
+#include "editor_window/PictureExporter.h"
 #include "editor_window/RecentWorlds.h"
 #include "editor_window/TileArt.h"
 #include "platform/Dialogs.h"
@@ -96,10 +96,8 @@ public:
     ElidedLabel* cellLabel() const { return cellLabel_; }
     // Who answers Ctrl+Shift+G: the real dialog unless a test answers.
     void setCellQuestion(CellQuestion ask) { askCell_ = std::move(ask); }
-    // Who answers the export's zoom: the real dialog unless a test answers.
-    void setZoomQuestion(ZoomQuestion ask) { askZoom_ = std::move(ask); }
-    // "Экспорт изображения…": the map, or the selection, as a PNG picture.
-    void exportAsked();
+    // "Экспорт изображения…".
+    PictureExporter& exporter() { return exporter_; }
     ElidedLabel* changesLabel() const { return changesLabel_; }
     // The status bar's zoom, typed into or chosen from its steps.
     QComboBox* zoomBox() const { return zoomBox_; }
@@ -167,6 +165,7 @@ private:
     MapDocument document_;
     ToolBox tools_;
     GameLauncher launcher_;
+    PictureExporter exporter_;
 
     MapView* view_ = nullptr;
     MiniMapView* miniMap_ = nullptr;
@@ -195,7 +194,6 @@ private:
     std::unique_ptr<RecoveryStore> recovery_;
     QuestionAsker ask_;
     CellQuestion askCell_;
-    ZoomQuestion askZoom_;
 };
 
 } // namespace bf::editor_window

@@ -158,7 +158,7 @@ TEST_F(EditorToolsWindow, ThePreviewIsDrawnTranslucentUnderThePointerAndCounted)
 TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     std::optional<int> answer = 50;
     QList<std::pair<int, QRect>> asked;
-    window->setZoomQuestion([&](int zoom, const QRect& cells) {
+    window->exporter().setZoomQuestion([&](int zoom, const QRect& cells) {
         asked.append({zoom, cells});
         return answer;
     });
@@ -180,7 +180,7 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     answer = 200;
     const QString part = scratch.filePath(QStringLiteral("part.png"));
     dialogs.fileAnswers = {part};
-    window->exportAsked();
+    window->exporter().exportAsked();
     EXPECT_EQ(asked.back().second, QRect(2, 3, 4, 2));
     const QImage picture(part);
     ASSERT_EQ(picture.size(), QSize(4 * 60, 2 * 60));
@@ -189,11 +189,11 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     answer.reset();
     const QString cancelled = scratch.filePath(QStringLiteral("cancelled.png"));
     dialogs.fileAnswers = {cancelled};
-    window->exportAsked();
+    window->exporter().exportAsked();
     EXPECT_FALSE(QFile::exists(cancelled)) << "no zoom, no picture";
     dialogs.fileAnswers = {};
     const int asks = int(asked.size());
-    window->exportAsked();
+    window->exporter().exportAsked();
     EXPECT_EQ(asked.size(), asks) << "no file, no zoom asked";
 
     // A saved world proposes its own name, beside its files.
@@ -201,13 +201,13 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
                            scratch.filePath(QStringLiteral("yard-heroes.txt"))};
     ASSERT_TRUE(window->saveAs());
     dialogs.fileAnswers = {};
-    window->exportAsked();
+    window->exporter().exportAsked();
     EXPECT_EQ(dialogs.requests.back().folder, scratch.path());
     EXPECT_EQ(dialogs.requests.back().name, QStringLiteral("yard.png"));
 
     answer = 100;
     dialogs.fileAnswers = {scratch.filePath(QStringLiteral("no/such/folder/x.png"))};
-    window->exportAsked();
+    window->exporter().exportAsked();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Не удалось сохранить файл ")));
 }

@@ -1,20 +1,21 @@
 // "Экспорт изображения…": the map, or the selection, as a PNG picture named in a save dialog
 // that starts beside the world, at the zoom asked for.
+#include "editor_window/PictureExporter.h"
 #include "editor_core/EditorTexts.h"
-#include "editor_window/EditorWindow.h"
 
 #include "editor_window/MapExport.h"
-#include "editor_window/MapView.h"
 #include "world/MapFileTexts.h"
-#include <QCoreApplication>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QRegularExpression>
 #include <QStatusBar>
 
 namespace bf::editor_window {
 
-using namespace bf::editor; // the document, commands and tools this window shows
+using namespace bf::editor; // the document and the selection this part pictures
 
 namespace {
 
@@ -34,15 +35,29 @@ FileRequest pictureRequest(const QString& territory, const QString& worldsFolder
 
 } // namespace
 
-void EditorWindow::exportAsked() {
+PictureExporter::PictureExporter(const MapDocument& document, const ToolBox& tools,
+                                 const TileArt& art, Dialogs& dialogs,
+                                 std::function<QString()> worldsFolder,
+                                 std::function<double()> zoom, QMainWindow* window)
+    : document_(document), tools_(tools), art_(art), dialogs_(dialogs),
+      worldsFolder_(std::move(worldsFolder)), zoom_(std::move(zoom)), window_(window),
+      askZoom_(
+          [window](int zoom, const QRect& cells) { return askZoomInDialog(zoom, cells, window); }),
+      action_(new QAction(EditorTexts::exportAction(), window)) {
+    action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
+    QObject::connect(action_, &QAction::triggered, action_, [this] { exportAsked(); });
+    window->addAction(action_); // the key works wherever the focus is in the window
+}
+
+void PictureExporter::exportAsked() {
     const Selection& selection = tools_.selection();
     const QRegion cells =
         selection.isEmpty() ? QRegion(0, 0, MapWidth, MapHeight) : selection.region();
     auto file = dialogs_.saveFile(EditorTexts::exportTitle(),
-                                  pictureRequest(document_.territoryFile(), worldsFolder()));
+                                  pictureRequest(document_.territoryFile(), worldsFolder_()));
     if (!file)
         return;
-    const auto zoom = askZoom_(qRound(view_->zoom() * 100), cells.boundingRect());
+    const auto zoom = askZoom_(qRound(zoom_() * 100), cells.boundingRect());
     if (!zoom)
         return;
     if (QFileInfo(*file).suffix().isEmpty())
@@ -57,7 +72,7 @@ void EditorWindow::exportAsked() {
         dialogs_.showMessage(MapFileTexts::cannotSave(*file, *failure));
         return;
     }
-    statusBar()->showMessage(
+    window_->statusBar()->showMessage(
         EditorTexts::pictureSaved().arg(image.width()).arg(image.height()).arg(*file), 5000);
 }
 
