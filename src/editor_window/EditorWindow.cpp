@@ -60,6 +60,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       exporter_(
           document_, tools_, art_, dialogs, [this] { return worldsFolder(); },
           [this] { return view_->zoom(); }, this),
+      clipboard_(document_, tools_, dialogs, this),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     ask_ = [this](const Question& question) { return askInBox(question, this); };
     setObjectName(QStringLiteral("editorWindow"));
@@ -232,7 +233,9 @@ void EditorWindow::buildActions() {
     edit->addAction(action(EditorTexts::layerDownAction(),
                            {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
-    buildClipboardActions(edit);
+    clipboard_.addActions(edit);
+    connect(&tools_, &ToolBox::selectionChanged, this,
+            [this](const Selection& selection) { view_->setSelection(selection.region()); });
     action(EditorTexts::cancelAction(), {QKeySequence(Qt::Key_Escape)}, [this] {
         tools_.cancel();
         view_->keyboardCursor().cancel();

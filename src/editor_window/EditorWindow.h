@@ -8,6 +8,7 @@
 #include "editor_core/RecoveryStore.h"
 #include "editor_core/RecoveryTimer.h"
 #include "editor_core/ToolBox.h"
+#include "editor_window/ClipboardManager.h"
 #include "editor_window/EditorQuestions.h"
 #include "editor_window/ElidedLabel.h"
 #include "editor_window/GameLauncher.h"
@@ -25,10 +26,6 @@
 class QComboBox;
 class QLabel;
 class QMenu;
-
-namespace bf::editor {
-struct ClipboardOutcome;
-} // namespace bf::editor
 
 namespace bf::editor_window {
 
@@ -114,8 +111,6 @@ protected:
 
 private:
     void buildActions();
-    void buildClipboardActions(QMenu* edit);
-    void clipboardDone(const ClipboardOutcome& outcome);
     void showChanges(const ToolPreview& preview);
     // The status bar's count of the cells a click would change, and of the characters it
     // would take off the map with them.
@@ -166,6 +161,7 @@ private:
     ToolBox tools_;
     GameLauncher launcher_;
     PictureExporter exporter_;
+    ClipboardManager clipboard_;
 
     MapView* view_ = nullptr;
     MiniMapView* miniMap_ = nullptr;
