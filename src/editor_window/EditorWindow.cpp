@@ -22,7 +22,6 @@
 #include "editor_window/WindowPlacement.h"
 #include "world/PlayerStart.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -60,7 +59,7 @@ EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& 
       exporter_(
           document_, tools_, art_, dialogs, [this] { return worldsFolder(); },
           [this] { return view_->zoom(); }, this),
-      clipboard_(document_, tools_, dialogs, this),
+      clipboard_(document_, tools_, dialogs, this), toolActions_(tools_, this),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
     ask_ = [this](const Question& question) { return askInBox(question, this); };
     setObjectName(QStringLiteral("editorWindow"));
@@ -252,39 +251,8 @@ void EditorWindow::buildActions() {
 
     QToolBar* toolBar = addToolBar(EditorTexts::toolBar());
     toolBar->setObjectName(QStringLiteral("toolsToolBar"));
-    auto* group = new QActionGroup(this);
     QMenu* toolMenu = menuBar()->addMenu(EditorTexts::toolsMenu());
-    for (Tool* tool : tools_.tools()) {
-        QAction* a = action(tool->name(), {QKeySequence(tool->key())},
-                            [this, tool] { tools_.setTool(*tool); });
-        a->setIconText(tool->iconText());
-        a->setCheckable(true);
-        a->setToolTip(tool->toolTip());
-        a->setChecked(tool == &tools_.tool());
-        group->addAction(a);
-        toolBar->addAction(a);
-        toolMenu->addAction(a);
-        toolActions_[tool] = a;
-    }
-    connect(&tools_, &ToolBox::toolChanged, this,
-            [this](Tool* tool) { toolActions_.at(tool)->setChecked(true); });
-    toolBar->addSeparator();
-    toolMenu->addSeparator();
-    outlineAction_ = action(EditorTexts::outlineAction(), {QKeySequence(Qt::Key_O)},
-                            [this](bool on) { tools_.setOutline(on); });
-    outlineAction_->setCheckable(true);
-    outlineAction_->setToolTip(EditorTexts::outlineTip());
-    toolBar->addAction(outlineAction_);
-    toolMenu->addAction(outlineAction_);
-    connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
-    randomAction_ = action(tr("Случайный режим"), {QKeySequence(Qt::Key_D)},
-                           [this](bool on) { tools_.setRandomMode(on); });
-    randomAction_->setCheckable(true);
-    randomAction_->setToolTip(
-        tr("Кисть и заливка кладут в каждую клетку случайную из кистей, выбранных в палитре "
-           "с Ctrl (D)"));
-    toolBar->addAction(randomAction_);
-    toolMenu->addAction(randomAction_);
+    toolActions_.addTo(toolBar, toolMenu);
     connect(&tools_, &ToolBox::randomChanged, this, &EditorWindow::updateSeedLabel);
     toolBar->addSeparator();
     toolBar->addAction(launcher_.action());

@@ -16,11 +16,11 @@
 #include "editor_window/PictureExporter.h"
 #include "editor_window/RecentWorlds.h"
 #include "editor_window/TileArt.h"
+#include "editor_window/ToolActions.h"
 #include "platform/Dialogs.h"
 
 #include <QMainWindow>
 #include <QSettings>
-#include <map>
 #include <memory>
 
 class QComboBox;
@@ -101,10 +101,8 @@ public:
     // The status bar's seed of random mode; hidden while the mode is off.
     QLabel* seedLabel() const { return seedLabel_; }
     QAction* highlightAction() const { return highlightAction_; }
-    QAction* randomAction() const { return randomAction_; }
-    QAction* outlineAction() const { return outlineAction_; }
-    // The action of a tool, for tests and the toolbar.
-    QAction* toolAction(const Tool& tool) const { return toolActions_.at(&tool); }
+    // The tools' actions on the tool bar and in the Tools menu.
+    const ToolActions& toolActions() const { return toolActions_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -162,6 +160,7 @@ private:
     GameLauncher launcher_;
     PictureExporter exporter_;
     ClipboardManager clipboard_;
+    ToolActions toolActions_;
 
     MapView* view_ = nullptr;
     MiniMapView* miniMap_ = nullptr;
@@ -174,13 +173,10 @@ private:
     QComboBox* zoomBox_ = nullptr;
     QLabel* seedLabel_ = nullptr;
     QAction* highlightAction_ = nullptr;
-    QAction* randomAction_ = nullptr;
     ElidedLabel* changesLabel_ = nullptr;
-    QAction* outlineAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
-    std::map<const Tool*, QAction*> toolActions_;
     QAction* reloadAction_ = nullptr;
     std::optional<QPoint> hovered_;
     DiskWatcher disk_;

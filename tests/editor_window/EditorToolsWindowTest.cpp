@@ -117,11 +117,11 @@ TEST_F(EditorToolsWindow, OAndTheToolbarButtonToggleTheOutlineAndLDrawsLines) {
     key(Qt::Key_P);
     key(Qt::Key_O);
     EXPECT_TRUE(window->toolBox().outline());
-    EXPECT_TRUE(window->outlineAction()->isChecked());
+    EXPECT_TRUE(window->toolActions().outline()->isChecked());
     drag({5, 5}, {8, 8});
     EXPECT_EQ(terrain(5, 8), Wall);
     EXPECT_EQ(terrain(6, 6), Ground);
-    window->outlineAction()->trigger();
+    window->toolActions().outline()->trigger();
     EXPECT_FALSE(window->toolBox().outline());
     key(Qt::Key_L);
     EXPECT_TRUE(window->toolBox().uses<LineTool>());

@@ -129,10 +129,10 @@ TEST_F(EditorWindowTest, ToolKeysChooseTheirToolsAndSayTheirKeys) {
         key(pressed);
         const Tool& tool = window->toolBox().tool();
         EXPECT_EQ(tool.key(), pressed);
-        EXPECT_TRUE(window->toolAction(tool)->isChecked()) << pressed;
-        EXPECT_EQ(window->toolAction(tool)->toolTip(),
+        EXPECT_TRUE(window->toolActions().action(tool)->isChecked()) << pressed;
+        EXPECT_EQ(window->toolActions().action(tool)->toolTip(),
                   QStringLiteral("%1 (%2)").arg(tool.name(), QChar(pressed)));
-        EXPECT_EQ(window->toolAction(tool)->shortcut(), QKeySequence(pressed));
+        EXPECT_EQ(window->toolActions().action(tool)->shortcut(), QKeySequence(pressed));
     }
 }
 
