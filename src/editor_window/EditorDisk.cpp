@@ -75,7 +75,7 @@ void EditorWindow::reloadAsked() {
 void EditorWindow::reloadWorld(const QString& done) {
     // A change can come in the middle of a drag: the gesture ends with the world it began on.
     tools_.cancel();
-    if (openWorld(document_.territoryFile(), document_.heroesFile()))
+    if (files_.openWorld(document_.territoryFile(), document_.heroesFile()))
         statusBar()->showMessage(done, 10000);
 }
 

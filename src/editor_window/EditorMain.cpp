@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
             if (!command.missing.isEmpty())
                 application.dialogs().showMessage(command.missing);
             else if (!command.world.territory.isEmpty())
-                window.openWorld(command.world.territory, command.world.heroes);
+                window.files().openWorld(command.world.territory, command.world.heroes);
         });
     });
     return QApplication::exec();

@@ -103,7 +103,7 @@ bool EditorWindow::offerRecovery() {
         } else {
             // Kept for a later start: nothing is lost by a box closed in haste.
             store.letGo(recovery.slot);
-            opened = saved && openWorld(origin.territory, origin.heroes);
+            opened = saved && files_.openWorld(origin.territory, origin.heroes);
         }
     }
     return opened;

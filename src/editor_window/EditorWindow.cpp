@@ -51,13 +51,16 @@ QString layerKey(Layer layer) {
 
 EditorWindow::EditorWindow(Dialogs& dialogs, const QString& dataDir, QSettings& settings,
                            QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), settings_(settings),
-      samplesFolder_(QDir(dataDir).filePath(QStringLiteral("maps"))), recent_(settings),
-      art_(loadTileArt(dataDir)), tools_(document_),
+    : QMainWindow(parent), dialogs_(dialogs), settings_(settings), art_(loadTileArt(dataDir)),
+      tools_(document_),
+      files_(document_, dialogs, settings, QDir(dataDir).filePath(QStringLiteral("maps")),
+             [this](const QString& territory, const QString& heroes) {
+                 return overwriteAllowed(territory, heroes);
+             }),
       launcher_(
-          document_, dialogs, [this] { return save(); }, this),
+          document_, dialogs, [this] { return files_.save(); }, this),
       exporter_(
-          document_, tools_, art_, dialogs, [this] { return worldsFolder(); },
+          document_, tools_, art_, dialogs, [this] { return files_.worldsFolder(); },
           [this] { return view_->zoom(); }, this),
       clipboard_(document_, tools_, dialogs, this), toolActions_(tools_, this),
       askCell_([this](QPoint start) { return askCellInDialog(start, this); }) {
@@ -184,15 +187,17 @@ void EditorWindow::buildActions() {
     };
 
     QMenu* file = menuBar()->addMenu(EditorTexts::fileMenu());
-    file->addAction(action(EditorTexts::newMap(), {QKeySequence::New}, [this] { newWorld(); }));
     file->addAction(
-        action(EditorTexts::openAction(), {QKeySequence::Open}, [this] { openAsked(); }));
-    recentMenu_ = file->addMenu(EditorTexts::recentWorldsMenu());
-    recentMenu_->setToolTipsVisible(true); // the whole names
+        action(EditorTexts::newMap(), {QKeySequence::New}, [this] { files_.newWorld(); }));
+    file->addAction(
+        action(EditorTexts::openAction(), {QKeySequence::Open}, [this] { files_.openAsked(); }));
+    files_.showRecentIn(file->addMenu(EditorTexts::recentWorldsMenu()));
     file->addSeparator();
-    file->addAction(action(EditorTexts::saveAction(), {QKeySequence::Save}, [this] { save(); }));
+    file->addAction(
+        action(EditorTexts::saveAction(), {QKeySequence::Save}, [this] { files_.save(); }));
     file->addAction(action(EditorTexts::saveAsAction(),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                           [this] { files_.saveAs(); }));
     reloadAction_ = action(tr("Обновить с диска"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
                            [this] { reloadAsked(); });
     file->addAction(reloadAction_);
@@ -200,8 +205,8 @@ void EditorWindow::buildActions() {
     file->addSeparator();
     file->addAction(launcher_.action());
     file->addSeparator();
-    file->addAction(
-        action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { closeWorld(); }));
+    file->addAction(action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+                           [this] { files_.closeWorld(); }));
     file->addAction(action(EditorTexts::quitAction(), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                            [this] { close(); }));
 
@@ -351,6 +356,16 @@ void EditorWindow::updateSeedLabel() {
     seedLabel_->setText(tr("Случайно, семя: %1").arg(tools_.seed()));
 }
 
+void EditorWindow::updateTitle() {
+    const QString& territory = document_.territoryFile();
+    const QString name =
+        territory.isEmpty()
+            ? EditorTexts::newMap()
+            : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
+                                           QFileInfo(document_.heroesFile()).fileName());
+    setWindowTitle(EditorTexts::windowTitle().arg(name));
+}
+
 void EditorWindow::worldReplaced() {
     view_->setWorld(document_.world());
     miniMap_->setWorld(document_.world());
@@ -432,7 +447,6 @@ void EditorWindow::restoreLook() {
                               settings_.value(key + QStringLiteral("/locked"), false).toBool());
     }
     updateLayerLook();
-    updateRecentMenu();
 }
 
 void EditorWindow::dockLostDocks() {
@@ -459,7 +473,7 @@ void EditorWindow::rememberLook() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (!settleChanges()) {
+    if (!files_.settleChanges()) {
         event->ignore();
         return;
     }

@@ -11,10 +11,10 @@
 #include "editor_window/ClipboardManager.h"
 #include "editor_window/EditorQuestions.h"
 #include "editor_window/ElidedLabel.h"
+#include "editor_window/FileManager.h"
 #include "editor_window/GameLauncher.h"
 #include "editor_window/GoToCellDialog.h"
 #include "editor_window/PictureExporter.h"
-#include "editor_window/RecentWorlds.h"
 #include "editor_window/TileArt.h"
 #include "editor_window/ToolActions.h"
 #include "platform/Dialogs.h"
@@ -46,22 +46,11 @@ public:
                  QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    // Opens a pair as "Открыть…" does once the names are known; a failure is reported with the
-    // file and the reason, and the document stays as it was. False on failure.
-    bool openWorld(const QString& territory, const QString& heroes);
+    // The File menu's work: new, open, save, close and the recent worlds.
+    FileManager& files() { return files_; }
     // "Вид", where the editor's main adds the language choice.
     QMenu* viewMenu() const { return viewMenu_; }
 
-    // The File menu's entries.
-    void newWorld();
-    void openAsked();
-    bool save();
-    bool saveAs();
-    // Asks save, discard or cancel when there are unsaved changes; true when the caller may go
-    // on (saved, discarded, or nothing to lose).
-    bool settleChanges();
-    // "Закрыть" (Ctrl+W): asks as quitting does, then leaves the editor with an empty new world.
-    void closeWorld();
     // "Обновить с диска" (Ctrl+R): the world read again from its files, unsaved changes asked
     // about first.
     void reloadAsked();
@@ -133,9 +122,6 @@ private:
     // False when a file to be written was changed by another program since it was opened or
     // saved and the question about it is not answered yes.
     bool overwriteAllowed(const QString& territory, const QString& heroes);
-    // Where the first save of a new world starts: beside the last world, else the working
-    // folder, never among the installed sample worlds.
-    QString newWorldFolder() const;
 
     void worldReplaced();
     void cellsChanged(const QList<QPoint>& cells);
@@ -144,19 +130,14 @@ private:
     void updateTitle();
     void updateCellLabel();
     void updateFindings();
-    void updateRecentMenu();
-    void addRecent();
     void goToCellAsked();
-    // Where the first open dialog starts: the folder of the last world opened or saved.
-    QString worldsFolder() const;
 
     Dialogs& dialogs_;
     QSettings& settings_;
-    QString samplesFolder_;
-    RecentWorlds recent_;
     TileArt art_;
     MapDocument document_;
     ToolBox tools_;
+    FileManager files_;
     GameLauncher launcher_;
     PictureExporter exporter_;
     ClipboardManager clipboard_;
@@ -174,7 +155,6 @@ private:
     QLabel* seedLabel_ = nullptr;
     QAction* highlightAction_ = nullptr;
     ElidedLabel* changesLabel_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* gridAction_ = nullptr;
     QAction* reloadAction_ = nullptr;

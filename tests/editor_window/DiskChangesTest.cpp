@@ -39,7 +39,7 @@ protected:
         heroes = scratch.filePath(QStringLiteral("yard-heroes.txt"));
         writeBytes(territory, territoryBytes());
         writeBytes(heroes, heroesBytes());
-        ASSERT_TRUE(window->openWorld(territory, heroes));
+        ASSERT_TRUE(window->files().openWorld(territory, heroes));
     }
     void edit() {
         QWidget* port = window->view()->viewport();
@@ -137,7 +137,7 @@ TEST_F(DiskChanges, TheEditorsOwnSavesNeverCount) {
     const QString copyHeroes = scratch.filePath(QStringLiteral("copy-heroes.txt"));
     dialogs.fileAnswers = {copy, copyHeroes};
     edit();
-    ASSERT_TRUE(window->saveAs());
+    ASSERT_TRUE(window->files().saveAs());
     window->diskWatcher().check();
     EXPECT_EQ(window->diskWatcher().files(), (QStringList{copy, copyHeroes}));
     EXPECT_TRUE(asked.isEmpty());

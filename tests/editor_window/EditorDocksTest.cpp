@@ -102,8 +102,8 @@ protected:
         }
         data.writeFile(QStringLiteral("t.txt"), writeTerritory(*made));
         data.writeFile(QStringLiteral("h.txt"), writeHeroes(*made, {}));
-        ASSERT_TRUE(window.openWorld(data.path(QStringLiteral("t.txt")),
-                                     data.path(QStringLiteral("h.txt"))));
+        ASSERT_TRUE(window.files().openWorld(data.path(QStringLiteral("t.txt")),
+                                             data.path(QStringLiteral("h.txt"))));
     }
 
     MapDocument& document() { return window.document(); }
@@ -174,7 +174,7 @@ TEST_F(EditorDocks, EveryEditPathLeavesTheDocksAsAFreshLookShowsThem) {
         expectAsFresh("redo");
     }
 
-    window.newWorld();
+    window.files().newWorld();
     expectAsFresh("new");
     EXPECT_EQ(window.counts()->lines(),
               (QStringList{QStringLiteral("Местность: 10000"), QStringLiteral("  Земля: 10000"),

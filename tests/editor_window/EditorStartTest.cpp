@@ -73,7 +73,7 @@ TEST_F(EditorStart, TheFirstSaveOfANewWorldStartsInTheWorkingFolderNotTheSamples
     QTemporaryDir working;
     const QString old = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
-    window->saveAs(); // cancelled
+    window->files().saveAs(); // cancelled
     QDir::setCurrent(old);
     ASSERT_FALSE(dialogs.requests.isEmpty());
     EXPECT_EQ(dialogs.requests[0].folder, working.path());

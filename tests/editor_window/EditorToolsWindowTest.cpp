@@ -199,7 +199,7 @@ TEST_F(EditorToolsWindow, TheMapOrTheSelectionIsExportedAtTheChosenZoom) {
     // A saved world proposes its own name, beside its files.
     dialogs.fileAnswers = {scratch.filePath(QStringLiteral("yard-territory.txt")),
                            scratch.filePath(QStringLiteral("yard-heroes.txt"))};
-    ASSERT_TRUE(window->saveAs());
+    ASSERT_TRUE(window->files().saveAs());
     dialogs.fileAnswers = {};
     window->exporter().exportAsked();
     EXPECT_EQ(dialogs.requests.back().folder, scratch.path());

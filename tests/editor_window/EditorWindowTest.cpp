@@ -265,7 +265,7 @@ TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasC
     const QString heroes = scratch.filePath(QStringLiteral("h.txt"));
     edit();
     dialogs.fileAnswers = {territory, heroes};
-    ASSERT_TRUE(window->saveAs());
+    ASSERT_TRUE(window->files().saveAs());
     EXPECT_FALSE(window->isWindowModified());
     const QByteArray saved = readFixtureFile(territory);
 
@@ -287,8 +287,8 @@ TEST_F(EditorWindowTest, OpeningAnotherWorldAsksFirstAndDiscardLosesOnlyWhatWasC
 
 TEST_F(EditorWindowTest, AFailedOpenIsToldWithItsFileAndKeepsTheWorld) {
     edit();
-    EXPECT_FALSE(window->openWorld(scratch.filePath(QStringLiteral("missing.txt")),
-                                   scratch.filePath(QStringLiteral("h.txt"))));
+    EXPECT_FALSE(window->files().openWorld(scratch.filePath(QStringLiteral("missing.txt")),
+                                           scratch.filePath(QStringLiteral("h.txt"))));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("missing.txt")));
     EXPECT_EQ(world().Territory[3][3].Kind, Wall);
@@ -300,7 +300,7 @@ TEST_F(EditorWindowTest, AReadThatFailsPartWayIsToldWithTheReasonAndKeepsTheWorl
     const QString failing = scratch.filePath(QStringLiteral("failing.txt"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), failing));
     const QString heroes = writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")), {});
-    EXPECT_FALSE(window->openWorld(failing, heroes));
+    EXPECT_FALSE(window->files().openWorld(failing, heroes));
     EXPECT_EQ(dialogs.messages,
               QStringList{
                   QStringLiteral("Не удалось открыть файл %1: Ошибка ввода-вывода").arg(failing)});
@@ -335,7 +335,7 @@ TEST_F(EditorWindowTest, AStoppedHeroesLoadIsToldAndTheSaveAsksForNewNames) {
     const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("t.txt")), territory);
     const QString h =
         writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")), "49,1,2\r\nx1\r\n");
-    EXPECT_TRUE(window->openWorld(t, h));
+    EXPECT_TRUE(window->files().openWorld(t, h));
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral(
                   "Игра прервёт загрузку героев: 'x1' is not a valid integer value\nПри "
@@ -377,7 +377,7 @@ TEST_F(EditorWindowTest, APictureOpenedAsTheTerritoryIsNotSavedOver) {
     const QString h =
         writeFixtureFile(scratch.filePath(QStringLiteral("h.txt")),
                          QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n").repeated(10100));
-    ASSERT_TRUE(window->openWorld(t, h));
+    ASSERT_TRUE(window->files().openWorld(t, h));
     dialogs.dialogTitles.clear();
     key(Qt::Key_S, Qt::ControlModifier); // both dialogs cancelled
     EXPECT_EQ(dialogs.dialogTitles, QStringList{"save:Сохранить карту территории"});
@@ -391,7 +391,7 @@ TEST_F(EditorWindowTest, AFindingShowsItsCell) {
         territory += (x == 7 ? QByteArray(40, '0') : QByteArray(100, '0')) + "\r\n";
     const QString t = writeFixtureFile(scratch.filePath(QStringLiteral("short.txt")), territory);
     const QString h = writeFixtureFile(scratch.filePath(QStringLiteral("none.txt")), {});
-    ASSERT_TRUE(window->openWorld(t, h));
+    ASSERT_TRUE(window->files().openWorld(t, h));
     QListView* list = window->findings()->list();
     const QAbstractItemModel* rows = list->model();
     int withCell = -1;
@@ -506,8 +506,8 @@ TEST_F(EditorWindowTest, TheDocksKeepTheirWidthWhateverTheCellShows) {
     data.writeFile(QStringLiteral("wide-t.txt"), territory);
     data.writeFile(QStringLiteral("wide-h.txt"),
                    empty + empty + empty + "55,-2147483648,-2147483648,0,-2147483648,0,0,0\r\n");
-    ASSERT_TRUE(window->openWorld(data.path(QStringLiteral("wide-t.txt")),
-                                  data.path(QStringLiteral("wide-h.txt"))));
+    ASSERT_TRUE(window->files().openWorld(data.path(QStringLiteral("wide-t.txt")),
+                                          data.path(QStringLiteral("wide-h.txt"))));
     QApplication::processEvents();
     const QRect view = window->view()->geometry();
     const int width = window->inspector()->width();
@@ -620,7 +620,7 @@ TEST_F(EditorWindowTest, RecentWorldsShowTheirFolder) {
     const QString territory = scratch.filePath(QStringLiteral("t.txt"));
     const QString heroes = scratch.filePath(QStringLiteral("h.txt"));
     dialogs.fileAnswers = {territory, heroes};
-    ASSERT_TRUE(window->saveAs());
+    ASSERT_TRUE(window->files().saveAs());
     QMenu* recent = nullptr;
     for (QMenu* menu : window->findChildren<QMenu*>())
         if (menu->title() == QStringLiteral("Недавние миры"))
@@ -737,8 +737,8 @@ TEST_F(EditorWindowTest, TheInspectorAndStatusBarGiveTheCodesAsTheFilesHoldThem)
                               "60,10,10,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
     data.writeFile(QStringLiteral("codes-t.txt"), territory);
     data.writeFile(QStringLiteral("codes-h.txt"), heroes);
-    ASSERT_TRUE(window->openWorld(data.path(QStringLiteral("codes-t.txt")),
-                                  data.path(QStringLiteral("codes-h.txt"))));
+    ASSERT_TRUE(window->files().openWorld(data.path(QStringLiteral("codes-t.txt")),
+                                          data.path(QStringLiteral("codes-h.txt"))));
     struct Case {
         QPoint cell;
         const char* terrain;

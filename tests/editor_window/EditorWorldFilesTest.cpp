@@ -68,7 +68,7 @@ private:
 
 TEST_F(EditorWorldFiles, OpenStartsWithTheSamplesThenProposesTheMatchingHeroes) {
     dialogs.fileAnswers = {data.path("maps/yard-territory.txt"), QString()};
-    window->openAsked();
+    window->files().openAsked();
     ASSERT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(dialogs.requests[0], at(samples()));
     EXPECT_EQ(dialogs.requests[1], at(samples(), "yard-heroes.txt"));
@@ -78,23 +78,23 @@ TEST_F(EditorWorldFiles, OpenStartsInTheFolderOfTheLastWorld) {
     const QString territory = scratch.filePath(QStringLiteral("mine-territory.txt"));
     const QString heroes = scratch.filePath(QStringLiteral("mine-heroes.txt"));
     dialogs.fileAnswers = {territory, heroes};
-    ASSERT_TRUE(window->saveAs());
+    ASSERT_TRUE(window->files().saveAs());
     dialogs.requests.clear();
-    window->openAsked(); // cancelled
+    window->files().openAsked(); // cancelled
     EXPECT_EQ(dialogs.requests[0], at(scratch.path()));
 }
 
 TEST_F(EditorWorldFiles, SaveAsProposesTheCurrentNamesOrTheMatchingOnes) {
-    window->saveAs(); // a new world, cancelled
+    window->files().saveAs(); // a new world, cancelled
     EXPECT_EQ(dialogs.requests[0], at(empty.path()))
         << "a new world: the working folder, never the samples";
 
-    ASSERT_TRUE(
-        window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));
+    ASSERT_TRUE(window->files().openWorld(data.path("maps/yard-territory.txt"),
+                                          data.path("maps/yard-heroes.txt")));
     dialogs.requests.clear();
     const QString copy = scratch.filePath(QStringLiteral("copy-territory.txt"));
     dialogs.fileAnswers = {copy, QString()};
-    window->saveAs();
+    window->files().saveAs();
     ASSERT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(dialogs.requests[0], at(samples(), "yard-territory.txt"));
     EXPECT_EQ(dialogs.requests[1], at(scratch.path(), "copy-heroes.txt"))
@@ -102,7 +102,7 @@ TEST_F(EditorWorldFiles, SaveAsProposesTheCurrentNamesOrTheMatchingOnes) {
 
     dialogs.requests.clear();
     dialogs.fileAnswers = {data.path("maps/yard-territory.txt"), QString()};
-    window->saveAs();
+    window->files().saveAs();
     EXPECT_EQ(dialogs.requests[1], at(samples(), "yard-heroes.txt"));
 }
 
@@ -122,8 +122,8 @@ TEST_F(EditorWorldFiles, PlayIsF5InTheFileMenuAndOnTheToolbar) {
 
 TEST_F(EditorWorldFiles, PlayOnASavedWorldStartsTheGameOnItsPair) {
     programs.installed[QStringLiteral("brakkenfold")] = QStringLiteral("/games/brakkenfold");
-    ASSERT_TRUE(
-        window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));
+    ASSERT_TRUE(window->files().openWorld(data.path("maps/yard-territory.txt"),
+                                          data.path("maps/yard-heroes.txt")));
     const QByteArray before = fileBytes(data.path("maps/yard-territory.txt"));
     QTest::keyClick(window->view(), Qt::Key_F5);
     EXPECT_EQ(programs.started, (QList<Start>{Start{"/games/brakkenfold",
@@ -136,8 +136,8 @@ TEST_F(EditorWorldFiles, PlayOnASavedWorldStartsTheGameOnItsPair) {
 
 TEST_F(EditorWorldFiles, PlaySavesUnsavedChangesFirst) {
     programs.installed[QStringLiteral("brakkenfold")] = QStringLiteral("/games/brakkenfold");
-    ASSERT_TRUE(
-        window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));
+    ASSERT_TRUE(window->files().openWorld(data.path("maps/yard-territory.txt"),
+                                          data.path("maps/yard-heroes.txt")));
     paintWall();
     window->launcher().play();
     EXPECT_EQ(fileBytes(data.path("maps/yard-territory.txt")).at(3 * 102 + 3), '1');
@@ -162,8 +162,8 @@ TEST_F(EditorWorldFiles, PlayOnANewWorldAsksForNamesAndACancelStartsNothing) {
 }
 
 TEST_F(EditorWorldFiles, AMissingGameOrAFailedStartIsTold) {
-    ASSERT_TRUE(
-        window->openWorld(data.path("maps/yard-territory.txt"), data.path("maps/yard-heroes.txt")));
+    ASSERT_TRUE(window->files().openWorld(data.path("maps/yard-territory.txt"),
+                                          data.path("maps/yard-heroes.txt")));
     window->launcher().play();
     EXPECT_EQ(dialogs.messages,
               QStringList{"Игра не установлена: brakkenfold нет ни рядом с редактором, ни в "

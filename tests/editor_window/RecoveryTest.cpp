@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(Recovery, AnEditStartsTheTimerAndTheWriteIsWhatTheGamesWritersWrite) {
-    ASSERT_TRUE(window->openWorld(territory, heroes));
+    ASSERT_TRUE(window->files().openWorld(territory, heroes));
     EXPECT_FALSE(window->recoveryTimer().timer().isActive()) << "nothing unsaved";
     edit();
     EXPECT_TRUE(window->recoveryTimer().timer().isActive());
@@ -147,7 +147,7 @@ TEST_F(Recovery, UndoingBackDiscardingAndClosingRemoveTheRecovery) {
     };
     for (const auto& c : cases) {
         window->show();
-        ASSERT_TRUE(window->openWorld(territory, heroes)) << c.what;
+        ASSERT_TRUE(window->files().openWorld(territory, heroes)) << c.what;
         edit();
         window->writeRecovery();
         ASSERT_EQ(notes().size(), 1) << c.what;
@@ -158,7 +158,7 @@ TEST_F(Recovery, UndoingBackDiscardingAndClosingRemoveTheRecovery) {
 }
 
 TEST_F(Recovery, CloseAsksAsQuittingDoesAndLeavesAnEmptyEditor) {
-    ASSERT_TRUE(window->openWorld(territory, heroes));
+    ASSERT_TRUE(window->files().openWorld(territory, heroes));
     edit();
     dialogs.saveAnswers = {SaveChoice::Cancel};
     key(Qt::Key_W, Qt::ControlModifier);
@@ -190,7 +190,7 @@ TEST_F(Recovery, ARecoveryLeftByAnEndedEditorIsOfferedAndEachAnswerDoesWhatItSay
     };
     for (const auto& c : cases) {
         dialogs.saveAnswers = {SaveChoice::Discard};
-        window->closeWorld();
+        window->files().closeWorld();
         window->setRecoveryFolder(recoveryFolder()); // lets its slot go
         QDir(recoveryFolder()).removeRecursively();
         leaveRecovery(recoveryFolder(), *wall, originOf(territory, heroes));
@@ -219,7 +219,7 @@ TEST_F(Recovery, ARecoveryLeftByAnEndedEditorIsOfferedAndEachAnswerDoesWhatItSay
 }
 
 TEST_F(Recovery, AFileChangedOutsideSinceTheCrashedEditorReadItIsAskedAboutAtTheSave) {
-    ASSERT_TRUE(window->openWorld(territory, heroes));
+    ASSERT_TRUE(window->files().openWorld(territory, heroes));
     edit();
     window->writeRecovery(); // what the crashed editor would have written, and knew
     const QStringList notesBefore = notes();
@@ -227,7 +227,8 @@ TEST_F(Recovery, AFileChangedOutsideSinceTheCrashedEditorReadItIsAskedAboutAtThe
     const QString note = QDir(recoveryFolder()).filePath(notesBefore[0]);
     const QByteArray written = readFixtureFile(note);
     dialogs.saveAnswers = {SaveChoice::Discard};
-    window->closeWorld(); // removes this editor's own recovery; the crashed one's is put back
+    window->files()
+        .closeWorld(); // removes this editor's own recovery; the crashed one's is put back
     const auto wall = wallWorld();
     RecoveryOrigin origin = originOf(territory, heroes);
     const QJsonObject known = QJsonDocument::fromJson(written).object();

@@ -1,37 +1,50 @@
-// The editor's file handling: new, open, save, save as, recent worlds, the title and the
-// question before unsaved changes would be lost. Every failure is told with its file and reason.
+// The editor's file handling: new, open, save, save as, recent worlds and the question before
+// unsaved changes would be lost. Every failure is told with its file and reason.
 // The dialogs start where the worlds are and propose the names that go together.
+#include "editor_window/FileManager.h"
 #include "editor_core/EditorTexts.h"
-#include "editor_window/EditorWindow.h"
 #include "platform_core/WholeFile.h"
 #include "world/MapFileTexts.h"
 #include "world/WorldNames.h"
 #include <QCoreApplication>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
 namespace bf::editor_window {
 
-using namespace bf::editor; // the document, commands and tools this window shows
+using namespace bf::editor; // the document whose files these are
 
 using namespace MapFileTexts; // the game's own dialog titles
 
-void EditorWindow::newWorld() {
+FileManager::FileManager(MapDocument& document, Dialogs& dialogs, QSettings& settings,
+                         const QString& samplesFolder,
+                         std::function<bool(const QString&, const QString&)> overwriteAllowed)
+    : document_(document), dialogs_(dialogs), recent_(settings), samplesFolder_(samplesFolder),
+      overwriteAllowed_(std::move(overwriteAllowed)) {}
+
+void FileManager::showRecentIn(QMenu* menu) {
+    recentMenu_ = menu;
+    recentMenu_->setToolTipsVisible(true); // the whole names
+    updateRecentMenu();
+}
+
+void FileManager::newWorld() {
     if (!settleChanges())
         return;
     document_.newWorld();
 }
 
-void EditorWindow::closeWorld() {
+void FileManager::closeWorld() {
     if (!settleChanges())
         return;
     // The document always holds a world: closing leaves the empty one "Новая карта" makes.
     document_.newWorld();
 }
 
-void EditorWindow::openAsked() {
+void FileManager::openAsked() {
     if (!settleChanges())
         return;
     const auto territory =
@@ -45,7 +58,7 @@ void EditorWindow::openAsked() {
     openWorld(*territory, *heroes);
 }
 
-bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
+bool FileManager::openWorld(const QString& territory, const QString& heroes) {
     if (const auto failure = document_.open(territory, heroes)) {
         dialogs_.showMessage(failure->message);
         return false;
@@ -56,10 +69,10 @@ bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
     return true;
 }
 
-bool EditorWindow::save() {
+bool FileManager::save() {
     if (document_.saveNeedsNames())
         return saveAs();
-    if (!overwriteAllowed(document_.territoryFile(), document_.heroesFile()))
+    if (!overwriteAllowed_(document_.territoryFile(), document_.heroesFile()))
         return false;
     if (const auto failure = document_.save()) {
         dialogs_.showMessage(failure->message);
@@ -69,7 +82,7 @@ bool EditorWindow::save() {
     return true;
 }
 
-bool EditorWindow::saveAs() {
+bool FileManager::saveAs() {
     const auto territory = dialogs_.saveFile(
         SaveTerritoryTitle(), mapFileRequest(placeOf(document_.territoryFile(), newWorldFolder())));
     if (!territory)
@@ -77,7 +90,7 @@ bool EditorWindow::saveAs() {
     const auto heroes = dialogs_.saveFile(
         SaveHeroesTitle(), mapFileRequest(heroesToSave(*territory, document_.territoryFile(),
                                                        document_.heroesFile())));
-    if (!heroes || !overwriteAllowed(*territory, *heroes))
+    if (!heroes || !overwriteAllowed_(*territory, *heroes))
         return false;
     if (const auto failure = document_.saveAs(*territory, *heroes)) {
         dialogs_.showMessage(failure->message);
@@ -87,7 +100,7 @@ bool EditorWindow::saveAs() {
     return true;
 }
 
-bool EditorWindow::settleChanges() {
+bool FileManager::settleChanges() {
     if (document_.isClean())
         return true;
     const QString question =
@@ -105,31 +118,21 @@ bool EditorWindow::settleChanges() {
     return false;
 }
 
-QString EditorWindow::worldsFolder() const {
+QString FileManager::worldsFolder() const {
     const QList<WorldFiles> worlds = recent_.list();
     return bf::worldsFolder(worlds.isEmpty() ? QString()
                                              : QFileInfo(worlds.first().territory).absolutePath(),
                             QDir::currentPath(), samplesFolder_);
 }
 
-QString EditorWindow::newWorldFolder() const {
+QString FileManager::newWorldFolder() const {
     const QList<WorldFiles> worlds = recent_.list();
     return bf::newWorldFolder(worlds.isEmpty() ? QString()
                                                : QFileInfo(worlds.first().territory).absolutePath(),
                               QDir::currentPath(), samplesFolder_, QDir::homePath());
 }
 
-void EditorWindow::updateTitle() {
-    const QString& territory = document_.territoryFile();
-    const QString name =
-        territory.isEmpty()
-            ? EditorTexts::newMap()
-            : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
-                                           QFileInfo(document_.heroesFile()).fileName());
-    setWindowTitle(EditorTexts::windowTitle().arg(name));
-}
-
-void EditorWindow::addRecent() {
+void FileManager::addRecent() {
     if (document_.territoryFile().isEmpty() || document_.heroesFile().isEmpty())
         return;
     // As the system finds them: "link/.." is the link's parent, not the folder the text names.
@@ -137,7 +140,9 @@ void EditorWindow::addRecent() {
     updateRecentMenu();
 }
 
-void EditorWindow::updateRecentMenu() {
+void FileManager::updateRecentMenu() {
+    if (!recentMenu_)
+        return;
     // Later, not now: this may run inside one of these actions' own triggered signal.
     for (QAction* old : recentMenu_->actions()) {
         recentMenu_->removeAction(old);
@@ -147,7 +152,7 @@ void EditorWindow::updateRecentMenu() {
     for (const WorldFiles& world : worlds) {
         QAction* a = recentMenu_->addAction(recentWorldText(world));
         a->setToolTip(world.territory + QLatin1Char('\n') + world.heroes);
-        connect(a, &QAction::triggered, this, [this, world] {
+        QObject::connect(a, &QAction::triggered, recentMenu_, [this, world] {
             if (!settleChanges())
                 return;
             if (!openWorld(world.territory, world.heroes)) {
