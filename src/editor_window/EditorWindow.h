@@ -51,9 +51,6 @@ public:
     // "Вид", where the editor's main adds the language choice.
     QMenu* viewMenu() const { return viewMenu_; }
 
-    // "Обновить с диска" (Ctrl+R): the world read again from its files, unsaved changes asked
-    // about first.
-    void reloadAsked();
     // At the start: offers the recovery that an editor which ended without saving left, to
     // restore, to open the world as saved, or to discard; a damaged one is told and kept aside.
     // True when a world was restored or opened.
@@ -64,7 +61,6 @@ public:
     void setQuestionAsker(QuestionAsker ask) { ask_ = std::move(ask); }
     // Where recoveries are kept: the editor's data folder unless a test says, before any is made.
     void setRecoveryFolder(const QString& folder);
-    RecoveryStore& recoveryStore();
     const RecoveryTimer& recoveryTimer() const { return recoveryTimer_; }
     DiskWatcher& diskWatcher() { return disk_; }
     // "Играть".
@@ -115,6 +111,11 @@ private:
     void rememberLook();
 
     void connectDisk();
+    // "Обновить с диска" (Ctrl+R): the world read again from its files, unsaved changes asked
+    // about first.
+    void reloadAsked();
+    // Made on first use, in the folder set by then.
+    RecoveryStore& recoveryStore();
     void connectRecovery();
     void changedOutside(const QStringList& files);
     // Opens the world's files again; on success the status bar says `done`.
