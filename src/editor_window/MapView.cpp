@@ -2,6 +2,7 @@
 #include "editor_window/MapView.h"
 
 #include "editor_window/EditorAccessible.h"
+#include "editor_window/PreviewOverTerrain.h"
 #include "editor_window/PreviewPainter.h"
 #include "platform/CellGridAccessible.h"
 
@@ -261,7 +262,17 @@ void MapView::paintEvent(QPaintEvent* event) {
         painter.scale(zoom_, zoom_);
     }
     paintSelection(painter, selectionOutline_);
-    paintPreview(painter, preview_, cells, art_);
+    // A tile over plain terrain is the same picture every time: kept, at 100 % where nothing
+    // else is drawn between the cells and the preview.
+    const auto format = zoom_ == 1.0 && selectionOutline_.isEmpty()
+                            ? PreviewOverTerrain::targetFormat(painter)
+                            : std::nullopt;
+    if (format)
+        paintPreview(painter, preview_, cells, art_, [&](const editor::PreviewTile& tile) {
+            return overTerrain_.picture(*format, *world_, tile, art_, look_);
+        });
+    else
+        paintPreview(painter, preview_, cells, art_);
     if (marked_) {
         QPen pen(MarkInk, 2);
         pen.setCosmetic(true);

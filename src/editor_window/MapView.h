@@ -8,6 +8,7 @@
 #include "editor_core/ToolBox.h"
 #include "editor_window/KeyboardCursor.h"
 #include "editor_window/MapPainter.h"
+#include "editor_window/PreviewOverTerrain.h"
 #include "editor_window/ZoomedCells.h"
 
 #include <QAbstractScrollArea>
@@ -123,6 +124,7 @@ private:
     QRegion selection_;
     QPainterPath selectionOutline_;
     ZoomedCells zoomed_;
+    PreviewOverTerrain overTerrain_;
     std::optional<QPoint> lastHover_;
     // Where the pointer last was over the viewport, with the buttons and keys it gave; none
     // once it left.

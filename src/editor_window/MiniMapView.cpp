@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace bf::editor_window {
 
@@ -82,10 +83,19 @@ void MiniMapView::refresh() {
 
 void MiniMapView::refreshCells(const QList<QPoint>& cells) {
     // The pixels of the cells and of the marks that may have come or gone with them.
-    QRect pixels;
-    for (const QPoint cell : cells)
-        pixels |= QRect(cell, QSize(2, 2));
-    pixels &= editor::mapCells();
+    if (cells.isEmpty())
+        return;
+    // The bounds of the cells' 2 x 2 squares in plain numbers: a whole-map fill has 10 000 of
+    // them, and uniting each as a rectangle is a call into Qt.
+    int left = cells.front().x(), top = cells.front().y(), right = left, bottom = top;
+    for (const QPoint cell : cells) {
+        left = std::min(left, cell.x());
+        top = std::min(top, cell.y());
+        right = std::max(right, cell.x());
+        bottom = std::max(bottom, cell.y());
+    }
+    const QRect pixels =
+        QRect(QPoint(left, top), QPoint(right + 1, bottom + 1)) & editor::mapCells();
     if (pixels.isEmpty())
         return;
     auto* const bits = reinterpret_cast<QRgb*>(overview_.bits());

@@ -33,14 +33,24 @@ void drawTile(QPainter& painter, const PreviewTile& tile, const TileArt& art) {
 
 } // namespace
 
-void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells,
-                  const TileArt& art) {
+void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells, const TileArt& art,
+                  const KeptTile& kept) {
     const QRect area(cells.left, cells.top, cells.width, cells.height);
     painter.save();
-    painter.setOpacity(PreviewOpacity);
-    for (const PreviewTile& tile : preview.tiles)
-        if (area.contains(tile.cell))
+    bool translucent = false;
+    for (const PreviewTile& tile : preview.tiles) {
+        if (!area.contains(tile.cell))
+            continue;
+        const QImage* picture = kept ? kept(tile) : nullptr;
+        if (translucent == (picture != nullptr)) { // in the tiles' own order
+            translucent = !translucent;
+            painter.setOpacity(translucent ? PreviewOpacity : 1.0);
+        }
+        if (picture)
+            painter.drawImage(QPoint(tile.cell.x() * CellSize, tile.cell.y() * CellSize), *picture);
+        else
             drawTile(painter, tile, art);
+    }
     painter.restore();
     if (preview.cells.isEmpty())
         return;

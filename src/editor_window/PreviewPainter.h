@@ -7,6 +7,9 @@
 #include "editor_core/ToolPreview.h"
 #include "editor_window/TileArt.h"
 
+#include <functional>
+
+class QImage;
 class QPainter;
 class QPainterPath;
 
@@ -17,10 +20,13 @@ using namespace bf::editor; // the document, commands and tools this window show
 // How much of a preview tile shows; the map beneath shows through the rest.
 inline constexpr double PreviewOpacity = 0.55;
 
+// A tile already blended over its cell, to be copied there whole; none to blend it.
+using KeptTile = std::function<const QImage*(const PreviewTile&)>;
+
 // In the painter's map coordinates (cell (x, y) at (x * 30, y * 30)); only the tiles within
 // `cells` are drawn.
-void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells,
-                  const TileArt& art);
+void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells, const TileArt& art,
+                  const KeptTile& kept = {});
 // A region of cells as a path in map pixels along its borders: worked out once per selection,
 // since a selection of scattered cells (select same on a random meadow) takes a while.
 QPainterPath cellsOutline(const QRegion& cells);

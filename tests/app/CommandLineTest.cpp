@@ -19,17 +19,18 @@ TEST(GameCommandLine, ArgumentsAreReadAsThePairOrHelpOrAUsageError) {
         QStringList arguments;
         GameCommand expected;
     } cases[] = {
-        {{}, {Action::Play, {}}},
-        {{"t.txt", "h.txt"}, {Action::Play, {"t.txt", "h.txt"}}},
-        {{"-reverse", "t.txt", "-style", "windows", "h.txt"}, {Action::Play, {"t.txt", "h.txt"}}},
-        {{"--style=fusion", "-platform", "xcb", "-stylesheet", "x.qss"}, {Action::Play, {}}},
-        {{"-qwindowtitle", "t.txt"}, {Action::Play, {}}}, // the title's value, not a file
-        {{"--help"}, {Action::Help, {}}},
-        {{"t.txt", "-h", "h.txt"}, {Action::Help, {}}},
-        {{"t.txt"}, {Action::Usage, {}}},
-        {{"t.txt", "h.txt", "x.txt"}, {Action::Usage, {}}},
-        {{"--territory", "t.txt", "h.txt"}, {Action::Usage, {}}},
-        {{"-x"}, {Action::Usage, {}}},
+        {{}, {Action::Play, {}, {}}},
+        {{"t.txt", "h.txt"}, {Action::Play, {"t.txt", "h.txt"}, {}}},
+        {{"-reverse", "t.txt", "-style", "windows", "h.txt"},
+         {Action::Play, {"t.txt", "h.txt"}, {}}},
+        {{"--style=fusion", "-platform", "xcb", "-stylesheet", "x.qss"}, {Action::Play, {}, {}}},
+        {{"-qwindowtitle", "t.txt"}, {Action::Play, {}, {}}}, // the title's value, not a file
+        {{"--help"}, {Action::Help, {}, {}}},
+        {{"t.txt", "-h", "h.txt"}, {Action::Help, {}, {}}},
+        {{"t.txt"}, {Action::Usage, {}, {}}},
+        {{"t.txt", "h.txt", "x.txt"}, {Action::Usage, {}, {}}},
+        {{"--territory", "t.txt", "h.txt"}, {Action::Usage, {}, {}}},
+        {{"-x"}, {Action::Usage, {}, {}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseGameCommand(c.arguments), c.expected) << c.arguments.join(' ').toStdString();

@@ -2,10 +2,12 @@
 // game never draws), zooming about a point, panning, that an edit repaints only its cells, and
 // that every mouse event reaches the tools with its own cell and modifiers.
 #include "editor_window/MapView.h"
+#include "editor_core/CellCommands.h"
 #include "editor_core/FillTool.h"
 #include "editor_core/MapDocument.h"
 #include "editor_core/RectangleTool.h"
 #include "editor_window/MapExport.h"
+#include "editor_window/PreviewPainter.h"
 #include "editor_window/ZoomedCells.h"
 #include "support/FixtureData.h"
 
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -325,6 +328,41 @@ TEST_F(MapViewToolsTest, ThePreviewTheToolsSendIsShownUntilTheDragEnds) {
     EXPECT_FALSE(shown({0, 3})) << "gone with the drag";
     sendMouse(port, QEvent::MouseButtonRelease, at({-3, 4}), Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(walls().isEmpty());
+}
+
+// A fill's preview over plain terrain is put down from kept pictures: every pixel is the one that
+// blending each tile over the cells gives, over plain cells, characters, another terrain and the
+// start's mark alike, before and after the fill.
+TEST_F(MapViewToolsTest, AWholeMapPreviewShowsTheTilesBlendedOverTheCells) {
+    const auto put = [&](editor::Layer layer, std::int32_t code, QList<QPoint> cells) {
+        document.undoStack().push(
+            new editor::PaintStrokeCommand(document, {layer, code}, cells, 0));
+    };
+    put(editor::Layer::Terrain, Cannabis, {{7, 3}, {8, 3}});
+    put(editor::Layer::Characters, Nerd, {{4, 4}});
+    put(editor::Layer::Characters, Wanderer, {{5, 6}});
+    tools.setTool<editor::FillTool>();
+    tools.setBrush({editor::Layer::Terrain, Wall});
+    QWidget* port = view->viewport();
+    const auto expectBlended = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_FALSE(view->preview().tiles.empty());
+        const QImage shot = port->grab().toImage();
+        QImage expected(shot.size(), shot.format());
+        {
+            QPainter painter(&expected);
+            const CellRect cells{0, 0, shot.width() / 30 + 1, shot.height() / 30 + 1};
+            paintMapCells(painter, document.world(), cells, art, view->look());
+            paintPreview(painter, view->preview(), cells, art);
+        }
+        EXPECT_EQ(shot, expected);
+    };
+    sendMouse(port, QEvent::MouseMove, at({2, 2}), Qt::NoButton, Qt::NoButton);
+    expectBlended("Wall over Ground");
+    sendMouse(port, QEvent::MouseButtonPress, at({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, at({2, 2}), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(document.world().Territory[20][15].Kind, Wall);
+    expectBlended("Wall over Wall");
 }
 
 TEST_F(MapViewToolsTest, APressSelectsOnlyACellOfTheMap) {
