@@ -1,6 +1,7 @@
 // The map editor's main window: the map view in the middle, the docks and toolbars around it,
-// the menus, and the file handling with its unsaved-changes question. It is the glue between the
-// widgets and the document with its tools; the rules live in the document and the commands.
+// the menus, wired to its parts (the files, the clipboard, the tools' actions, the export and
+// "Играть"). It is the glue between the widgets and the document with its tools; the rules live
+// in the document and the commands.
 #pragma once
 
 #include "editor_core/DiskWatcher.h"
