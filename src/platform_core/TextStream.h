@@ -62,6 +62,17 @@ public:
         return {buffer, n};
     }
 
+    // Takes the next line when it is `line` exactly, as readLine would give it with room for
+    // line.size() characters or more; false, with nothing read, otherwise. Where no CR or end
+    // mark falls in it, the raw bytes are the text: one comparison, no search for the line feed.
+    bool skipLine(QByteArrayView line) {
+        if (pos_ + line.size() > plainEnd_ ||
+            std::memcmp(raw_.data() + pos_, line.data(), std::size_t(line.size())) != 0)
+            return false;
+        pos_ += line.size();
+        return true;
+    }
+
     // Offset in the raw bytes of the next byte to read.
     qsizetype rawPosition() const { return pos_; }
     // True once a byte 0x1A has ended the stream.
