@@ -43,20 +43,22 @@ struct Tokens {
 
 // One pass over the line. A plain decimal value of up to nine digits, as nearly every value
 // is, cannot leave the 32-bit range and is converted on the way; anything else (blanks, '+',
-// '$', '0x', more digits) goes through the game's full rules.
-const Tokens& parseLine(QByteArrayView text, Tokens& t) {
-    t.count = 0;
-    t.firstBad = -1;
-    t.ignoredAt = -1;
+// '$', '0x', more digits) goes through the game's full rules. Where the line ends in its line
+// feed (Stopped), that separator stops every scan and only the skip of separators looks at the
+// end.
+template <bool Stopped> void splitLine(QByteArrayView text, Tokens& t) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
+    const char* const last = Stopped ? end - 1 : end; // where the skip of separators stops
+    const auto within = [&](const char* p) { return Stopped || p < end; };
     const char* p = begin;
+    int count = 0;
     while (true) {
-        while (p < end && isSeparator(*p))
+        while (p < last && isSeparator(*p))
             ++p;
-        if (p == end || *p == '\0')
+        if (p == last || *p == '\0')
             break;
-        if (t.count == HeroesSlots) {
+        if (count == HeroesSlots) {
             t.ignoredAt = p - begin;
             break;
         }
@@ -66,20 +68,30 @@ const Tokens& parseLine(QByteArrayView text, Tokens& t) {
         const char* const digits = p;
         // Unsigned, so that a run of more digits wraps; its value is then not taken.
         std::uint32_t magnitude = 0;
-        for (std::uint32_t d; p < end && (d = std::uint8_t(*p - '0')) < 10; ++p)
+        for (std::uint32_t d; within(p) && (d = std::uint8_t(*p - '0')) < 10; ++p)
             magnitude = magnitude * 10 + d;
-        std::int32_t& value = t.values[t.count];
-        if (p > digits && p - digits <= 9 && (p == end || isSeparator(*p) || *p == '\0')) {
+        std::int32_t& value = t.values[count];
+        if (p > digits && p - digits <= 9 && (!within(p) || isSeparator(*p) || *p == '\0')) {
             value = std::int32_t(negative ? 0u - magnitude : magnitude);
         } else {
-            while (p < end && !isSeparator(*p) && *p != '\0')
+            while (within(p) && !isSeparator(*p) && *p != '\0')
                 ++p;
             if (!TryStrToInt(QByteArrayView(start, p - start), value) && t.firstBad < 0)
-                t.firstBad = t.count;
+                t.firstBad = count;
         }
-        t.starts[t.count] = start - begin;
-        t.ends[t.count++] = p - begin;
+        t.starts[count] = start - begin;
+        t.ends[count++] = p - begin;
     }
+    t.count = count;
+}
+
+const Tokens& parseLine(QByteArrayView text, Tokens& t) {
+    t.firstBad = -1;
+    t.ignoredAt = -1;
+    if (text.endsWith('\n'))
+        splitLine<true>(text, t);
+    else
+        splitLine<false>(text, t);
     return t;
 }
 
