@@ -2,6 +2,9 @@
 // own spellings: a second leading dash is allowed, and some take "=value".
 #include "app/CommandLine.h"
 
+#include "platform_core/Language.h"
+
+#include <QCoreApplication>
 #include <QSet>
 
 namespace bf {
@@ -47,10 +50,20 @@ bool isQtFlag(const QString& option) {
 
 GameCommand parseGameCommand(const QStringList& arguments) {
     QStringList files;
+    std::optional<QString> language;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--help" || argument == u"-h")
-            return {GameCommand::Action::Help, {}};
+            return {GameCommand::Action::Help, {}, language};
+        if (argument == u"--lang" || argument.startsWith(u"--lang=")) {
+            const QString value = argument == u"--lang"
+                                      ? (i + 1 < arguments.size() ? arguments[++i] : QString())
+                                      : argument.mid(7);
+            language = languageArgument(value);
+            if (!language)
+                return {GameCommand::Action::Usage, {}, {}};
+            continue;
+        }
         if (!argument.startsWith(u'-') || argument == u"-") {
             files << argument;
             continue;
@@ -62,25 +75,31 @@ GameCommand parseGameCommand(const QStringList& arguments) {
             return {GameCommand::Action::Usage, {}};
     }
     if (files.isEmpty())
-        return {};
+        return {GameCommand::Action::Play, {}, language};
     if (files.size() != 2)
-        return {GameCommand::Action::Usage, {}};
-    return {GameCommand::Action::Play, {files[0], files[1]}};
+        return {GameCommand::Action::Usage, {}, language};
+    return {GameCommand::Action::Play, {files[0], files[1]}, language};
 }
 
+// The command line speaks English, the language of command lines; its translation names the
+// game's buttons as the game shows them.
 QString gameUsage(const QString& program) {
-    return QStringLiteral("usage: %1 [TERRITORY HEROES]\n").arg(program);
+    return QCoreApplication::translate("CommandLine", "usage: %1 [TERRITORY HEROES]\n")
+        .arg(program);
 }
 
 QString gameHelp(const QString& program) {
-    return gameUsage(program) +
-           QStringLiteral("\n"
-                          "Starts the game at its menu. Given a territory file and a "
-                          "heroes file, loads them at\n"
-                          "start as \"Загрузить карту\" does with those two files "
-                          "picked, then the game runs.\n"
-                          "\n"
-                          "  -h, --help  print this help and exit\n");
+    return QCoreApplication::translate(
+               "CommandLine",
+               "%1\n"
+               "Starts the game at its menu. Given a territory file and a heroes file, loads "
+               "them at\n"
+               "start as \"Загрузить карту\" does with those two files picked, then the game "
+               "runs.\n"
+               "\n"
+               "  --lang ru|en  speak this language this time, whatever the options say\n"
+               "  -h, --help    print this help and exit\n")
+        .arg(gameUsage(program));
 }
 
 } // namespace bf

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace bf {
 
@@ -15,7 +16,8 @@ struct GameCommand {
         Usage // print the usage line on standard error and end with 2
     };
     Action action = Action::Play;
-    WorldFiles world; // both empty, or both given
+    WorldFiles world;                // both empty, or both given
+    std::optional<QString> language; // "--lang ru|en": this run's language
     friend bool operator==(const GameCommand&, const GameCommand&) = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "platform/CellGridAccessible.h"
+#include "world/WorldNames.h"
 
 #include <QCoreApplication>
 
@@ -11,22 +12,15 @@ namespace bf {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("GameAccessible", text);
-}
-
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString terrainName(std::int32_t code) {
     if (code == Ground)
-        return tr("Земля");
+        return QCoreApplication::translate("GameAccessible", "Земля");
     if (code == ShopTile)
-        return tr("Магазин");
+        return QCoreApplication::translate("GameAccessible", "Магазин");
     if (const TerrainKindInfo* kind = terrainKind(code))
-        return utf8(kind->name);
-    return tr("Земля"); // any other code is drawn and walked as ground
+        return kindName(kind->name);
+    return QCoreApplication::translate("GameAccessible",
+                                       "Земля"); // any other code is drawn and walked as ground
 }
 
 } // namespace
@@ -36,14 +30,20 @@ QString gameCellName(const World& world, int x, int y) {
     const Hero& hero = world.Heroes[x][y];
     const QString terrain = terrainName(world.Territory[x][y].Kind);
     if (player.X == x && player.Y == y)
-        return tr("Ты на x %1, y %2: %3").arg(x).arg(y).arg(terrain);
-    if (const HeroKindInfo* kind = heroKind(hero.Kind); kind && kind->drawn)
-        return tr("x %1, y %2: %3, здоровье %4")
+        return QCoreApplication::translate("GameAccessible", "Ты на x %1, y %2: %3")
             .arg(x)
             .arg(y)
-            .arg(utf8(kind->name))
+            .arg(terrain);
+    if (const HeroKindInfo* kind = heroKind(hero.Kind); kind && kind->drawn)
+        return QCoreApplication::translate("GameAccessible", "x %1, y %2: %3, здоровье %4")
+            .arg(x)
+            .arg(y)
+            .arg(kindName(kind->name))
             .arg(hero.Health);
-    return tr("x %1, y %2: %3").arg(x).arg(y).arg(terrain);
+    return QCoreApplication::translate("GameAccessible", "x %1, y %2: %3")
+        .arg(x)
+        .arg(y)
+        .arg(terrain);
 }
 
 void nameCharacterValues(TForm1& f) {
@@ -57,16 +57,24 @@ void nameCharacterValues(TForm1& f) {
         {f.AA4, QT_TRANSLATE_NOOP("GameAccessible", "У реперов: %1")},
         {f.AA5, QT_TRANSLATE_NOOP("GameAccessible", "У учителей: %1")}};
     for (const auto& [label, caption] : values)
-        label->setAccessibleName(tr(caption).arg(label->text()));
+        label->setAccessibleName(
+            QCoreApplication::translate("GameAccessible", caption).arg(label->text()));
     f.Face_Hero->setAccessibleName(
-        f.Chuvak->text().isEmpty() ? tr("Портрет") : tr("Портрет: %1").arg(f.Chuvak->text()));
-    f.Photo_Terr->setAccessibleName(f.Label5->text() == u"/"
-                                        ? tr("Картинка местности")
-                                        : tr("Картинка местности: %1").arg(f.Label5->text()));
+        f.Chuvak->text().isEmpty()
+            ? QCoreApplication::translate("GameAccessible", "Портрет")
+            : QCoreApplication::translate("GameAccessible", "Портрет: %1").arg(f.Chuvak->text()));
+    f.Photo_Terr->setAccessibleName(
+        f.Label5->text() == u"/"
+            ? QCoreApplication::translate("GameAccessible", "Картинка местности")
+            : QCoreApplication::translate("GameAccessible", "Картинка местности: %1")
+                  .arg(f.Label5->text()));
 }
 
 void nameMiniMap(TForm1& f) {
-    f.MiniMap->setAccessibleName(tr("Миникарта: вид с x %1, y %2").arg(f.ViewX).arg(f.ViewY));
+    f.MiniMap->setAccessibleName(
+        QCoreApplication::translate("GameAccessible", "Миникарта: вид с x %1, y %2")
+            .arg(f.ViewX)
+            .arg(f.ViewY));
 }
 
 void nameGameControls(TForm1& f) {
@@ -83,30 +91,35 @@ void nameGameControls(TForm1& f) {
          }});
     keys.cursorChanged = [&f] { cellGridCursorMoved(f.PaintBox1); };
     // The caption stays "Form1", as it always was; the reader gets the game's name.
-    f.setAccessibleName(tr("Brakkenfold"));
-    f.PaintBox1->setAccessibleName(tr("Карта"));
-    f.PaintBox1->setAccessibleDescription(
-        tr("Стрелки двигают рамку, Enter идёт, пробел осматривает, F1 — все клавиши"));
-    f.Panel1->setAccessibleName(tr("Меню"));
-    f.Panel2->setAccessibleName(tr("Боковая панель"));
-    f.Panel3->setAccessibleName(tr("Твои показатели"));
-    f.Buy_Panel->setAccessibleName(tr("Покупка"));
-    f.Magazin->setAccessibleName(tr("Магазин"));
-    f.Panel5->setAccessibleName(tr("Местность"));
-    f.Info_Panel->setAccessibleName(tr("Сообщение"));
-    f.Panel4->setAccessibleName(tr("Персонаж"));
-    f.Game_Info->setAccessibleName(tr("Сообщение игры"));
-    f.Memo1->setAccessibleName(tr("Товар"));
-    f.ListBox1->setAccessibleName(tr("Действия с персонажем"));
-    f.ListBox2->setAccessibleName(tr("Действия с предметом"));
-    f.ListBox3->setAccessibleName(tr("Цены"));
-    f.ListBox4->setAccessibleName(tr("Еда"));
-    f.ListBox5->setAccessibleName(tr("Оружие"));
-    f.ListBox6->setAccessibleName(tr("Инструменты садистов"));
-    f.ListBox7->setAccessibleName(tr("Разное"));
-    f.ProgressBar1->setAccessibleName(tr("Загрузка"));
-    f.Image1->setAccessibleName(tr("Деревянный фон меню"));
-    f.Information->setAccessibleName(tr("Пусто"));
+    f.setAccessibleName(QCoreApplication::translate("GameAccessible", "Brakkenfold"));
+    f.PaintBox1->setAccessibleName(QCoreApplication::translate("GameAccessible", "Карта"));
+    f.PaintBox1->setAccessibleDescription(QCoreApplication::translate(
+        "GameAccessible",
+        "Стрелки двигают рамку, Enter идёт, пробел осматривает, F1 — все клавиши"));
+    f.Panel1->setAccessibleName(QCoreApplication::translate("GameAccessible", "Меню"));
+    f.Panel2->setAccessibleName(QCoreApplication::translate("GameAccessible", "Боковая панель"));
+    f.Panel3->setAccessibleName(QCoreApplication::translate("GameAccessible", "Твои показатели"));
+    f.Buy_Panel->setAccessibleName(QCoreApplication::translate("GameAccessible", "Покупка"));
+    f.Magazin->setAccessibleName(QCoreApplication::translate("GameAccessible", "Магазин"));
+    f.Panel5->setAccessibleName(QCoreApplication::translate("GameAccessible", "Местность"));
+    f.Info_Panel->setAccessibleName(QCoreApplication::translate("GameAccessible", "Сообщение"));
+    f.Panel4->setAccessibleName(QCoreApplication::translate("GameAccessible", "Персонаж"));
+    f.Game_Info->setAccessibleName(QCoreApplication::translate("GameAccessible", "Сообщение игры"));
+    f.Memo1->setAccessibleName(QCoreApplication::translate("GameAccessible", "Товар"));
+    f.ListBox1->setAccessibleName(
+        QCoreApplication::translate("GameAccessible", "Действия с персонажем"));
+    f.ListBox2->setAccessibleName(
+        QCoreApplication::translate("GameAccessible", "Действия с предметом"));
+    f.ListBox3->setAccessibleName(QCoreApplication::translate("GameAccessible", "Цены"));
+    f.ListBox4->setAccessibleName(QCoreApplication::translate("GameAccessible", "Еда"));
+    f.ListBox5->setAccessibleName(QCoreApplication::translate("GameAccessible", "Оружие"));
+    f.ListBox6->setAccessibleName(
+        QCoreApplication::translate("GameAccessible", "Инструменты садистов"));
+    f.ListBox7->setAccessibleName(QCoreApplication::translate("GameAccessible", "Разное"));
+    f.ProgressBar1->setAccessibleName(QCoreApplication::translate("GameAccessible", "Загрузка"));
+    f.Image1->setAccessibleName(
+        QCoreApplication::translate("GameAccessible", "Деревянный фон меню"));
+    f.Information->setAccessibleName(QCoreApplication::translate("GameAccessible", "Пусто"));
     nameMiniMap(f);
     nameCharacterValues(f);
     // The reader reads the labels in the order they are stacked: top to bottom, left to right,

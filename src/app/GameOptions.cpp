@@ -47,6 +47,7 @@ GameOptions readOptions(const QSettings& settings) {
     if (const auto scale = intValue(settings, ScaleKey);
         scale && (*scale == 100 || *scale == 150 || *scale == 200))
         options.scale = *scale;
+    options.language = readLanguageChoice(settings);
     return options;
 }
 
@@ -55,7 +56,7 @@ void writeOptions(QSettings& settings, const GameOptions& options) {
     settings.setValue(MutedKey, options.muted);
     settings.setValue(EdgeScrollingKey, options.edgeScrolling);
     settings.setValue(ScaleKey, options.scale);
-    settings.sync();
+    writeLanguageChoice(settings, options.language);
 }
 
 double soundLevel(const GameOptions& options) {

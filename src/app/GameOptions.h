@@ -2,6 +2,8 @@
 // world; a value that is missing, damaged or out of range reads as its default.
 #pragma once
 
+#include "platform_core/Language.h"
+
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -13,10 +15,12 @@ struct GameOptions {
     bool muted = false;
     bool edgeScrolling = true; // the pointer at the map view's edge scrolls it
     int scale = 100;           // per cent: 100, 150 or 200, taken at the next start
+    LanguageChoice language = LanguageChoice::System; // taken at the next start
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
 
-// The defaults are the game as it always was: full volume, edge scrolling, 1 ×.
+// The defaults are the game as it always was: full volume, edge scrolling, 1 ×, and the
+// desktop's language.
 GameOptions readOptions(const QSettings& settings);
 void writeOptions(QSettings& settings, const GameOptions& options);
 

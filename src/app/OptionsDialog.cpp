@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -26,10 +27,10 @@ constexpr std::array<int, 3> Scales{100, 150, 200};
 } // namespace
 
 OptionsDialog::OptionsDialog(const GameOptions& options, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Опции"));
+    setWindowTitle(tr("Опции"));
     setFont(layoutFont());
 
-    muted_ = new QCheckBox(QStringLiteral("Без звука"), this);
+    muted_ = new QCheckBox(tr("Без звука"), this);
     muted_->setChecked(options.muted);
     volumeSlider_ = new QSlider(Qt::Horizontal, this);
     volumeSlider_->setRange(0, 100);
@@ -44,29 +45,37 @@ OptionsDialog::OptionsDialog(const GameOptions& options, QWidget* parent) : QDia
     volumeRow->addWidget(volumeSlider_, 1);
     volumeRow->addWidget(volume_);
 
-    edgeScrolling_ = new QCheckBox(QStringLiteral("Прокрутка у края карты"), this);
+    edgeScrolling_ = new QCheckBox(tr("Прокрутка у края карты"), this);
     edgeScrolling_->setChecked(options.edgeScrolling);
 
     scale_ = new QComboBox(this);
     for (int scale : Scales)
-        scale_->addItem(scale == 150 ? QStringLiteral("1,5 ×")
-                                     : QStringLiteral("%1 ×").arg(scale / 100),
-                        scale);
+        scale_->addItem(QStringLiteral("%1 ×").arg(QLocale().toString(scale / 100.0)), scale);
     scale_->setCurrentIndex(std::max(0, scale_->findData(options.scale)));
-    auto* scaleNote =
-        new QLabel(QStringLiteral("Масштаб окна меняется при следующем запуске игры."), this);
+    auto* scaleNote = new QLabel(tr("Масштаб окна меняется при следующем запуске игры."), this);
     scaleNote->setWordWrap(true);
+
+    language_ = new QComboBox(this);
+    language_->addItem(tr("Как в системе"), int(LanguageChoice::System));
+    language_->addItem(tr("Русский"), int(LanguageChoice::Russian));
+    // Each language by its own name, whatever the dialog speaks.
+    language_->addItem(QStringLiteral("English"), int(LanguageChoice::English));
+    language_->setCurrentIndex(std::max(0, language_->findData(int(options.language))));
+    auto* languageNote = new QLabel(tr("Язык меняется при следующем запуске."), this);
+    languageNote->setWordWrap(true);
 
     auto* form = new QFormLayout;
     form->addRow(muted_);
-    form->addRow(QStringLiteral("Громкость"), volumeRow);
+    form->addRow(tr("Громкость"), volumeRow);
     form->addRow(edgeScrolling_);
-    form->addRow(QStringLiteral("Масштаб окна"), scale_);
+    form->addRow(tr("Масштаб окна"), scale_);
     form->addRow(scaleNote);
+    form->addRow(tr("Язык"), language_);
+    form->addRow(languageNote);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -90,6 +99,7 @@ GameOptions OptionsDialog::options() const {
     options.volume = volume_->value();
     options.edgeScrolling = edgeScrolling_->isChecked();
     options.scale = scale_->currentData().toInt();
+    options.language = LanguageChoice(language_->currentData().toInt());
     return options;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/GameOptions.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -15,6 +16,8 @@ class QSpinBox;
 namespace bf {
 
 class OptionsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(OptionsDialog)
+
 public:
     OptionsDialog(const GameOptions& options, QWidget* parent = nullptr);
     // The options as the dialog shows them now.
@@ -25,6 +28,7 @@ public:
     QSpinBox* volume() const { return volume_; }
     QCheckBox* edgeScrolling() const { return edgeScrolling_; }
     QComboBox* scale() const { return scale_; }
+    QComboBox* language() const { return language_; }
 
 private:
     QCheckBox* muted_;
@@ -32,6 +36,7 @@ private:
     QSpinBox* volume_;
     QCheckBox* edgeScrolling_;
     QComboBox* scale_;
+    QComboBox* language_;
 };
 
 // Asks for new options, starting from the current ones; nothing when cancelled.

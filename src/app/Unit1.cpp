@@ -31,7 +31,7 @@ TForm1::TForm1(World& w, FormSeams seams)
     editorPath_ = programs_ ? programs_->find(QStringLiteral("brakkenfold-editor")) : QString();
     SpeedButton3->setEnabled(!editorPath_.isEmpty());
     if (editorPath_.isEmpty())
-        SpeedButton3->setToolTip(Messages::EditorMissing);
+        SpeedButton3->setToolTip(Messages::EditorMissing());
 }
 
 TForm1::~TForm1() {

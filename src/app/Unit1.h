@@ -19,6 +19,7 @@
 #include "world/MapFileTexts.h"
 #include "world/World.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QWidget>
 #include <array>
@@ -50,6 +51,8 @@ struct FormSeams {
 QIcon gameIcon();
 
 class TForm1 : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1(World& world, FormSeams seams);
     ~TForm1() override;
@@ -176,10 +179,10 @@ public:
     Timer* Timer2;
 
     // Dialog titles, the editor's as well.
-    static inline const QString& OpenDialog1Title = MapFileTexts::OpenTerritoryTitle;
-    static inline const QString& OpenDialog2Title = MapFileTexts::OpenHeroesTitle;
-    static inline const QString& SaveDialog1Title = MapFileTexts::SaveTerritoryTitle;
-    static inline const QString& SaveDialog2Title = MapFileTexts::SaveHeroesTitle;
+    static QString OpenDialog1Title() { return MapFileTexts::OpenTerritoryTitle(); }
+    static QString OpenDialog2Title() { return MapFileTexts::OpenHeroesTitle(); }
+    static QString SaveDialog1Title() { return MapFileTexts::SaveTerritoryTitle(); }
+    static QString SaveDialog2Title() { return MapFileTexts::SaveHeroesTitle(); }
 
     // The options as the game runs with them now.
     const GameOptions& options() const { return options_; }

@@ -4,6 +4,7 @@
 #include "platform_core/Exception.h"
 #include "platform_core/System.h"
 #include "platform_core/WholeFile.h"
+#include "play/MenuEntries.h"
 #include "play/MenuFile.h"
 #include "play/Messages.h"
 
@@ -30,10 +31,9 @@ void TForm1::loadMenu(ListBox* list, const QString& fileName) {
         if (!bytes)
             throw EReadError();
         const QStringList entries = readMenuFile(*bytes);
-        list->clear();
-        list->addItems(entries);
+        list->setLines(entries, shownMenuEntry);
     } else {
-        dialogs_.showMessage(Messages::MenuMissing);
+        dialogs_.showMessage(Messages::MenuMissing());
     }
     list->show();
 }

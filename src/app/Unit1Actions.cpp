@@ -5,6 +5,7 @@
 #include "draw/CellMark.h"
 #include "platform_core/System.h"
 #include "play/Actions.h"
+#include "play/MenuEntries.h"
 #include "play/Messages.h"
 
 namespace bf {
@@ -29,12 +30,12 @@ void TForm1::ListBox1DblClick() {
             break;
         case HeroAction::AnswerRudely:
             if (playActionSound(entry))
-                dialogs_.showMessage(Messages::RudeAnswer);
+                dialogs_.showMessage(Messages::RudeAnswer());
             break;
         case HeroAction::Seduce:
             seduce(Player);
             playActionSound(entry);
-            ShowInfo(Messages::Seduced);
+            ShowInfo(Messages::Seduced());
             break;
         }
     }
@@ -44,7 +45,7 @@ void TForm1::ListBox1DblClick() {
 void TForm1::robCharacter() {
     const Robbery robbery = commitRobbery(world);
     if (!robbery.won)
-        ShowInfo(Messages::RobberyLost);
+        ShowInfo(Messages::RobberyLost());
     for (const auto& [x, y] : robbery.seenBy) {
         // Straight onto the screen, in the map view's black; the frame that ends the handler
         // paints over it.
@@ -52,7 +53,7 @@ void TForm1::robCharacter() {
             drawCellMark(PaintBox1->canvas(), PaintBox1->tools, x, y, ViewX, ViewY);
             PaintBox1->update();
         }
-        ShowInfo(Messages::RobberySeen);
+        ShowInfo(Messages::RobberySeen());
     }
 }
 
@@ -60,7 +61,7 @@ void TForm1::ListBox2DblClick() {
     for (const TerrainAction& action : terrainActions()) {
         if (ListBox2->selectedText() == action.entry) {
             useTerrainObject(world, action);
-            ShowInfo(QString::fromUtf16(action.message));
+            ShowInfo(shownTerrainMessage(action.message));
         }
     }
     RedrawAll();
@@ -70,7 +71,7 @@ void TForm1::ListBox2DblClick() {
 bool TForm1::playActionSound(const HeroMenuEntry& entry) {
     const QString path = dataFile(entry.sound);
     if (!FileExists(path)) {
-        dialogs_.showMessage(*entry.soundMissing);
+        dialogs_.showMessage(entry.soundMissing());
         return false;
     }
     sound_.PlaySound(path);

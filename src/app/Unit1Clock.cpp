@@ -19,7 +19,7 @@ public:
     void characterMet(int x, int y) override {
         drawMiniMapMark(canvas_, form_.MiniMap->tools, x, y);
     }
-    void playerAccosted() override { form_.ShowInfo(Messages::Accosted); }
+    void playerAccosted() override { form_.ShowInfo(Messages::Accosted()); }
 
 private:
     TForm1& form_;
@@ -30,7 +30,7 @@ private:
 
 void TForm1::Timer1Timer() {
     if (isDefeated(Player)) {
-        ShowInfo(Messages::Defeat);
+        ShowInfo(Messages::Defeat());
         Timer1->setEnabled(false);
     }
     ShowPlayerValues();

@@ -5,6 +5,7 @@
 #include "app/GameAccessible.h"
 #include "play/Examine.h"
 #include "play/Viewport.h"
+#include "world/WorldNames.h"
 
 namespace bf {
 
@@ -51,7 +52,7 @@ void TForm1::describeTerrain(const TerrainCell& terrain) {
     if (!kind)
         return;
     const QString picture = dataFile(text(kind->picture));
-    Label5->setText(text(kind->name));
+    Label5->setText(kindName(kind->name));
     const bool panelFirst = terrainPanelBeforePicture(terrain.Kind);
     if (panelFirst && opensTerrainPanel(terrain))
         Panel5->show();
@@ -75,7 +76,7 @@ QString TForm1::describeHero(const Hero& hero) {
         Face_Hero->LoadPictureFromFile(face);
     }
     Panel4->show();
-    return text(kind->name);
+    return kindName(kind->name);
 }
 
 void TForm1::showValues(const Hero& hero) {

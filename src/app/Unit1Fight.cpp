@@ -11,12 +11,12 @@ void TForm1::startFight() {
     if (fightAccepted(world))
         Timer2->setEnabled(true);
     else
-        ShowInfo(Messages::FightRefused);
+        ShowInfo(Messages::FightRefused());
 }
 
 void TForm1::Timer2Timer() {
     if (fightTick(world) == FightTick::Death) {
-        ShowInfo(Messages::FightWon);
+        ShowInfo(Messages::FightWon());
         Timer2->setEnabled(false);
     }
 }

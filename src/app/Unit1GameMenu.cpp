@@ -17,12 +17,12 @@ namespace bf {
 void TForm1::Button1Click() {
     std::optional<QString> territory;
     loadGameFiles({[&] {
-                       territory = dialogs_.openFile(OpenDialog1Title, places_.openTerritory());
+                       territory = dialogs_.openFile(OpenDialog1Title(), places_.openTerritory());
                        return territory && LoadTerritory(*territory);
                    },
                    [&] {
                        return loadedHeroes(
-                           dialogs_.openFile(OpenDialog2Title, places_.openHeroes(territory)));
+                           dialogs_.openFile(OpenDialog2Title(), places_.openHeroes(territory)));
                    },
                    [&](const QString& playerFile) { LoadPlayer(playerFile); }});
     openGameView();
@@ -47,11 +47,11 @@ void TForm1::openGameView() {
 }
 
 void TForm1::Button7Click() {
-    const auto territory = dialogs_.saveFile(SaveDialog1Title, places_.saveTerritory());
+    const auto territory = dialogs_.saveFile(SaveDialog1Title(), places_.saveTerritory());
     if (!territory)
         return;
     // Where the heroes go follows the territory's new name, not the one it had.
-    const auto heroes = dialogs_.saveFile(SaveDialog2Title, places_.saveHeroes(territory));
+    const auto heroes = dialogs_.saveFile(SaveDialog2Title(), places_.saveHeroes(territory));
     if (!heroes || !SaveMap(territory, heroes))
         return;
     if (const auto cells = unfittingHeroLines(world); !cells.empty())

@@ -87,7 +87,7 @@ void TForm1::buildLayout() {
     Panel2 = place(new Panel(this), 615, 0, 185, 553);
     Panel2->hide();
     MiniMap = place(new ImageBox(Panel2), 8, 344, 100, 100);
-    SpeedButton1 = speedButton(Panel2, 8, 8, 169, 17, QStringLiteral("Меню"));
+    SpeedButton1 = speedButton(Panel2, 8, 8, 169, 17, tr("Меню"));
     SpeedButton1->setFont(layoutFont(11, true));
     Information = fixedLabel(Panel2, 24, 192, 113, 57, QString(), 16, false, clr::clRed);
     ListBox2 = listBox(Panel2, 8, 456, 169, 97);
@@ -95,21 +95,21 @@ void TForm1::buildLayout() {
     ListBox1 = listBox(Panel2, 8, 456, 169, 97);
     ListBox1->hide();
     Panel3 = place(new Panel(Panel2), 1, 33, 183, 280);
-    mh_Money = label(Panel3, 16, 16, QStringLiteral("Деньги"), 11, true);
-    mh_Health = label(Panel3, 16, 40, QStringLiteral("Здоровье"), 11, true);
-    mh_Power = label(Panel3, 16, 64, QStringLiteral("Сила удара"), 11, true);
-    mh_Autority = label(Panel3, 16, 88, QStringLiteral("Авторитет"), 11, true);
+    mh_Money = label(Panel3, 16, 16, tr("Деньги"), 11, true);
+    mh_Health = label(Panel3, 16, 40, tr("Здоровье"), 11, true);
+    mh_Power = label(Panel3, 16, 64, tr("Сила удара"), 11, true);
+    mh_Autority = label(Panel3, 16, 88, tr("Авторитет"), 11, true);
     A1 = label(Panel3, 32, 112, standingGroup(0));
     A2 = label(Panel3, 32, 136, standingGroup(1));
     A3 = label(Panel3, 32, 160, standingGroup(2));
     A4 = label(Panel3, 32, 184, standingGroup(3));
     A5 = label(Panel3, 32, 208, standingGroup(4));
-    mh_Shit = label(Panel3, 16, 232, QStringLiteral("Запас какашек"), 11, true);
+    mh_Shit = label(Panel3, 16, 232, tr("Запас какашек"), 11, true);
 
     Buy_Panel = place(new Panel(this), 216, 152, 313, 177);
     Buy_Panel->hide();
-    SpeedButton5 = speedButton(Buy_Panel, 48, 144, 81, 22, QStringLiteral("Купить"));
-    SpeedButton6 = speedButton(Buy_Panel, 160, 144, 81, 22, QStringLiteral("Отмена"));
+    SpeedButton5 = speedButton(Buy_Panel, 48, 144, 81, 22, tr("Купить"));
+    SpeedButton6 = speedButton(Buy_Panel, 160, 144, 81, 22, tr("Отмена"));
     Memo1 = memo(Buy_Panel, 8, 72, 297, 65, QString());
     ListBox3 = listBox(Buy_Panel, 8, 8, 297, 57);
 
@@ -117,44 +117,39 @@ void TForm1::buildLayout() {
     Image1 = place(new ImageBox(Panel1), 0, 0, 241, 225);
     Image1->setStretch(true);
     Image1->setPicture([](qreal ratio) { return woodGrainPicture(ratio); });
-    Button1 = button(Panel1, 8, 8, 225, 25, QStringLiteral("Загрузить карту"));
-    Button7 = button(Panel1, 8, 40, 225, 25, QStringLiteral("Сохранить игру"));
-    SpeedButton2 = speedButton(Panel1, 8, 72, 225, 25, QStringLiteral("Опции"));
-    SpeedButton3 = speedButton(Panel1, 8, 104, 225, 25, QStringLiteral("Редактор карт"));
+    Button1 = button(Panel1, 8, 8, 225, 25, tr("Загрузить карту"));
+    Button7 = button(Panel1, 8, 40, 225, 25, tr("Сохранить игру"));
+    SpeedButton2 = speedButton(Panel1, 8, 72, 225, 25, tr("Опции"));
+    SpeedButton3 = speedButton(Panel1, 8, 104, 225, 25, tr("Редактор карт"));
     SpeedButton3->setEnabled(false); // until the editor is found
-    Button2 = button(Panel1, 8, 136, 225, 25, QStringLiteral("Выход"));
+    Button2 = button(Panel1, 8, 136, 225, 25, tr("Выход"));
     ProgressBar1 = place(new QProgressBar(Panel1), 8, 168, 225, 16);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    SpeedButton4 = speedButton(Panel1, 8, 192, 225, 22, QStringLiteral("Вернуться к игре"));
+    SpeedButton4 = speedButton(Panel1, 8, 192, 225, 22, tr("Вернуться к игре"));
     SpeedButton4->setEnabled(false);
 
     Magazin = place(new Panel(this, clr::clSkyBlue), -8, 120, 569, 241);
     Magazin->hide();
-    Label10 = label(Magazin, 56, 40, QStringLiteral("Еда"));
-    Label11 = label(Magazin, 192, 40, QStringLiteral("Оружие"));
-    Label12 = label(Magazin, 296, 40, QStringLiteral("Инструменты садистов"));
-    Label13 = label(Magazin, 464, 40, QStringLiteral("Разное"));
-    SpeedButton10 = speedButton(Magazin, 232, 208, 105, 22, QStringLiteral("Закрыть"));
-    Label14 = label(Magazin, 184, 9, QStringLiteral("Магазин: \"Все для лицеиста\""), 16, true);
+    Label10 = label(Magazin, 56, 40, tr("Еда"));
+    Label11 = label(Magazin, 192, 40, tr("Оружие"));
+    Label12 = label(Magazin, 296, 40, tr("Инструменты садистов"));
+    Label13 = label(Magazin, 464, 40, tr("Разное"));
+    SpeedButton10 = speedButton(Magazin, 232, 208, 105, 22, tr("Закрыть"));
+    Label14 = label(Magazin, 184, 9, tr("Магазин: \"Все для лицеиста\""), 16, true);
     ListBox4 = listBox(Magazin, 16, 64, 125, 129,
-                       {QStringLiteral("Хотдоги"), QStringLiteral("Пирожки с говном"),
-                        QStringLiteral("Пиво \"Багбир\""), QStringLiteral("Пиво \"Толстяк\""),
-                        QStringLiteral("Водка Столичная"), QStringLiteral("Флагман")});
-    ListBox5 = listBox(Magazin, 152, 64, 125, 129,
-                       {QStringLiteral("Нож"), QStringLiteral("Кастет"), QStringLiteral("Нун-чаки"),
-                        QStringLiteral("Монтировка"), QStringLiteral("Заточка"),
-                        QStringLiteral("Бита (бейсбольная)"), QStringLiteral("Цепь"),
-                        QStringLiteral("Пистолет ТТ"), QStringLiteral("Автомат АК-47")});
+                       {tr("Хотдоги"), tr("Пирожки с говном"), tr("Пиво \"Багбир\""),
+                        tr("Пиво \"Толстяк\""), tr("Водка Столичная"), tr("Флагман")});
+    ListBox5 =
+        listBox(Magazin, 152, 64, 125, 129,
+                {tr("Нож"), tr("Кастет"), tr("Нун-чаки"), tr("Монтировка"), tr("Заточка"),
+                 tr("Бита (бейсбольная)"), tr("Цепь"), tr("Пистолет ТТ"), tr("Автомат АК-47")});
     ListBox6 = listBox(Magazin, 288, 64, 125, 129,
-                       {QStringLiteral("Напильник"), QStringLiteral("Щипцы"),
-                        QStringLiteral("Иголки (вставлять под ногти)")});
+                       {tr("Напильник"), tr("Щипцы"), tr("Иголки (вставлять под ногти)")});
     ListBox7 = listBox(Magazin, 424, 64, 125, 129,
-                       {QStringLiteral("Гандоны"), QStringLiteral("Тетрадки"),
-                        QStringLiteral("Вибраторы"), QStringLiteral("Сумки"),
-                        QStringLiteral("Портфели"), QStringLiteral("Кепка (как у Зюмбрякова)"),
-                        QStringLiteral("Модные очки"), QStringLiteral("Журнал")});
+                       {tr("Гандоны"), tr("Тетрадки"), tr("Вибраторы"), tr("Сумки"), tr("Портфели"),
+                        tr("Кепка (как у Зюмбрякова)"), tr("Модные очки"), tr("Журнал")});
 
     Panel5 = place(new Panel(this, clr::clTeal), 256, 200, 393, 337);
     Panel5->hide();
@@ -162,12 +157,12 @@ void TForm1::buildLayout() {
     Photo_Terr->setStretch(true);
     Label5 = fixedLabel(Panel5, 24, 24, 233, 20, QStringLiteral("/"), 16, true, clr::clYellow);
     Label6 = fixedLabel(Panel5, 24, 64, 100, 20, QStringLiteral("/"), 16, true, clr::clYellow);
-    SpeedButton8 = speedButton(Panel5, 128, 304, 121, 22, QStringLiteral("Закрыть"));
+    SpeedButton8 = speedButton(Panel5, 128, 304, 121, 22, tr("Закрыть"));
 
     Info_Panel = place(new Panel(this, clr::clMoneyGreen), 80, 304, 409, 217);
     Info_Panel->setCaption(QStringLiteral("Info_Panel"));
     Info_Panel->hide();
-    SpeedButton9 = speedButton(Info_Panel, 160, 184, 79, 22, QStringLiteral("Закрыть"));
+    SpeedButton9 = speedButton(Info_Panel, 160, 184, 79, 22, tr("Закрыть"));
     Game_Info = memo(Info_Panel, 16, 16, 369, 153, QStringLiteral("Game_Info"));
     // What the game tells is read, selected and copied, never changed by the player.
     Game_Info->setReadOnly(true);
@@ -175,15 +170,15 @@ void TForm1::buildLayout() {
 
     Panel4 = place(new Panel(this, clr::clTeal), 168, 72, 393, 305);
     Panel4->hide();
-    SpeedButton7 = speedButton(Panel4, 136, 264, 121, 22, QStringLiteral("Закрыть"));
+    SpeedButton7 = speedButton(Panel4, 136, 264, 121, 22, tr("Закрыть"));
     const QColor windowText = palette().color(QPalette::WindowText);
     Money = label(Panel4, 121, 40, QStringLiteral("0"), 16, true, clr::clNavy);
-    Label4 = label(Panel4, 17, 40, QStringLiteral("Деньги"), 16, true, clr::clNavy);
-    Label3 = label(Panel4, 17, 64, QStringLiteral("Здоровье"), 16, true, clr::clNavy);
+    Label4 = label(Panel4, 17, 40, tr("Деньги"), 16, true, clr::clNavy);
+    Label3 = label(Panel4, 17, 64, tr("Здоровье"), 16, true, clr::clNavy);
     Health = label(Panel4, 121, 64, QStringLiteral("0"), 16, true, clr::clNavy);
     AA1 = label(Panel4, 153, 136, QStringLiteral("0"), 16, true, clr::clNavy);
-    Label2 = label(Panel4, 17, 112, QStringLiteral("Авторитет"), 16, true, clr::clNavy);
-    Label1 = label(Panel4, 17, 88, QStringLiteral("Сила удара"), 16, true, clr::clNavy);
+    Label2 = label(Panel4, 17, 112, tr("Авторитет"), 16, true, clr::clNavy);
+    Label1 = label(Panel4, 17, 88, tr("Сила удара"), 16, true, clr::clNavy);
     Power = label(Panel4, 121, 88, QStringLiteral("0"), 16, true, clr::clNavy);
     Chuvak = fixedLabel(Panel4, 8, 8, 129, 25, QStringLiteral("Chuvak"), 16, true, clr::clNavy);
     Chuvak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

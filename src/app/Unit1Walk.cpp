@@ -54,8 +54,8 @@ void TForm1::arrive() {
     const Arrival arrival = arrivalOn(Territory[Player.X][Player.Y].Kind);
     switch (arrival.terrain) {
     case TerrainArrival::WallBox:
-        dialogs_.showMessage(Messages::WallBox);
-        ShowInfo(Messages::WallInfo);
+        dialogs_.showMessage(Messages::WallBox());
+        ShowInfo(Messages::WallInfo());
         break;
     case TerrainArrival::TerrainMenu:
         ShowTerrainMenu(arrival.terrainMenu);

@@ -4,8 +4,10 @@
 #include "app/Unit1.h"
 #include "app/WindowScale.h"
 #include "platform_core/DataDir.h"
+#include "platform_core/Language.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -24,20 +26,23 @@ int main(int argc, char** argv) {
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
                                      : QStringLiteral("brakkenfold");
     const bf::GameCommand command = bf::parseGameCommand(arguments);
-    switch (command.action) {
-    case bf::GameCommand::Action::Help:
-        std::fputs(bf::gameHelp(program).toLocal8Bit().constData(), stdout);
-        return 0;
-    case bf::GameCommand::Action::Usage:
-        std::fputs(bf::gameUsage(program).toLocal8Bit().constData(), stderr);
-        return 2;
-    case bf::GameCommand::Action::Play:
-        break;
+    const bf::GameOptions options = bf::readOptions(*bf::openGameSettings());
+    const QString language =
+        bf::chooseLanguage(command.language, options.language, QLocale::system().uiLanguages());
+    if (command.action != bf::GameCommand::Action::Play) {
+        // The help in the run's language, with no display.
+        QCoreApplication core(argc, argv);
+        bf::installLanguage(core, language, bf::defaultDataDir());
+        const bool help = command.action == bf::GameCommand::Action::Help;
+        std::fputs(
+            (help ? bf::gameHelp(program) : bf::gameUsage(program)).toLocal8Bit().constData(),
+            help ? stdout : stderr);
+        return help ? 0 : 2;
     }
     // Qt takes the scale once, when the application object is made.
-    const bool scaled = bf::applyWindowScale(bf::readOptions(*bf::openGameSettings()).scale);
+    const bool scaled = bf::applyWindowScale(options.scale);
 
-    bf::TApplication application(argc, argv);
+    bf::TApplication application(argc, argv, language);
     // Window managers and task bars match the window to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("brakkenfold"));
     QString settingsProblem;

@@ -1,5 +1,10 @@
 // Layer order, the digit keys and the Russian names of the brushes.
 #include "editor_core/Brush.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
+
+#include "world/WorldNames.h"
 
 #include <QStringList>
 #include <utility>
@@ -7,7 +12,7 @@
 namespace bf::editor {
 
 QString layerName(Layer layer) {
-    return layer == Layer::Terrain ? QStringLiteral("Местность") : QStringLiteral("Персонажи");
+    return layer == Layer::Terrain ? EditorTexts::terrainLayer() : EditorTexts::charactersLayer();
 }
 
 Layer layerAbove(Layer) {
@@ -70,7 +75,7 @@ std::optional<Brush> brushForDigit(Layer layer, int digit) {
 QString terrainCode(std::int32_t kind) {
     if (kind >= '0' && kind <= '9')
         return QString(QChar(char16_t(kind)));
-    return QStringLiteral("число %1").arg(kind);
+    return EditorTexts::kindNumber().arg(kind);
 }
 
 QString characterCode(std::int32_t kind) {
@@ -80,7 +85,7 @@ QString characterCode(std::int32_t kind) {
 namespace {
 
 QString unknown(const QString& code) {
-    return QStringLiteral("Неизвестный код: %1").arg(code);
+    return EditorTexts::unknownCode().arg(code);
 }
 
 } // namespace
@@ -89,21 +94,21 @@ QString terrainName(std::int32_t kind) {
     // The game names only the terrain it shows on inspection; the editor names all six.
     switch (kind) {
     case Ground:
-        return QStringLiteral("Земля");
+        return EditorTexts::groundName();
     case ShopTile:
-        return QStringLiteral("Магазин");
+        return EditorTexts::shopName();
     default:
         if (const TerrainKindInfo* info = terrainKind(kind))
-            return QString::fromUtf8(info->name.data(), qsizetype(info->name.size()));
+            return kindName(info->name);
         return unknown(terrainCode(kind));
     }
 }
 
 QString characterName(std::int32_t kind) {
     if (isEmptyHero(kind))
-        return QStringLiteral("Нет персонажа");
+        return EditorTexts::noCharacterName();
     if (const HeroKindInfo* info = heroKind(kind))
-        return QString::fromUtf8(info->name.data(), qsizetype(info->name.size()));
+        return kindName(info->name);
     return unknown(characterCode(kind));
 }
 

@@ -1,5 +1,8 @@
 // The brush, plain or random, its edits pushed through the tool box.
 #include "editor_core/BrushTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/CellGeometry.h"
@@ -11,7 +14,7 @@
 namespace bf::editor {
 
 QString BrushTool::name() const {
-    return QStringLiteral("Кисть");
+    return EditorTexts::brushTool();
 }
 
 QList<QPoint> BrushTool::pressedCells(const CellEvent& event) const {

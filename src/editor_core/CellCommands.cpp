@@ -1,10 +1,12 @@
 // The cell commands: each builds its cell edits from the world, keeping characters on Ground.
 #include "editor_core/CellCommands.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CharacterGround.h"
 #include "editor_core/MapDocument.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -90,7 +92,7 @@ QString paintText(const Paint& paint) {
     if (paint.isRandom())
         return QCoreApplication::translate("CellCommands", "Случайная кисть: %1")
             .arg(paintName(paint));
-    return QStringLiteral("Кисть: %1").arg(paintName(paint));
+    return EditorTexts::brushCommand().arg(paintName(paint));
 }
 
 // "Деньги (3, 3): 10 → 500" when one value changes, else the character's place.
@@ -99,11 +101,11 @@ QString valuesText(QPoint cell, const CharacterValues& before, const CharacterVa
     for (int index = 0; index < ValueCount; ++index)
         if (valueField(before, index) != valueField(after, index)) {
             if (changed)
-                return QStringLiteral("Персонаж (%1, %2)").arg(cell.x()).arg(cell.y());
+                return EditorTexts::characterCommand().arg(cell.x()).arg(cell.y());
             changed = index;
         }
     if (!changed)
-        return QStringLiteral("Персонаж (%1, %2)").arg(cell.x()).arg(cell.y());
+        return EditorTexts::characterCommand().arg(cell.x()).arg(cell.y());
     return QCoreApplication::translate("CellCommands", "%1 (%2, %3): %4 → %5")
         .arg(valueTitle(*changed))
         .arg(cell.x())
@@ -149,7 +151,7 @@ PaintStrokeCommand::PaintStrokeCommand(MapDocument& document, const Paint& paint
 
 EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
                                        const QList<QPoint>& cells, int stroke)
-    : StrokeCommand(document, QStringLiteral("Ластик: %1").arg(layerName(layer)), stroke) {
+    : StrokeCommand(document, EditorTexts::eraserCommand().arg(layerName(layer)), stroke) {
     for (const QPoint& cell : cells)
         if (onMap(cell))
             eraseCell(document.world(), edits_, layer, cell.x(), cell.y());
@@ -157,7 +159,7 @@ EraseStrokeCommand::EraseStrokeCommand(MapDocument& document, Layer layer,
 }
 
 RectangleCommand::RectangleCommand(MapDocument& document, const Paint& paint, const QRect& rect)
-    : CellsCommand(document, QStringLiteral("Прямоугольник: %1").arg(paintName(paint))) {
+    : CellsCommand(document, EditorTexts::rectangleCommand().arg(paintName(paint))) {
     const QRect cells = rect.intersected(mapCells());
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
@@ -166,7 +168,7 @@ RectangleCommand::RectangleCommand(MapDocument& document, const Paint& paint, co
 }
 
 FillCommand::FillCommand(MapDocument& document, const Paint& paint, QPoint start)
-    : CellsCommand(document, QStringLiteral("Заливка: %1").arg(paintName(paint))) {
+    : CellsCommand(document, EditorTexts::fillCommand().arg(paintName(paint))) {
     const World& world = document.world();
     std::vector<int> region = fillCells(world, paint.layer, start);
     if (paint.layer == Layer::Characters || paint.isRandom()) {
@@ -196,7 +198,7 @@ FillCommand::FillCommand(MapDocument& document, const Paint& paint, QPoint start
 
 EditCharacterCommand::EditCharacterCommand(MapDocument& document, QPoint cell,
                                            const CharacterValues& values)
-    : CellsCommand(document, QStringLiteral("Персонаж (%1, %2)").arg(cell.x()).arg(cell.y())) {
+    : CellsCommand(document, EditorTexts::characterCommand().arg(cell.x()).arg(cell.y())) {
     if (onMap(cell)) {
         const Hero& hero = document.world().Heroes[cell.x()][cell.y()];
         if (!isEmptyHero(hero.Kind)) {

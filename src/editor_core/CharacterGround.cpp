@@ -1,5 +1,8 @@
 // The word a tool says when a character brush meets a cell that cannot take it.
 #include "editor_core/CharacterGround.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 namespace bf::editor {
 
@@ -7,10 +10,8 @@ namespace {
 
 // The status bar's word when a character brush meets a cell that cannot take it.
 QString refusal(const World& world, QPoint cell) {
-    return QStringLiteral("Персонаж ставится только на землю: клетка x %1, y %2 — %3")
-        .arg(cell.x())
-        .arg(cell.y())
-        .arg(terrainName(world.Territory[cell.x()][cell.y()].Kind));
+    return EditorTexts::characterOnGroundOnly().arg(cell.x()).arg(cell.y()).arg(
+        terrainName(world.Territory[cell.x()][cell.y()].Kind));
 }
 
 } // namespace

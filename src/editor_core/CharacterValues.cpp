@@ -1,5 +1,8 @@
 // Reading and storing a character's file values, with the presets the game applies at load.
 #include "editor_core/CharacterValues.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "world/HeroesFile.h"
 #include "world/PlayerStart.h"
@@ -30,13 +33,7 @@ std::int32_t valueField(const CharacterValues& values, int index) {
 }
 
 QString valueTitle(int index) {
-    // A standing is named by its group, as the game names it.
-    static constexpr const char16_t* Values[] = {u"Деньги", u"Здоровье", u"Сила",
-                                                 u"Цена 1", u"Цена 2",   u"Цена 3"};
-    if (index < 6)
-        return QString::fromUtf16(Values[index]);
-    return index - 6 < StandingGroupCount ? standingGroup(index - 6)
-                                          : QStringLiteral("Прочее уважение");
+    return EditorTexts::propertyTitle(index);
 }
 
 bool standingsFixed(std::int32_t kind) {
@@ -99,9 +96,7 @@ Hero emptyCell(int x, int y) {
 std::optional<QString> lineRefusal(std::int32_t kind, const CharacterValues& values) {
     if (heroLineFits(placedCharacter(kind, 0, 0, values)))
         return std::nullopt;
-    return QStringLiteral("Строка персонажа в файле героев вышла бы длиннее %1 символов, и игра "
-                          "прочла бы её и всё после неё иначе")
-        .arg(HeroesLineLimit);
+    return EditorTexts::characterLineTooLong().arg(HeroesLineLimit);
 }
 
 } // namespace bf::editor

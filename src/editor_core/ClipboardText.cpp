@@ -1,5 +1,8 @@
 // Writing and reading the clipboard's stamp text.
 #include "editor_core/ClipboardText.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "world/HeroesFile.h"
 
@@ -53,7 +56,7 @@ public:
 
     StampReading read() {
         if (lines_.isEmpty() || lines_[0] != Magic)
-            return fail(QStringLiteral("первая строка не «%1»").arg(Magic));
+            return fail(EditorTexts::stampFirstLineNot().arg(Magic));
         next_ = 1;
         if (!readSize())
             return fail(error_);
@@ -67,8 +70,7 @@ public:
         layers.characters = at(HeroesHeader);
         if (!layers.any())
             return failAt(
-                next_,
-                QStringLiteral("ожидалось «%1» или «%2»").arg(TerritoryHeader, HeroesHeader));
+                next_, EditorTexts::stampLayerHeaderExpected().arg(TerritoryHeader, HeroesHeader));
         Stamp stamp(width_, height_, layers);
         if (layers.terrain && !readTerritory(stamp, territoryAt))
             return fail(error_);
@@ -76,9 +78,9 @@ public:
             return fail(error_);
         const qsizetype end = layers.characters ? next_ + 1 + qsizetype(width_) * height_ : next_;
         if (lines_.size() > end)
-            return failAt(end, QStringLiteral("лишняя строка после штампа"));
+            return failAt(end, EditorTexts::stampExtraLine());
         if (stamp.count() == 0)
-            return fail(QStringLiteral("в штампе нет ни одной клетки"));
+            return fail(EditorTexts::stampWithoutCells());
         return {std::move(stamp), {}};
     }
 
@@ -92,7 +94,7 @@ private:
         return fail(lineError(index, why));
     }
     static QString lineError(qsizetype index, const QString& why) {
-        return QStringLiteral("строка %1: %2").arg(index + 1).arg(why);
+        return EditorTexts::stampLineError().arg(index + 1).arg(why);
     }
     bool error(qsizetype index, const QString& why) {
         error_ = lineError(index, why);
@@ -105,7 +107,7 @@ private:
         std::int32_t w = 0, h = 0;
         if (parts.size() != 2 || !readInt(parts[0], w) || !readInt(parts[1], h) || w < 1 ||
             w > MapWidth || h < 1 || h > MapHeight)
-            return error(next_, QStringLiteral("ожидались ширина и высота от 1 до 100"));
+            return error(next_, EditorTexts::stampSizeExpected());
         width_ = w;
         height_ = h;
         ++next_;
@@ -116,16 +118,16 @@ private:
         for (int x = 0; x < width_; ++x) {
             const qsizetype index = first + x;
             if (index >= lines_.size())
-                return error(index, QStringLiteral("нет строки столбца %1 местности").arg(x));
+                return error(index, EditorTexts::stampTerrainColumnMissing().arg(x));
             const QString& line = lines_[index];
             if (line.size() != height_)
-                return error(index, QStringLiteral("ожидалось знаков: %1").arg(height_));
+                return error(index, EditorTexts::stampCharactersExpected().arg(height_));
             for (int y = 0; y < height_; ++y) {
                 const QChar c = line[y];
                 if (c == Hole)
                     continue;
                 if (!terrainKind(c.unicode()))
-                    return error(index, QStringLiteral("«%1» не код местности").arg(c));
+                    return error(index, EditorTexts::stampNotTerrainCode().arg(c));
                 stamp.at(x, y).inStamp = true;
                 stamp.at(x, y).terrain = c.unicode();
             }
@@ -139,14 +141,13 @@ private:
             for (int y = 0; y < height_; ++y) {
                 const qsizetype index = first + qsizetype(x) * height_ + y;
                 if (index >= lines_.size())
-                    return error(index,
-                                 QStringLiteral("нет строки клетки (%1, %2) героев").arg(x).arg(y));
+                    return error(index, EditorTexts::stampHeroesLineMissing().arg(x).arg(y));
                 StampCell& cell = stamp.at(x, y);
                 const QString& line = lines_[index];
                 const bool hole = line == Hole;
                 if (holesKnown && hole == cell.inStamp)
-                    return error(index, hole ? QStringLiteral("клетка есть в местности")
-                                             : QStringLiteral("клетки нет в местности"));
+                    return error(index, hole ? EditorTexts::stampCellInTerrain()
+                                             : EditorTexts::stampCellNotInTerrain());
                 cell.inStamp = !hole;
                 if (hole || line == EmptyLine)
                     continue;
@@ -159,14 +160,13 @@ private:
     bool readCharacter(const QString& line, qsizetype index, StampCell& cell) {
         const QStringList parts = line.split(QLatin1Char(','));
         if (parts.size() != HeroesSlots)
-            return error(index,
-                         QStringLiteral("ожидалось %1 чисел через запятую").arg(HeroesSlots));
+            return error(index, EditorTexts::stampNumbersExpected().arg(HeroesSlots));
         std::array<std::int32_t, HeroesSlots> v{};
         for (int i = 0; i < HeroesSlots; ++i)
             if (!readInt(parts[i], v[std::size_t(i)]))
-                return error(index, QStringLiteral("«%1» не число").arg(parts[i]));
+                return error(index, EditorTexts::stampNotNumber().arg(parts[i]));
         if (!heroKind(v[0]))
-            return error(index, QStringLiteral("%1 не вид персонажа").arg(v[0]));
+            return error(index, EditorTexts::stampNotCharacterKind().arg(v[0]));
         Hero hero{};
         storeHeroLine(hero, v);
         cell.character = StampCharacter{hero.Kind, valuesOf(hero)};
@@ -210,7 +210,7 @@ QString stampText(const Stamp& stamp) {
 
 StampReading readStampText(const QString& text) {
     if (text.size() > LongestText)
-        return {std::nullopt, QStringLiteral("текст длиннее любого штампа")};
+        return {std::nullopt, EditorTexts::stampTextTooLong()};
     return Reader(text).read();
 }
 

@@ -1,5 +1,8 @@
 // The eraser.
 #include "editor_core/EraserTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/CellGeometry.h"
@@ -9,7 +12,7 @@
 namespace bf::editor {
 
 QString EraserTool::name() const {
-    return QStringLiteral("Ластик");
+    return EditorTexts::eraserTool();
 }
 
 ToolPreview EraserTool::preview() const {

@@ -1,5 +1,8 @@
 // The bucket fill.
 #include "editor_core/FillTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/CellGeometry.h"
@@ -11,7 +14,7 @@
 namespace bf::editor {
 
 QString FillTool::name() const {
-    return QStringLiteral("Заливка");
+    return EditorTexts::fillTool();
 }
 
 void FillTool::press(const CellEvent& event) {

@@ -1,5 +1,8 @@
 // The line tool.
 #include "editor_core/LineTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CellGeometry.h"
 #include "editor_core/CharacterGround.h"
@@ -13,7 +16,7 @@
 namespace bf::editor {
 
 QString LineTool::name() const {
-    return QStringLiteral("Линия");
+    return EditorTexts::lineTool();
 }
 
 void LineTool::finished(QPoint from, QPoint to) {

@@ -1,5 +1,8 @@
 // Opening, saving and editing the world through the game's own readers, writers and save.
 #include "editor_core/MapDocument.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "findings/MapCheck.h"
 #include "findings/MapPair.h"
@@ -126,21 +129,19 @@ void MapDocument::replaceWorld(std::unique_ptr<World> world, QString territory, 
 std::optional<FileError> MapDocument::save() {
     if (saveNeedsNames()) {
         const QString file = files_.territory.isEmpty() ? files_.heroes : files_.territory;
-        return saveError(file, QStringLiteral("файлы нужно назвать заново"));
+        return saveError(file, EditorTexts::filesToNameAnew());
     }
     return saveAs(files_.territory, files_.heroes);
 }
 
 std::optional<FileError> MapDocument::saveAs(const QString& territory, const QString& heroes) {
     if (sameFile(territory, heroes))
-        return saveError(heroes, QStringLiteral("это файл территории"));
+        return saveError(heroes, EditorTexts::isTheTerritoryFile());
     const findings::PairSave result = findings::savePair(
         *world_, {territory, heroes}, findings::russianReportTexts(), unsafeSave_);
     showSaveFindings(result.differences);
     if (!result.differences.isEmpty())
-        return saveError(result.differences.first().file,
-                         QStringLiteral("игра прочла бы сохранённое иначе, поэтому ни один файл "
-                                        "не изменён; что и где — в «Замечаниях»"));
+        return saveError(result.differences.first().file, EditorTexts::saveWouldReadOtherwise());
     if (!result.failures.isEmpty())
         return saveError(result.failures);
     files_.territory = territory;

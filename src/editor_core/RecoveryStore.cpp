@@ -62,7 +62,8 @@ std::unique_ptr<QLockFile> RecoveryStore::lockSlot(const QString& slot) const {
 
 bool RecoveryStore::makeOwnSlot(QString& reason) {
     if (!QDir().mkpath(folder_)) {
-        reason = tell("не удалось создать папку %1").arg(folder_);
+        reason =
+            tell(QT_TRANSLATE_NOOP("RecoveryStore", "не удалось создать папку %1")).arg(folder_);
         return false;
     }
     // A name no file has yet: a stale lock of the same name would hand over another's recovery.
@@ -73,7 +74,8 @@ bool RecoveryStore::makeOwnSlot(QString& reason) {
            QFileInfo::exists(path(slot + QStringLiteral(".lock"))));
     ownLock_ = lockSlot(slot);
     if (!ownLock_) {
-        reason = tell("не удалось занять %1").arg(path(slot + QStringLiteral(".lock")));
+        reason = tell(QT_TRANSLATE_NOOP("RecoveryStore", "не удалось занять %1"))
+                     .arg(path(slot + QStringLiteral(".lock")));
         return false;
     }
     own_ = slot;
@@ -154,7 +156,9 @@ QList<LeftRecovery> RecoveryStore::leftOver() {
                                                  Qt::ISODateWithMs);
         if (error.error != QJsonParseError::NoError || note.isEmpty() ||
             !recovery.written.isValid())
-            recovery.damage = tell("%1: запись о копии не читается").arg(notePath(slot));
+            recovery.damage =
+                tell(QT_TRANSLATE_NOOP("RecoveryStore", "%1: запись о копии не читается"))
+                    .arg(notePath(slot));
         held_[slot] = std::move(lock);
         left << recovery;
     }
@@ -178,7 +182,9 @@ std::optional<RecoveredPair> RecoveryStore::read(const LeftRecovery& left, QStri
         const QString file = path(name);
         // Only the slot's own files: a note edited to name another file reads nothing else.
         if (!name.startsWith(left.slot + QLatin1Char('-')) || name.contains(QLatin1Char('/'))) {
-            damage = tell("%1: запись о копии называет чужой файл").arg(notePath(left.slot));
+            damage =
+                tell(QT_TRANSLATE_NOOP("RecoveryStore", "%1: запись о копии называет чужой файл"))
+                    .arg(notePath(left.slot));
             return std::nullopt;
         }
         QFile f(file);
@@ -193,7 +199,9 @@ std::optional<RecoveredPair> RecoveryStore::read(const LeftRecovery& left, QStri
             return std::nullopt;
         }
         if (hashOf(*read) != note.value(key + QStringLiteral("-sha1")).toString()) {
-            damage = tell("%1: содержимое не совпадает с записанным").arg(file);
+            damage =
+                tell(QT_TRANSLATE_NOOP("RecoveryStore", "%1: содержимое не совпадает с записанным"))
+                    .arg(file);
             return std::nullopt;
         }
         *bytes = *read;

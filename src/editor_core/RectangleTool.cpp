@@ -1,5 +1,8 @@
 // The rectangle, filled or as an outline.
 #include "editor_core/RectangleTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CellGeometry.h"
 #include "editor_core/CharacterGround.h"
@@ -13,7 +16,7 @@
 namespace bf::editor {
 
 QString RectangleTool::name() const {
-    return QStringLiteral("Прямоугольник");
+    return EditorTexts::rectangleTool();
 }
 
 void RectangleTool::finished(QPoint from, QPoint to) {

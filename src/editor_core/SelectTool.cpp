@@ -1,5 +1,8 @@
 // The rectangle selection tool.
 #include "editor_core/SelectTool.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "editor_core/CellGeometry.h"
 #include "editor_core/ToolBox.h"
@@ -7,7 +10,7 @@
 namespace bf::editor {
 
 QString SelectTool::name() const {
-    return QStringLiteral("Выделение");
+    return EditorTexts::selectTool();
 }
 
 void SelectTool::started(const CellEvent& event) {

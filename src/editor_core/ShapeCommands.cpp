@@ -1,5 +1,7 @@
 // Outlines and lines as painting steps.
 #include "editor_core/ShapeCommands.h"
+#include "editor_core/EditorTexts.h"
+#include <QCoreApplication>
 
 namespace bf::editor {
 
@@ -17,12 +19,12 @@ CellsCommand* rectangleCommand(MapDocument& document, const Brush& brush, const 
     if (!outline)
         return new RectangleCommand(document, brush, rect);
     return new ShapeCommand(document, brush, outlineCells(rect),
-                            QStringLiteral("Контур: %1").arg(brushName(brush)));
+                            EditorTexts::outlineCommand().arg(brushName(brush)));
 }
 
 CellsCommand* lineCommand(MapDocument& document, const Brush& brush, QPoint a, QPoint b) {
     return new ShapeCommand(document, brush, lineCells(a, b),
-                            QStringLiteral("Линия: %1").arg(brushName(brush)));
+                            EditorTexts::lineCommand().arg(brushName(brush)));
 }
 
 } // namespace bf::editor

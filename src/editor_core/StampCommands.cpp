@@ -1,13 +1,14 @@
 // Putting a stamp down and clearing cells, as cell edits.
 #include "editor_core/StampCommands.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/MapDocument.h"
+#include <QCoreApplication>
 
 namespace bf::editor {
 
 PasteStampCommand::PasteStampCommand(MapDocument& document, const Stamp& stamp, QPoint topLeft)
-    : CellsCommand(document,
-                   QStringLiteral("Вставка: %1 × %2").arg(stamp.width()).arg(stamp.height())) {
+    : CellsCommand(document, EditorTexts::pasteCommand().arg(stamp.width()).arg(stamp.height())) {
     const World& world = document.world();
     const StampLayers layers = stamp.layers();
     for (int sx = 0; sx < stamp.width(); ++sx)

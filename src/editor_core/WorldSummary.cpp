@@ -1,6 +1,9 @@
 // Counting the map's cells and characters, afresh or by an edit's difference; the start-cell
 // warning.
 #include "editor_core/WorldSummary.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "world/PlayerStart.h"
 
@@ -90,10 +93,7 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
 
 std::optional<QString> startWarning(const World& world) {
     if (world.Territory[StartX][StartY].Kind == Wall)
-        return QStringLiteral("Клетка (%1, %2), с которой игрок начинает, — стена: он не сможет "
-                              "сдвинуться с места.")
-            .arg(StartX)
-            .arg(StartY);
+        return EditorTexts::startOnWall().arg(StartX).arg(StartY);
     return std::nullopt;
 }
 

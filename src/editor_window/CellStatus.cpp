@@ -1,7 +1,9 @@
 // The status bar's line for a cell.
 #include "editor_window/CellStatus.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/Brush.h"
+#include <QCoreApplication>
 
 namespace bf::editor_window {
 
@@ -14,8 +16,7 @@ int heroesLineOf(int x, int y) {
 }
 
 QString cellStatus(const World& world, int x, int y) {
-    return QStringLiteral("x: %1, y: %2 — %3, персонаж: %4 — территория: строка %5, символ %6; "
-                          "герои: строка %7")
+    return EditorTexts::cellStatus()
         .arg(x)
         .arg(y)
         .arg(editor::terrainName(world.Territory[x][y].Kind))

@@ -1,8 +1,10 @@
 // The counts as a two-level tree, the layers' totals in their headings; an edit changes the
 // text of the rows it changed and nothing else.
 #include "editor_window/CountsDock.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_core/Brush.h"
+#include <QCoreApplication>
 
 #include <QHeaderView>
 #include <QPainter>
@@ -57,10 +59,10 @@ QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
 } // namespace
 
 CountsDock::CountsDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Количество"), parent), tree_(new QTreeWidget(this)) {
+    : QDockWidget(EditorTexts::countsDock(), parent), tree_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("countsDock"));
     tree_->setColumnCount(2);
-    tree_->setHeaderLabels({QStringLiteral("Что"), QStringLiteral("Сколько")});
+    tree_->setHeaderLabels({EditorTexts::countsWhat(), EditorTexts::countsHowMany()});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree_->header()->setStretchLastSection(false);
     tree_->setRootIsDecorated(false);

@@ -15,23 +15,15 @@
 
 namespace bf::editor_window {
 
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("EditorAccessible", text);
-}
-
-} // namespace
-
 QString editorCellName(const World& world, QPoint cell) {
     const Hero& hero = world.Heroes[cell.x()][cell.y()];
     if (!isEmptyHero(hero.Kind))
-        return tr("x %1, y %2: %3, здоровье %4")
+        return QCoreApplication::translate("EditorAccessible", "x %1, y %2: %3, здоровье %4")
             .arg(cell.x())
             .arg(cell.y())
             .arg(editor::characterName(hero.Kind))
             .arg(hero.Health);
-    return tr("x %1, y %2: %3")
+    return QCoreApplication::translate("EditorAccessible", "x %1, y %2: %3")
         .arg(cell.x())
         .arg(cell.y())
         .arg(editor::terrainName(world.Territory[cell.x()][cell.y()].Kind));
@@ -46,14 +38,16 @@ void makeMapAccessible(MapView& view, const World* const& world) {
                         [&world](QPoint cell) { return editorCellName(*world, cell); },
                         [&view]() -> std::optional<QPoint> { return view.keyboardCursor().cell(); },
                         [&view](QPoint cell) { return view.cellRectOnView(cell); }});
-    view.setAccessibleName(tr("Карта"));
-    view.setAccessibleDescription(
-        tr("Стрелки двигают рамку, пробел или Enter применяют инструмент, Ctrl+стрелки "
-           "прокручивают"));
+    view.setAccessibleName(QCoreApplication::translate("EditorAccessible", "Карта"));
+    view.setAccessibleDescription(QCoreApplication::translate(
+        "EditorAccessible",
+        "Стрелки двигают рамку, пробел или Enter применяют инструмент, Ctrl+стрелки "
+        "прокручивают"));
 }
 
 void nameEditorControls(QMainWindow& window) {
-    window.menuBar()->setAccessibleName(tr("Главное меню"));
+    window.menuBar()->setAccessibleName(
+        QCoreApplication::translate("EditorAccessible", "Главное меню"));
     // A combo box's own edit and list are read by the box's name.
     for (QComboBox* box : window.findChildren<QComboBox*>()) {
         if (QLineEdit* edit = box->lineEdit(); edit && edit->accessibleName().isEmpty())

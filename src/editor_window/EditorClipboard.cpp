@@ -1,9 +1,11 @@
 // The editor's selection, clipboard and stamp keys: menu entries and their keys over the tool
 // box and the clipboard text, and the status bar's count of what a click would change.
+#include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
 
 #include "editor_core/ClipboardActions.h"
 #include "editor_window/MapView.h"
+#include <QCoreApplication>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -26,40 +28,33 @@ void EditorWindow::buildClipboardActions(QMenu* edit) {
     };
     edit->addSeparator();
     // Tiled's keys; with Shift the clipboard keys take both layers.
-    action(QStringLiteral("Выделить всё"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+    action(EditorTexts::selectAll(), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
         Selection all;
         all.selectAll();
         tools_.setSelection(all);
     });
-    action(QStringLiteral("Снять выделение"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+    action(EditorTexts::selectNone(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
            [this] { tools_.setSelection({}); });
     action(tr("Обратить выделение"), QKeySequence(Qt::CTRL | Qt::Key_I),
            [this] { tools_.invertSelection(); });
-    const struct {
-        const char* text;
-        const char* textBoth;
-        Qt::Key key;
-        bool cut;
-    } copies[] = {{"Копировать", "Копировать оба слоя", Qt::Key_C, false},
-                  {"Вырезать", "Вырезать оба слоя", Qt::Key_X, true}};
-    for (const auto& c : copies)
+    for (const auto& c : {std::pair{Qt::Key_C, false}, std::pair{Qt::Key_X, true}})
         for (const bool both : {false, true})
-            action(QString::fromUtf8(both ? c.textBoth : c.text),
-                   QKeySequence(both ? Qt::CTRL | Qt::SHIFT | c.key : Qt::CTRL | c.key),
-                   [this, both, cut = c.cut] {
+            action(EditorTexts::copyAction(c.second, both),
+                   QKeySequence(both ? Qt::CTRL | Qt::SHIFT | c.first : Qt::CTRL | c.first),
+                   [this, both, cut = c.second] {
                        clipboardDone(copySelection(document_, tools_, both, cut));
                    });
     for (const bool both : {false, true})
-        action(both ? QStringLiteral("Вставить оба слоя") : QStringLiteral("Вставить"),
+        action(both ? EditorTexts::pasteBothLayers() : EditorTexts::pasteAction(),
                QKeySequence(both ? Qt::CTRL | Qt::SHIFT | Qt::Key_V : Qt::CTRL | Qt::Key_V),
                [this, both] {
                    clipboardDone(pasteStamp(tools_, QGuiApplication::clipboard()->text(), both));
                });
-    action(QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete),
+    action(EditorTexts::deleteCommand(), QKeySequence(Qt::Key_Delete),
            [this] { clipboardDone(deleteSelection(document_, tools_)); });
-    action(QStringLiteral("Отразить штамп слева направо"), QKeySequence(Qt::Key_X),
+    action(EditorTexts::flipStampLeftRight(), QKeySequence(Qt::Key_X),
            [this] { tools_.flipStamp(Qt::Horizontal); });
-    action(QStringLiteral("Отразить штамп сверху вниз"), QKeySequence(Qt::Key_Y),
+    action(EditorTexts::flipStampTopBottom(), QKeySequence(Qt::Key_Y),
            [this] { tools_.flipStamp(Qt::Vertical); });
     action(tr("Повернуть штамп по часовой стрелке"), QKeySequence(Qt::Key_Z),
            [this] { tools_.rotateStamp(true); });
@@ -81,7 +76,7 @@ void EditorWindow::clipboardDone(const ClipboardOutcome& outcome) {
 QString EditorWindow::changesText(int cells, int removed) {
     if (removed > 0)
         return tr("Изменится клеток: %1, персонажей уберёт: %2").arg(cells).arg(removed);
-    return QStringLiteral("Изменится клеток: %1").arg(cells);
+    return EditorTexts::cellsWillChange(cells);
 }
 
 void EditorWindow::showChanges(const ToolPreview& preview) {

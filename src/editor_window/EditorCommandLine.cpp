@@ -1,6 +1,7 @@
 // Reading the editor's arguments before any window exists, so --help works without a display.
 #include "editor_window/EditorCommandLine.h"
 
+#include "platform_core/Language.h"
 #include "world/WorldNames.h"
 
 #include <QCommandLineParser>
@@ -14,11 +15,16 @@ EditorCommand readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({help, version});
+    const QCommandLineOption language(QStringLiteral("lang"), QString(),
+                                      QStringLiteral("LANGUAGE"));
+    parser.addOptions({help, version, language});
     EditorCommand command;
     if (!parser.parse(arguments)) {
         command.action = EditorCommand::Action::Wrong;
         command.wrong = parser.errorText();
+    } else if (parser.isSet(language) && !languageArgument(parser.value(language))) {
+        command.action = EditorCommand::Action::Wrong;
+        command.wrong = QCoreApplication::translate("EditorCommandLine", "--lang takes ru or en");
     } else if (parser.isSet(help)) {
         command.action = EditorCommand::Action::Help;
     } else if (parser.isSet(version)) {
@@ -29,9 +35,13 @@ EditorCommand readCommandLine(const QStringList& arguments) {
         command = oneFileWorld(files[0]);
     } else if (!files.isEmpty()) {
         command.action = EditorCommand::Action::Wrong;
-        command.wrong = QStringLiteral("a world is two files, TERRITORY and HEROES; %1 given")
-                            .arg(files.size());
+        command.wrong =
+            QCoreApplication::translate("EditorCommandLine",
+                                        "a world is two files, TERRITORY and HEROES; %1 given")
+                .arg(files.size());
     }
+    if (parser.isSet(language))
+        command.language = languageArgument(parser.value(language));
     return command;
 }
 
@@ -43,22 +53,26 @@ EditorCommand oneFileWorld(const QString& file) {
     const QString name = QDir::toNativeSeparators(file);
     EditorCommand command;
     if (!info.isFile()) {
-        command.missing = tell("Файла %1 нет.").arg(name);
+        command.missing = tell(QT_TRANSLATE_NOOP("EditorCommandLine", "Файла %1 нет.")).arg(name);
         return command;
     }
     const QString heroes = matchingHeroesName(file);
     const QString territory = matchingTerritoryName(file);
     const QString partner = !heroes.isEmpty() ? heroes : territory;
     if (partner.isEmpty()) {
-        command.missing = tell("Мир — это два файла, «…-territory.txt» и «…-heroes.txt»; по имени "
-                               "%1 второй не найти. Откройте оба через «Открыть…».")
-                              .arg(name);
+        command.missing =
+            tell(QT_TRANSLATE_NOOP(
+                     "EditorCommandLine",
+                     "Мир — это два файла, «…-territory.txt» и «…-heroes.txt»; по имени "
+                     "%1 второй не найти. Откройте оба через «Открыть…»."))
+                .arg(name);
         return command;
     }
     const QString partnerPath = info.dir().filePath(partner);
     if (!QFileInfo(partnerPath).isFile()) {
-        command.missing = tell("Второго файла мира нет: к %1 нужен %2.")
-                              .arg(name, QDir::toNativeSeparators(partnerPath));
+        command.missing =
+            tell(QT_TRANSLATE_NOOP("EditorCommandLine", "Второго файла мира нет: к %1 нужен %2."))
+                .arg(name, QDir::toNativeSeparators(partnerPath));
         return command;
     }
     command.world.territory = !heroes.isEmpty() ? file : partnerPath;
@@ -67,7 +81,8 @@ EditorCommand oneFileWorld(const QString& file) {
 }
 
 QString editorHelp() {
-    return QStringLiteral(R"(Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]
+    return QCoreApplication::translate("EditorCommandLine",
+                                       R"(Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]
        brakkenfold-editor --export-png OUT.png TERRITORY HEROES [--zoom N]
        brakkenfold-editor --help | --version
 
@@ -77,6 +92,8 @@ world of ground. With one MAPFILE it opens the pair that file belongs to,
 X-territory.txt with X-heroes.txt beside it, or says in a box what is missing.
 
 Options:
+      --lang ru|en
+                 speak this language this time, whatever the settings say
   -h, --help     print this help and exit
       --version  print the version and exit
       --export-png OUT.png

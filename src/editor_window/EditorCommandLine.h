@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace bf::editor_window {
 
@@ -18,6 +19,8 @@ struct EditorCommand {
     QString missing;
     // Wrong: what is wrong with it, in a line.
     QString wrong;
+    // "--lang ru|en": this run's language.
+    std::optional<QString> language;
 };
 
 // The arguments as main gets them, the program's name first.

@@ -1,10 +1,12 @@
 // "Экспорт изображения…": the map, or the selection, as a PNG picture named in a save dialog
 // that starts beside the world, at the zoom asked for.
+#include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
 
 #include "editor_window/MapExport.h"
 #include "editor_window/MapView.h"
 #include "world/MapFileTexts.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,8 +21,7 @@ namespace {
 // Beside the world's territory, named for it: "yard-territory.txt" -> "yard.png"; a world not
 // yet saved starts where the worlds are, with no name.
 FileRequest pictureRequest(const QString& territory, const QString& worldsFolder) {
-    const QStringList filters{QStringLiteral("Изображения PNG (*.png)"),
-                              QStringLiteral("Все файлы (*)")};
+    const QStringList filters{EditorTexts::pngFilter(), EditorTexts::allFilesFilter()};
     if (territory.isEmpty())
         return {worldsFolder, {}, filters};
     const QFileInfo file(territory);
@@ -37,7 +38,7 @@ void EditorWindow::exportAsked() {
     const Selection& selection = tools_.selection();
     const QRegion cells =
         selection.isEmpty() ? QRegion(0, 0, MapWidth, MapHeight) : selection.region();
-    auto file = dialogs_.saveFile(QStringLiteral("Экспорт изображения"),
+    auto file = dialogs_.saveFile(EditorTexts::exportTitle(),
                                   pictureRequest(document_.territoryFile(), worldsFolder()));
     if (!file)
         return;
@@ -49,21 +50,15 @@ void EditorWindow::exportAsked() {
     const QImage image = mapImage(document_.world(), art_, cells, *zoom);
     if (image.isNull()) {
         const QSize size = exportSize(cells.boundingRect(), *zoom);
-        dialogs_.showMessage(QStringLiteral("Изображение %1 × %2 точек слишком велико: "
-                                            "вся карта выводится не крупнее 200 %.")
-                                 .arg(size.width())
-                                 .arg(size.height()));
+        dialogs_.showMessage(EditorTexts::pictureTooBig().arg(size.width()).arg(size.height()));
         return;
     }
     if (const auto failure = savePng(image, *file)) {
         dialogs_.showMessage(MapFileTexts::cannotSave(*file, *failure));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Изображение %1 × %2 точек сохранено в %3")
-                                 .arg(image.width())
-                                 .arg(image.height())
-                                 .arg(*file),
-                             5000);
+    statusBar()->showMessage(
+        EditorTexts::pictureSaved().arg(image.width()).arg(image.height()).arg(*file), 5000);
 }
 
 } // namespace bf::editor_window

@@ -1,10 +1,12 @@
 // The editor's file handling: new, open, save, save as, recent worlds, the title and the
 // question before unsaved changes would be lost. Every failure is told with its file and reason.
 // The dialogs start where the worlds are and propose the names that go together.
+#include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
 #include "platform_core/WholeFile.h"
 #include "world/MapFileTexts.h"
 #include "world/WorldNames.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,11 +35,11 @@ void EditorWindow::openAsked() {
     if (!settleChanges())
         return;
     const auto territory =
-        dialogs_.openFile(OpenTerritoryTitle, mapFileRequest({worldsFolder(), {}}));
+        dialogs_.openFile(OpenTerritoryTitle(), mapFileRequest({worldsFolder(), {}}));
     if (!territory)
         return;
     const auto heroes =
-        dialogs_.openFile(OpenHeroesTitle, mapFileRequest(heroesToOpen(*territory)));
+        dialogs_.openFile(OpenHeroesTitle(), mapFileRequest(heroesToOpen(*territory)));
     if (!heroes)
         return;
     openWorld(*territory, *heroes);
@@ -50,10 +52,7 @@ bool EditorWindow::openWorld(const QString& territory, const QString& heroes) {
     }
     addRecent();
     if (const auto& stopped = document_.loadError())
-        dialogs_.showMessage(
-            QStringLiteral("Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
-                           "имена файлов, чтобы не испортить эти.")
-                .arg(*stopped));
+        dialogs_.showMessage(EditorTexts::heroesLoadWillStop().arg(*stopped));
     return true;
 }
 
@@ -72,12 +71,12 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     const auto territory = dialogs_.saveFile(
-        SaveTerritoryTitle, mapFileRequest(placeOf(document_.territoryFile(), newWorldFolder())));
+        SaveTerritoryTitle(), mapFileRequest(placeOf(document_.territoryFile(), newWorldFolder())));
     if (!territory)
         return false;
     const auto heroes = dialogs_.saveFile(
-        SaveHeroesTitle, mapFileRequest(heroesToSave(*territory, document_.territoryFile(),
-                                                     document_.heroesFile())));
+        SaveHeroesTitle(), mapFileRequest(heroesToSave(*territory, document_.territoryFile(),
+                                                       document_.heroesFile())));
     if (!heroes || !overwriteAllowed(*territory, *heroes))
         return false;
     if (const auto failure = document_.saveAs(*territory, *heroes)) {
@@ -91,11 +90,11 @@ bool EditorWindow::saveAs() {
 bool EditorWindow::settleChanges() {
     if (document_.isClean())
         return true;
-    const QString name =
+    const QString question =
         document_.territoryFile().isEmpty()
-            ? QStringLiteral("новой карте")
-            : QStringLiteral("мире «%1»").arg(QFileInfo(document_.territoryFile()).fileName());
-    switch (dialogs_.askSaveChanges(QStringLiteral("Сохранить изменения в %1?").arg(name))) {
+            ? EditorTexts::saveNewMapChanges()
+            : EditorTexts::saveWorldChanges().arg(QFileInfo(document_.territoryFile()).fileName());
+    switch (dialogs_.askSaveChanges(question)) {
     case SaveChoice::Save:
         return save();
     case SaveChoice::Discard:
@@ -124,10 +123,10 @@ void EditorWindow::updateTitle() {
     const QString& territory = document_.territoryFile();
     const QString name =
         territory.isEmpty()
-            ? QStringLiteral("Новая карта")
+            ? EditorTexts::newMap()
             : QStringLiteral("%1, %2").arg(QFileInfo(territory).fileName(),
                                            QFileInfo(document_.heroesFile()).fileName());
-    setWindowTitle(QStringLiteral("%1[*] — Редактор карт").arg(name));
+    setWindowTitle(EditorTexts::windowTitle().arg(name));
 }
 
 void EditorWindow::addRecent() {

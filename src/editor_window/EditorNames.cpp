@@ -1,5 +1,8 @@
 // The application's names as the editor sets them.
 #include "editor_window/EditorNames.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include <QApplication>
 
@@ -8,7 +11,7 @@ namespace bf::editor_window {
 void nameTheEditor() {
     QApplication::setApplicationName(QStringLiteral("brakkenfold-editor"));
     // The boxes' title, and what the desktop calls the windows.
-    QApplication::setApplicationDisplayName(QStringLiteral("Редактор карт"));
+    QApplication::setApplicationDisplayName(EditorTexts::editorName());
     QApplication::setOrganizationName(QStringLiteral("brakkenfold"));
 }
 

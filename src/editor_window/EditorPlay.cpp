@@ -1,6 +1,9 @@
 // "Играть": the world saved where it must be, then the game started on the pair as a program
 // of its own.
+#include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
@@ -13,15 +16,13 @@ void EditorWindow::play() {
         return; // cancelled, or the failure was told
     const QString game = programs_->find(QStringLiteral("brakkenfold"));
     if (game.isEmpty()) {
-        dialogs_.showMessage(
-            QStringLiteral("Игра не установлена: brakkenfold нет ни рядом с редактором, ни в "
-                           "../games/ от него, ни в PATH"));
+        dialogs_.showMessage(EditorTexts::gameMissing());
         return;
     }
     const QStringList pair = {QFileInfo(document_.territoryFile()).absoluteFilePath(),
                               QFileInfo(document_.heroesFile()).absoluteFilePath()};
     if (const auto failure = programs_->start(game, pair))
-        dialogs_.showMessage(QStringLiteral("Не удалось запустить игру: %1").arg(*failure));
+        dialogs_.showMessage(EditorTexts::cannotStartGame().arg(*failure));
 }
 
 } // namespace bf::editor_window

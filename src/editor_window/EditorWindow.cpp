@@ -1,7 +1,10 @@
 // Building the editor's window: actions and their keys, docks, toolbars, and the wiring between
 // the view, the docks, the tool box and the document.
 #include "editor_window/EditorWindow.h"
+#include "editor_core/EditorTexts.h"
+
 #include "world/MapFileTexts.h"
+#include <QCoreApplication>
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/WorldSummary.h"
@@ -106,7 +109,7 @@ EditorWindow::~EditorWindow() {
 
 void EditorWindow::buildDocks() {
     setDockNestingEnabled(true);
-    auto* miniDock = new QDockWidget(QStringLiteral("Миникарта"), this);
+    auto* miniDock = new QDockWidget(EditorTexts::minimapDock(), this);
     miniDock->setObjectName(QStringLiteral("miniMapDock"));
     miniMap_ = new MiniMapView(document_.world(), art_, miniDock);
     miniDock->setWidget(miniMap_);
@@ -122,10 +125,10 @@ void EditorWindow::buildDocks() {
     addDockWidget(Qt::LeftDockWidgetArea, inspector_);
     counts_ = new CountsDock(this);
     addDockWidget(Qt::LeftDockWidgetArea, counts_);
-    auto* historyDock = new QDockWidget(QStringLiteral("История"), this);
+    auto* historyDock = new QDockWidget(EditorTexts::historyDock(), this);
     historyDock->setObjectName(QStringLiteral("historyDock"));
     auto* history = new QUndoView(&document_.undoStack(), historyDock);
-    history->setEmptyLabel(QStringLiteral("<начало>"));
+    history->setEmptyLabel(EditorTexts::historyStart());
     historyDock->setWidget(history);
     // Out of sight the history follows no stack: each brush step would rebuild its list.
     connect(historyDock, &QDockWidget::visibilityChanged, history, [this, history](bool visible) {
@@ -180,38 +183,37 @@ void EditorWindow::buildActions() {
         return a;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    QMenu* file = menuBar()->addMenu(EditorTexts::fileMenu());
+    file->addAction(action(EditorTexts::newMap(), {QKeySequence::New}, [this] { newWorld(); }));
     file->addAction(
-        action(QStringLiteral("Новая карта"), {QKeySequence::New}, [this] { newWorld(); }));
-    file->addAction(
-        action(QStringLiteral("Открыть…"), {QKeySequence::Open}, [this] { openAsked(); }));
-    recentMenu_ = file->addMenu(QStringLiteral("Недавние миры"));
+        action(EditorTexts::openAction(), {QKeySequence::Open}, [this] { openAsked(); }));
+    recentMenu_ = file->addMenu(EditorTexts::recentWorldsMenu());
     recentMenu_->setToolTipsVisible(true); // the whole names
     file->addSeparator();
-    file->addAction(action(QStringLiteral("Сохранить"), {QKeySequence::Save}, [this] { save(); }));
-    file->addAction(action(QStringLiteral("Сохранить как…"),
+    file->addAction(action(EditorTexts::saveAction(), {QKeySequence::Save}, [this] { save(); }));
+    file->addAction(action(EditorTexts::saveAsAction(),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); }));
     reloadAction_ = action(tr("Обновить с диска"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
                            [this] { reloadAsked(); });
     file->addAction(reloadAction_);
-    file->addAction(action(QStringLiteral("Экспорт изображения…"),
+    file->addAction(action(EditorTexts::exportAction(),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                            [this] { exportAsked(); }));
     file->addSeparator();
-    playAction_ = action(QStringLiteral("Играть"), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
-    playAction_->setToolTip(QStringLiteral("Сохранить мир и запустить игру на нём (F5)"));
+    playAction_ = action(EditorTexts::playAction(), {QKeySequence(Qt::Key_F5)}, [this] { play(); });
+    playAction_->setToolTip(EditorTexts::playTip());
     file->addAction(playAction_);
     file->addSeparator();
     file->addAction(
         action(tr("Закрыть"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { closeWorld(); }));
-    file->addAction(
-        action(QStringLiteral("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
+    file->addAction(action(EditorTexts::quitAction(), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                           [this] { close(); }));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    QMenu* edit = menuBar()->addMenu(EditorTexts::editMenu());
     QUndoStack& stack = document_.undoStack();
-    QAction* undo = stack.createUndoAction(this, QStringLiteral("Отменить"));
+    QAction* undo = stack.createUndoAction(this, EditorTexts::undoAction());
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = stack.createRedoAction(this, QStringLiteral("Повторить"));
+    QAction* redo = stack.createRedoAction(this, EditorTexts::redoAction());
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undo);
@@ -229,30 +231,30 @@ void EditorWindow::buildActions() {
         money->selectAll();
     }));
     edit->addSeparator();
-    edit->addAction(action(QStringLiteral("Слой выше"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+    edit->addAction(action(EditorTexts::layerUpAction(), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                            [this] { tools_.setLayer(layerAbove(tools_.layer())); }));
-    edit->addAction(action(QStringLiteral("Слой ниже"), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+    edit->addAction(action(EditorTexts::layerDownAction(),
+                           {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                            [this] { tools_.setLayer(layerBelow(tools_.layer())); }));
     buildClipboardActions(edit);
-    action(QStringLiteral("Прервать"), {QKeySequence(Qt::Key_Escape)}, [this] {
+    action(EditorTexts::cancelAction(), {QKeySequence(Qt::Key_Escape)}, [this] {
         tools_.cancel();
         view_->keyboardCursor().cancel();
     });
     // The digit keys choose a brush of the active layer: 0-5 terrain, 1-8 characters.
     for (int digit = 0; digit <= 9; ++digit)
-        action(QStringLiteral("Кисть %1").arg(digit), {QKeySequence(Qt::Key_0 + digit)},
+        action(EditorTexts::brushNumber().arg(digit), {QKeySequence(Qt::Key_0 + digit)},
                [this, digit] {
                    if (!tools_.chooseDigit(digit))
-                       statusBar()->showMessage(QStringLiteral("На слое «%1» нет кисти %2")
-                                                    .arg(layerName(tools_.layer()))
-                                                    .arg(digit),
-                                                3000);
+                       statusBar()->showMessage(
+                           EditorTexts::noSuchBrush().arg(layerName(tools_.layer())).arg(digit),
+                           3000);
                });
 
-    QToolBar* toolBar = addToolBar(QStringLiteral("Инструменты"));
+    QToolBar* toolBar = addToolBar(EditorTexts::toolBar());
     toolBar->setObjectName(QStringLiteral("toolsToolBar"));
     auto* group = new QActionGroup(this);
-    QMenu* toolMenu = menuBar()->addMenu(QStringLiteral("&Инструменты"));
+    QMenu* toolMenu = menuBar()->addMenu(EditorTexts::toolsMenu());
     for (Tool* tool : tools_.tools()) {
         QAction* a = action(tool->name(), {QKeySequence(tool->key())},
                             [this, tool] { tools_.setTool(*tool); });
@@ -269,10 +271,10 @@ void EditorWindow::buildActions() {
             [this](Tool* tool) { toolActions_.at(tool)->setChecked(true); });
     toolBar->addSeparator();
     toolMenu->addSeparator();
-    outlineAction_ = action(QStringLiteral("Контур"), {QKeySequence(Qt::Key_O)},
+    outlineAction_ = action(EditorTexts::outlineAction(), {QKeySequence(Qt::Key_O)},
                             [this](bool on) { tools_.setOutline(on); });
     outlineAction_->setCheckable(true);
-    outlineAction_->setToolTip(QStringLiteral("Прямоугольник только контуром (O)"));
+    outlineAction_->setToolTip(EditorTexts::outlineTip());
     toolBar->addAction(outlineAction_);
     toolMenu->addAction(outlineAction_);
     connect(&tools_, &ToolBox::outlineChanged, outlineAction_, &QAction::setChecked);
@@ -288,14 +290,13 @@ void EditorWindow::buildActions() {
     toolBar->addSeparator();
     toolBar->addAction(playAction_);
 
-    viewMenu_ = menuBar()->addMenu(QStringLiteral("&Вид"));
-    viewMenu_->addAction(action(QStringLiteral("Увеличить"),
+    viewMenu_ = menuBar()->addMenu(EditorTexts::viewMenu());
+    viewMenu_->addAction(action(EditorTexts::zoomInAction(),
                                 {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                                 [this] { view_->zoomIn(); }));
-    viewMenu_->addAction(
-        action(QStringLiteral("Уменьшить"), {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); }));
-    viewMenu_->addAction(action(QStringLiteral("Масштаб 100 %"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    viewMenu_->addAction(action(EditorTexts::zoomOutAction(), {QKeySequence::ZoomOut},
+                                [this] { view_->zoomOut(); }));
+    viewMenu_->addAction(action(EditorTexts::zoom100Action(), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                 [this] { view_->setZoom(1.0); }));
     viewMenu_->addAction(action(tr("Вся карта"), {QKeySequence(Qt::CTRL | Qt::Key_Slash)},
                                 [this] { view_->zoomToFit(); }));
@@ -304,11 +305,11 @@ void EditorWindow::buildActions() {
     highlightAction_->setCheckable(true);
     highlightAction_->setToolTip(tr("Остальные слои бледнее (H)"));
     viewMenu_->addAction(highlightAction_);
-    gridAction_ = action(QStringLiteral("Сетка"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+    gridAction_ = action(EditorTexts::gridAction(), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                          [this](bool on) { view_->setGridShown(on); });
     gridAction_->setCheckable(true);
     viewMenu_->addAction(gridAction_);
-    viewMenu_->addAction(action(QStringLiteral("Перейти к клетке…"),
+    viewMenu_->addAction(action(EditorTexts::goToCellAction(),
                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
                                 [this] { goToCellAsked(); }));
     viewMenu_->addSeparator();

@@ -52,6 +52,8 @@ public:
     // Opens a pair as "Открыть…" does once the names are known; a failure is reported with the
     // file and the reason, and the document stays as it was. False on failure.
     bool openWorld(const QString& territory, const QString& heroes);
+    // "Вид", where the editor's main adds the language choice.
+    QMenu* viewMenu() const { return viewMenu_; }
 
     // The File menu's entries.
     void newWorld();

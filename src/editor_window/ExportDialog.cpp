@@ -1,7 +1,9 @@
 // A zoom spin box in the picture's range, the size it gives and the dialog's buttons.
 #include "editor_window/ExportDialog.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_window/MapExport.h"
+#include <QCoreApplication>
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,13 +15,13 @@ namespace bf::editor_window {
 
 ExportDialog::ExportDialog(int zoomPercent, const QRect& cells, QWidget* parent)
     : QDialog(parent), cells_(cells), zoom_(new QSpinBox(this)), size_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Масштаб изображения"));
+    setWindowTitle(EditorTexts::exportZoomTitle());
     zoom_->setRange(ExportZoomMin, ExportZoomMax);
     zoom_->setSuffix(QStringLiteral(" %"));
     zoom_->setValue(zoomPercent);
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Масштаб:"), zoom_);
-    layout->addRow(QStringLiteral("Размер:"), size_);
+    layout->addRow(EditorTexts::exportZoomLabel(), zoom_);
+    layout->addRow(EditorTexts::exportSizeLabel(), size_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -37,10 +39,9 @@ int ExportDialog::zoom() const {
 void ExportDialog::showSize() {
     const QSize size = exportSize(cells_, zoom());
     const bool fits = qint64(size.width()) * size.height() <= ExportPixelsMax;
-    size_->setText(QStringLiteral("%1 × %2 точек%3")
+    size_->setText((fits ? EditorTexts::exportSize() : EditorTexts::exportSizeTooBig())
                        .arg(size.width())
-                       .arg(size.height())
-                       .arg(fits ? QString() : QStringLiteral(" — слишком много")));
+                       .arg(size.height()));
     ok_->setEnabled(fits);
 }
 

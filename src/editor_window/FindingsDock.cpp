@@ -1,8 +1,10 @@
 // Findings listed one a line, each row of the same height and cut short to the dock's width
 // (the tooltip has it whole), so the list lays out and scrolls in the time of the rows in sight.
 #include "editor_window/FindingsDock.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_window/FindingsModel.h"
+#include <QCoreApplication>
 
 #include <QListView>
 #include <QStyle>
@@ -10,7 +12,7 @@
 namespace bf::editor_window {
 
 FindingsDock::FindingsDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Замечания"), parent),
+    : QDockWidget(EditorTexts::findingsDock(), parent),
       model_(new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxWarning), this)),
       list_(new QListView(this)) {
     setObjectName(QStringLiteral("findingsDock"));
@@ -39,7 +41,8 @@ void FindingsDock::showWarning(const std::optional<QString>& warning) {
 
 void FindingsDock::updateTitle() {
     const int rows = model_->rowCount();
-    setWindowTitle(rows ? QStringLiteral("Замечания (%1)").arg(rows) : QStringLiteral("Замечания"));
+    setWindowTitle(rows ? EditorTexts::findingsDockCounted().arg(rows)
+                        : EditorTexts::findingsDock());
     // Empty, the dock takes no room; the first finding brings it back, also after a close.
     if (rows == 0)
         hide();

@@ -1,5 +1,8 @@
 // Two spin boxes in the map's range and the dialog's buttons.
 #include "editor_window/GoToCellDialog.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include "world/World.h"
 
@@ -11,7 +14,7 @@ namespace bf::editor_window {
 
 GoToCellDialog::GoToCellDialog(QPoint start, QWidget* parent)
     : QDialog(parent), x_(new QSpinBox(this)), y_(new QSpinBox(this)) {
-    setWindowTitle(QStringLiteral("Перейти к клетке"));
+    setWindowTitle(EditorTexts::goToCellTitle());
     x_->setRange(0, MapWidth - 1);
     y_->setRange(0, MapHeight - 1);
     x_->setValue(start.x());

@@ -1,5 +1,8 @@
 // The layers listed as drawn, the top one first, each with its eye and lock.
 #include "editor_window/LayerDock.h"
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,7 +70,7 @@ QToolButton* toggle(const QIcon& icon, const QString& tip, QWidget* parent) {
 } // namespace
 
 LayerDock::LayerDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Слои"), parent), list_(new QListWidget(this)) {
+    : QDockWidget(EditorTexts::layersDock(), parent), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("layerDock"));
     const QColor ink = palette().color(QPalette::WindowText);
     for (int row = 0; row < 2; ++row) {

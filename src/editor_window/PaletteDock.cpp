@@ -1,7 +1,9 @@
 // Filling the palette from the layer's brushes and telling the window the one chosen.
 #include "editor_window/PaletteDock.h"
+#include "editor_core/EditorTexts.h"
 
 #include "editor_window/CellPictures.h"
+#include <QCoreApplication>
 
 #include <QListWidget>
 #include <algorithm>
@@ -11,7 +13,7 @@ namespace bf::editor_window {
 using namespace bf::editor; // the document, commands and tools this window shows
 
 PaletteDock::PaletteDock(const TileArt& art, QWidget* parent)
-    : QDockWidget(QStringLiteral("Палитра"), parent), art_(art), list_(new QListWidget(this)) {
+    : QDockWidget(EditorTexts::paletteDock(), parent), art_(art), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("paletteDock"));
     list_->setIconSize(QSize(CellSize, CellSize));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -43,7 +45,7 @@ void PaletteDock::showBrushes(const Brush& current, const std::vector<std::int32
                 QStringLiteral("%1  %2").arg(QChar(char16_t(code))).arg(brushName({layer_, code})),
                 list_);
             item->setData(Qt::UserRole, code);
-            item->setToolTip(QStringLiteral("Клавиша %1").arg(QChar(char16_t(code))));
+            item->setToolTip(EditorTexts::paletteKey().arg(QChar(char16_t(code))));
         }
     }
     for (int row = 0; row < list_->count(); ++row) {

@@ -2,6 +2,10 @@
 // of what is typed into them.
 #include "editor_window/PropertiesDock.h"
 
+#include "editor_core/EditorTexts.h"
+
+#include <QCoreApplication>
+
 #include "editor_core/Brush.h"
 #include "editor_window/CellPictures.h"
 #include "editor_window/ElidedLabel.h"
@@ -29,26 +33,25 @@ const QColor RefusedBase(255, 220, 220);
 TypedValue readTypedValue(const QString& typed) {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return {std::nullopt, QStringLiteral("Поле пусто: нужно целое число")};
+        return {std::nullopt, EditorTexts::fieldEmpty()};
     const bool signed_ = text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+');
     const QStringView digits = QStringView(text).mid(signed_ ? 1 : 0);
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         }))
-        return {std::nullopt,
-                QStringLiteral("Не целое число: нужны только цифры, можно со знаком минус")};
+        return {std::nullopt, EditorTexts::fieldNotWhole()};
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        return {std::nullopt, QStringLiteral("Число вне пределов поля: от %1 до %2")
+        return {std::nullopt, EditorTexts::fieldOutOfRange()
                                   .arg(std::numeric_limits<std::int32_t>::min())
                                   .arg(std::numeric_limits<std::int32_t>::max())};
     return {std::int32_t(value), {}};
 }
 
 PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
-    : QDockWidget(QStringLiteral("Свойства"), parent), art_(art) {
+    : QDockWidget(EditorTexts::propertiesDock(), parent), art_(art) {
     setObjectName(QStringLiteral("inspectorDock"));
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
@@ -58,10 +61,10 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     picture_->setFixedSize(CellSize, CellSize);
     terrain_ = new ElidedLabel(page);
     character_ = new ElidedLabel(page);
-    head->addRow(QStringLiteral("Клетка:"), place_);
+    head->addRow(EditorTexts::cellLabel(), place_);
     head->addRow(picture_);
-    head->addRow(QStringLiteral("Местность:"), terrain_);
-    head->addRow(QStringLiteral("Персонаж:"), character_);
+    head->addRow(EditorTexts::terrainLabel(), terrain_);
+    head->addRow(EditorTexts::characterLabel(), character_);
     layout->addLayout(head);
     valuesBox_ = new QWidget(page);
     auto* form = new QFormLayout(valuesBox_);
@@ -69,7 +72,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
     for (int i = 0; i < BoxCount; ++i) {
         auto* box = new QLineEdit(valuesBox_);
         boxes_[std::size_t(i)] = box;
-        form->addRow(valueTitle(i) + QLatin1Char(':'), box);
+        form->addRow(EditorTexts::fieldLabel().arg(valueTitle(i)), box);
         // Return is taken by the filter; this is the focus leaving the box.
         connect(box, &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         box->installEventFilter(this);
@@ -88,7 +91,7 @@ PropertiesDock::PropertiesDock(const TileArt& art, QWidget* parent)
 
 void PropertiesDock::showNothing() {
     cell_.reset();
-    place_->setText(QStringLiteral("не выбрана"));
+    place_->setText(EditorTexts::noCellChosen());
     picture_->clear();
     picture_->setAccessibleName(QCoreApplication::translate("PropertiesDock", "Картинка клетки"));
     terrain_->clear();
@@ -106,8 +109,7 @@ void PropertiesDock::showValues(bool shown) {
         // Shown, not offered: the game sets these at every load.
         const bool fixed = shown && i >= 6 && !standingEditable(kind_, i - 6);
         box->setEnabled(!fixed);
-        box->setToolTip(fixed ? QStringLiteral("Игра ставит это значение при загрузке")
-                              : QString());
+        box->setToolTip(fixed ? EditorTexts::presetTip() : QString());
     }
 }
 
@@ -126,11 +128,11 @@ void PropertiesDock::showCell(const World& world, std::optional<QPoint> cell) {
         QCoreApplication::translate("PropertiesDock", "Картинка клетки: %1")
             .arg(isEmptyHero(hero.Kind) ? terrainName(ground.Kind) : characterName(hero.Kind)));
     // The codes as the files hold them; an unknown code's name already gives it.
-    terrain_->setText(terrainKind(ground.Kind) ? QStringLiteral("%1 (код %2)")
+    terrain_->setText(terrainKind(ground.Kind) ? EditorTexts::kindWithCode()
                                                      .arg(terrainName(ground.Kind))
                                                      .arg(terrainCode(ground.Kind))
                                                : terrainName(ground.Kind));
-    character_->setText(heroKind(hero.Kind) ? QStringLiteral("%1 (код %2)")
+    character_->setText(heroKind(hero.Kind) ? EditorTexts::kindWithCode()
                                                   .arg(characterName(hero.Kind))
                                                   .arg(characterCode(hero.Kind))
                                             : characterName(hero.Kind));
@@ -184,7 +186,7 @@ void PropertiesDock::refuse(int index, const QString& why) {
     marked.setColor(QPalette::Base, RefusedBase);
     box->setPalette(marked);
     box->setToolTip(why);
-    refusal_->setText(QStringLiteral("%1: %2").arg(valueTitle(index), why));
+    refusal_->setText(EditorTexts::fieldRefusal().arg(valueTitle(index), why));
     refusal_->show();
     shownRefusal_ = index;
 }

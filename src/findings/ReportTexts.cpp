@@ -1,5 +1,8 @@
-// The map reports' texts in English and in Russian.
+// The map reports' texts in the checker's English and in Russian, the source of their
+// translations.
 #include "findings/ReportTexts.h"
+
+#include <QCoreApplication>
 
 namespace bf::findings {
 
@@ -14,7 +17,8 @@ const ReportTexts& englishReportTexts() {
                            "shifted"),
         .lineLength = QStringLiteral(
             "line has %1 characters, not %2: every cell from %3 on is shifted by %4"),
-        .shiftInAll = QStringLiteral(" (%1 in all)"),
+        .lineLengthInAll = QStringLiteral(
+            "line has %1 characters, not %2: every cell from %3 on is shifted by %4 (%5 in all)"),
         .territoryEndMark = QStringLiteral(
             "byte 0x1A ends the file: every cell from %1 on (%2 cells) gets Kind -1"),
         .territoryEnds =
@@ -53,53 +57,83 @@ const ReportTexts& englishReportTexts() {
 
 const ReportTexts& russianReportTexts() {
     static const ReportTexts texts{
-        .notTerrainKind = QStringLiteral("байт %1 — не код местности; клетка %2 получает Kind %3"),
-        .nulByte =
-            QStringLiteral("байт 0x00 — не код местности; клетка %1 получает Kind 0, а сохранение "
-                           "запишет её землёй «0»"),
-        .lineOverlong = QStringLiteral(
-            "в строке больше %1 символов, а не %2: все клетки начиная с %3 сдвинуты"),
-        .lineLength =
-            QStringLiteral("в строке %1 символов, а не %2: все клетки начиная с %3 сдвинуты на %4"),
-        .shiftInAll = QStringLiteral(" (всего на %1)"),
-        .territoryEndMark = QStringLiteral(
+        .notTerrainKind = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт %1 — не код местности; клетка %2 получает Kind %3")),
+        .nulByte = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт 0x00 — не код местности; клетка %1 получает Kind 0, а сохранение "
+                           "запишет её землёй «0»")),
+        .lineOverlong = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "в строке больше %1 символов, а не %2: все клетки начиная с %3 сдвинуты")),
+        .lineLength = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "в строке %1 символов, а не %2: все клетки начиная с %3 сдвинуты на %4")),
+        .lineLengthInAll = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "в строке %1 символов, а не %2: все клетки начиная с %3 "
+                           "сдвинуты на %4 (всего на %5)")),
+        .territoryEndMark = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
             "байт 0x1A завершает файл: все клетки начиная с %1 (клеток: %2) получают "
-            "Kind -1"),
-        .territoryEnds =
-            QStringLiteral("файл кончается: все клетки начиная с %1 (клеток: %2) получают Kind -1"),
-        .territoryRest =
-            QStringLiteral("чтение останавливается после %1 символов: остаток файла не читается"),
-        .lineCut = QStringLiteral(
-            "строка длиннее %1 символов: её остаток читается как строка элемента %2"),
-        .lastLineCut = QStringLiteral("строка длиннее %1 символов: её остаток не читается"),
-        .tooManyValues = QStringLiteral("больше %1 значений: остаток строки не читается"),
-        .dropped =
-            QStringLiteral("персонаж вида %1 на клетке %2 пропадает: под ним Kind %3, а не земля"),
-        .fewValues = QStringLiteral(
-            "значений %1 из %2: столбцы с %3 по %2 берут значения предыдущей строки"),
-        .heroesEndMark =
-            QStringLiteral("байт 0x1A завершает файл: все элементы начиная с %1 остаются прежними"),
-        .heroesEnds = QStringLiteral("файл кончается: все элементы начиная с %1 остаются прежними"),
-        .heroesRest =
-            QStringLiteral("чтение останавливается после %1 строк: остаток файла не читается"),
-        .noTerritory = QStringLiteral("территория не загружена: у всех клеток Kind 0, поэтому все "
-                                      "персонажи пропадают"),
+            "Kind -1")),
+        .territoryEnds = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "файл кончается: все клетки начиная с %1 (клеток: %2) получают Kind -1")),
+        .territoryRest = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "чтение останавливается после %1 символов: остаток файла не читается")),
+        .lineCut = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "строка длиннее %1 символов: её остаток читается как строка элемента %2")),
+        .lastLineCut = QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ReportTexts", "строка длиннее %1 символов: её остаток не читается")),
+        .tooManyValues = QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ReportTexts", "больше %1 значений: остаток строки не читается")),
+        .dropped = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "персонаж вида %1 на клетке %2 пропадает: под ним Kind %3, а не земля")),
+        .fewValues = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "значений %1 из %2: столбцы с %3 по %2 берут значения предыдущей строки")),
+        .heroesEndMark = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts",
+            "байт 0x1A завершает файл: все элементы начиная с %1 остаются прежними")),
+        .heroesEnds = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "файл кончается: все элементы начиная с %1 остаются прежними")),
+        .heroesRest = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "чтение останавливается после %1 строк: остаток файла не читается")),
+        .noTerritory = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "территория не загружена: у всех клеток Kind 0, поэтому все "
+                           "персонажи пропадают")),
         .stopped =
             [](const QString&, const QString& value, const QString& element) {
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                           "ReportTexts",
                            "«%1» — не целое число: загрузка остановлена, элемент %2 и все "
                            "после него не загружены")
                     .arg(value, element);
             },
-        .terrainReadBack =
-            QStringLiteral("клетка %1 сохраняется как Kind %2, а читается обратно как %3"),
-        .characterReadBack = QStringLiteral("персонаж на клетке %1 читается обратно иначе: %2"),
-        .foreignByte =
-            QStringLiteral("байт %1 игра не записывает; поэтому первое сохранение спросит имена "
-                           "файлов"),
-        .bytesAfterEndMark =
-            QStringLiteral("байт 0x1A завершает файл здесь: байты после него не читаются"),
+        .terrainReadBack = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "клетка %1 сохраняется как Kind %2, а читается обратно как %3")),
+        .characterReadBack = QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ReportTexts", "персонаж на клетке %1 читается обратно иначе: %2")),
+        .foreignByte = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт %1 игра не записывает; поэтому первое сохранение спросит имена "
+                           "файлов")),
+        .bytesAfterEndMark = QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ReportTexts", "байт 0x1A завершает файл здесь: байты после него не читаются")),
     };
+    return texts;
+}
+
+ReportTexts shownReportTexts() {
+    ReportTexts texts = russianReportTexts();
+    for (QString* text :
+         {&texts.notTerrainKind,    &texts.nulByte,         &texts.lineOverlong,
+          &texts.lineLength,        &texts.lineLengthInAll, &texts.territoryEndMark,
+          &texts.territoryEnds,     &texts.territoryRest,   &texts.lineCut,
+          &texts.lastLineCut,       &texts.tooManyValues,   &texts.dropped,
+          &texts.fewValues,         &texts.heroesEndMark,   &texts.heroesEnds,
+          &texts.heroesRest,        &texts.noTerritory,     &texts.terrainReadBack,
+          &texts.characterReadBack, &texts.foreignByte,     &texts.bytesAfterEndMark})
+        *text = QCoreApplication::translate("ReportTexts", text->toUtf8().constData());
     return texts;
 }
 

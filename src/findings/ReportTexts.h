@@ -1,5 +1,5 @@
 // The words of the map reports, in one place for each language: the checker prints English,
-// the editor shows Russian. Placeholders are filled in the order each comment gives.
+// the editor shows Russian or its translation. Placeholders are filled in the order each comment gives.
 #pragma once
 
 #include <QString>
@@ -12,7 +12,7 @@ struct ReportTexts {
     QString nulByte;          // cell
     QString lineOverlong;     // length seen, 100, first shifted cell
     QString lineLength;       // length, 100, first shifted cell, shift
-    QString shiftInAll;       // the shift of all lines so far
+    QString lineLengthInAll;  // length, 100, first shifted cell, shift, the shift of all lines
     QString territoryEndMark; // first cell, cells
     QString territoryEnds;    // first cell, cells
     QString territoryRest;    // characters read
@@ -40,5 +40,7 @@ struct ReportTexts {
 
 const ReportTexts& englishReportTexts();
 const ReportTexts& russianReportTexts();
+// The Russian texts in the run's language, as the editor shows them.
+ReportTexts shownReportTexts();
 
 } // namespace bf::findings

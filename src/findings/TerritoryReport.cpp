@@ -56,12 +56,15 @@ void TerritoryReport::checkLineLength(int x, int y, qsizetype rawOffset) {
         return;
     }
     shift_ += length - MapHeight;
-    QString text = texts_.lineLength.arg(length)
+    // With earlier lines shifted too, the sentence also gives the shift of all of them.
+    const bool earlier = shift_ != length - MapHeight;
+    QString text = (earlier ? texts_.lineLengthInAll : texts_.lineLength)
+                       .arg(length)
                        .arg(MapHeight)
                        .arg(cell(fromX, fromY))
                        .arg(length - MapHeight);
-    if (shift_ != length - MapHeight)
-        text += texts_.shiftInAll.arg(shift_);
+    if (earlier)
+        text = text.arg(shift_);
     findings_ << file_.at(place, text, fromX, fromY);
 }
 

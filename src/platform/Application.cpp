@@ -1,10 +1,10 @@
 // Error reporting of the application object.
 #include "platform/Application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
+#include "platform_core/DataDir.h"
+#include "platform_core/Language.h"
+
 #include <QTimer>
-#include <QTranslator>
 
 namespace bf {
 
@@ -34,16 +34,11 @@ int& programNameOnly(int argc, char** argv) {
 
 } // namespace
 
-TApplication::TApplication(int argc, char** argv)
+TApplication::TApplication(int argc, char** argv, const QString& language)
     : QApplication(programNameOnly(argc, argv), qtArgv) {
     // No display name: Qt would append it to every window title, where the window is "Form1".
     setApplicationName(QStringLiteral("brakkenfold"));
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QLocale::setDefault(russian);
-    auto* translator = new QTranslator(this);
-    if (translator->load(russian, QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    installLanguage(*this, language, defaultDataDir());
 }
 
 void showExceptionLater(QObject* context, Dialogs& dialogs, const QString& message) {

@@ -39,9 +39,9 @@ void showExceptionLater(QObject* context, Dialogs& dialogs, const QString& messa
 class TApplication : public QApplication {
 public:
     // The game has no command line: Qt sees only the program name, so options such as
-    // -reverse or -style change nothing (Qt's environment variables still apply). Qt's own
-    // texts (dialogs, buttons, questions) are Russian, as the game's are.
-    TApplication(int argc, char** argv);
+    // -reverse or -style change nothing (Qt's environment variables still apply). The game's
+    // texts and Qt's own (dialogs, buttons, questions) are in language, Russian unless chosen.
+    TApplication(int argc, char** argv, const QString& language = QStringLiteral("ru"));
     // Last resort for a failure that escaped a guard: reported once the event is left.
     bool notify(QObject* receiver, QEvent* event) override;
 

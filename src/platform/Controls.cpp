@@ -169,6 +169,13 @@ void Label::setFontColour(const QColor& colour) {
     setPalette(palette);
 }
 
+namespace {
+
+// Where an entry keeps the line it stands for.
+constexpr int LineRole = Qt::UserRole;
+
+} // namespace
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT Click(); });
 }
@@ -177,7 +184,16 @@ QString ListBox::selectedText() const {
     const int index = currentRow();
     if (index < 0 || index >= count())
         throw EStringListError::outOfBounds(index);
-    return item(index)->text();
+    const QVariant line = item(index)->data(LineRole);
+    return line.isValid() ? line.toString() : item(index)->text();
+}
+
+void ListBox::setLines(const QStringList& lines, QString (*shown)(const QString& line)) {
+    clear();
+    for (const QString& line : lines) {
+        auto* entry = new QListWidgetItem(shown(line), this);
+        entry->setData(LineRole, line);
+    }
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {

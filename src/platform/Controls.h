@@ -93,8 +93,11 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     ListBox(QWidget* parent);
-    // The selected entry's text; throws EStringListError when none is selected.
+    // The selected entry's text (its line, whatever the list shows for it); throws
+    // EStringListError when none is selected.
     QString selectedText() const;
+    // Replaces the entries by lines, each shown as shown(line) says.
+    void setLines(const QStringList& lines, QString (*shown)(const QString& line));
 
 Q_SIGNALS:
     void Click();

@@ -12,7 +12,8 @@ QString systemReason(int error);
 // The reason a file that exists but is no regular file (a device, a FIFO, a socket) is refused.
 QString notRegularFileReason();
 
-// The reason in Russian where it is one of the system's own words; any other text as it is.
+// The reason in the run's language (Russian, the source, unless another is chosen) where it is
+// one of the system's own words; any other text as it is.
 QString russianReason(const QString& reason);
 
 } // namespace bf

@@ -18,8 +18,8 @@ struct HeroMenuEntry {
     HeroAction action;
     const char16_t* entry; // null: known by `row`
     int row;
-    const char16_t* sound;       // in the data folder; null: the action plays none
-    const QString* soundMissing; // null with no sound
+    const char16_t* sound;     // in the data folder; null: the action plays none
+    QString (*soundMissing)(); // null with no sound
 };
 
 // The five hero entries in the order they are tested, each independently of the others, so a

@@ -3,6 +3,8 @@
 
 #include "play/Wrap.h"
 
+#include <QCoreApplication>
+
 namespace bf {
 
 void buy(World& world) {
@@ -14,11 +16,11 @@ void buy(World& world) {
 
 std::optional<QString> goodsOfPrice(const QString& entry) {
     if (entry == u"10")
-        return QStringLiteral("гавномет обыкновенный");
+        return QCoreApplication::translate("Trade", "гавномет обыкновенный");
     if (entry == u"20")
-        return QStringLiteral("рогатка (для метания говна)");
+        return QCoreApplication::translate("Trade", "рогатка (для метания говна)");
     if (entry == u"30")
-        return QStringLiteral("говномет продвинутый");
+        return QCoreApplication::translate("Trade", "говномет продвинутый");
     return std::nullopt;
 }
 

@@ -9,21 +9,33 @@ namespace bf::MapFileTexts {
 
 // The save dialogs say which of the two files each one writes, so that neither is saved over
 // the other.
-inline const QString OpenTerritoryTitle = QStringLiteral("Открыть карту территории");
-inline const QString OpenHeroesTitle = QStringLiteral("Открыть карту героев");
-inline const QString SaveTerritoryTitle = QStringLiteral("Сохранить карту территории");
-inline const QString SaveHeroesTitle = QStringLiteral("Сохранить карту героев");
+inline QString OpenTerritoryTitle() {
+    return QCoreApplication::translate("MapFileTexts", "Открыть карту территории");
+}
+inline QString OpenHeroesTitle() {
+    return QCoreApplication::translate("MapFileTexts", "Открыть карту героев");
+}
+inline QString SaveTerritoryTitle() {
+    return QCoreApplication::translate("MapFileTexts", "Сохранить карту территории");
+}
+inline QString SaveHeroesTitle() {
+    return QCoreApplication::translate("MapFileTexts", "Сохранить карту героев");
+}
 
 // A map file that could not be opened or saved, with the system's reason.
 inline QString cannotOpen(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Не удалось открыть файл %1: %2").arg(fileName, reason);
+    return QCoreApplication::translate("MapFileTexts", "Не удалось открыть файл %1: %2")
+        .arg(fileName, reason);
 }
 inline QString cannotSave(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл %1: %2").arg(fileName, reason);
+    return QCoreApplication::translate("MapFileTexts", "Не удалось сохранить файл %1: %2")
+        .arg(fileName, reason);
 }
 // A player's side file that restores nothing, with what is wrong with it.
 inline QString cannotRestorePlayer(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Не удалось восстановить игрока из файла %1: %2").arg(fileName, reason);
+    return QCoreApplication::translate("MapFileTexts",
+                                       "Не удалось восстановить игрока из файла %1: %2")
+        .arg(fileName, reason);
 }
 
 // Two names of a save that are one file: neither is written.

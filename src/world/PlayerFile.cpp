@@ -4,6 +4,7 @@
 
 #include "platform_core/WholeFile.h"
 #include "world/FileCommit.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QJsonArray>
@@ -59,7 +60,10 @@ std::optional<std::int32_t> int32Of(const QJsonValue& value) {
 }
 
 QString notInt32(const QString& name) {
-    return QStringLiteral("поле %1 не целое число от %2 до %3").arg(name).arg(Min32).arg(Max32);
+    return QCoreApplication::translate("PlayerFile", "поле %1 не целое число от %2 до %3")
+        .arg(name)
+        .arg(Min32)
+        .arg(Max32);
 }
 
 std::optional<SavedPlayer> fail(QString& error, const QString& reason) {
@@ -123,40 +127,43 @@ std::optional<SavedPlayer> parsePlayer(QByteArrayView bytes, QString& error) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(error, QStringLiteral("не JSON (%1 у байта %2)")
+        return fail(error, QCoreApplication::translate("PlayerFile", "не JSON (%1 у байта %2)")
                                .arg(parseError.errorString())
                                .arg(parseError.offset));
     if (!document.isObject())
-        return fail(error, QStringLiteral("не объект JSON"));
+        return fail(error, QCoreApplication::translate("PlayerFile", "не объект JSON"));
     const QJsonObject object = document.object();
 
     if (!object.contains(VersionKey))
-        return fail(error, QStringLiteral("нет поля version"));
+        return fail(error, QCoreApplication::translate("PlayerFile", "нет поля version"));
     const auto version = int32Of(object.value(VersionKey));
     if (!version)
         return fail(error, notInt32(VersionKey));
     if (*version != PlayerFileVersion)
-        return fail(
-            error,
-            QStringLiteral("версия %1, а читается только %2").arg(*version).arg(PlayerFileVersion));
+        return fail(error,
+                    QCoreApplication::translate("PlayerFile", "версия %1, а читается только %2")
+                        .arg(*version)
+                        .arg(PlayerFileVersion));
 
     QSet<QString> known{VersionKey, AuthorityKey};
     for (const Field& f : Fields)
         known.insert(QLatin1String(f.name));
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
-            return fail(error, QStringLiteral("неизвестное поле %1").arg(it.key()));
+            return fail(
+                error,
+                QCoreApplication::translate("PlayerFile", "неизвестное поле %1").arg(it.key()));
 
     SavedPlayer saved;
     for (const Field& f : Fields) {
         const QString name = QLatin1String(f.name);
         if (!object.contains(name))
-            return fail(error, QStringLiteral("нет поля %1").arg(name));
+            return fail(error, QCoreApplication::translate("PlayerFile", "нет поля %1").arg(name));
         const auto value = int32Of(object.value(name));
         if (!value)
             return fail(error, notInt32(name));
         if (*value < f.min || *value > f.max)
-            return fail(error, QStringLiteral("поле %1 = %2 вне %3 … %4")
+            return fail(error, QCoreApplication::translate("PlayerFile", "поле %1 = %2 вне %3 … %4")
                                    .arg(name)
                                    .arg(*value)
                                    .arg(f.min)
@@ -164,12 +171,12 @@ std::optional<SavedPlayer> parsePlayer(QByteArrayView bytes, QString& error) {
         saved.*f.member = *value;
     }
     if (!object.contains(AuthorityKey))
-        return fail(error, QStringLiteral("нет поля Authority"));
+        return fail(error, QCoreApplication::translate("PlayerFile", "нет поля Authority"));
     const QJsonValue authority = object.value(AuthorityKey);
     if (!authority.isArray() || authority.toArray().size() != int(saved.Authority.size()))
         return fail(
-            error,
-            QStringLiteral("поле Authority не список из %1 чисел").arg(saved.Authority.size()));
+            error, QCoreApplication::translate("PlayerFile", "поле Authority не список из %1 чисел")
+                       .arg(saved.Authority.size()));
     const QJsonArray values = authority.toArray();
     for (qsizetype i = 0; i < values.size(); ++i) {
         const auto value = int32Of(values[i]);
@@ -190,7 +197,8 @@ std::optional<SavedPlayer> readPlayerFile(const QString& fileName, QString& erro
     if (file.error() != QFileDevice::NoError)
         return fail(error, file.errorString());
     if (bytes.size() > PlayerFileMaxBytes)
-        return fail(error, QStringLiteral("файл больше %1 байт").arg(PlayerFileMaxBytes));
+        return fail(error, QCoreApplication::translate("PlayerFile", "файл больше %1 байт")
+                               .arg(PlayerFileMaxBytes));
     return parsePlayer(bytes, error);
 }
 

@@ -2,6 +2,7 @@
 // name them: one spelling for the game, its inspection and the editor.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace bf {
@@ -11,9 +12,13 @@ inline constexpr int StandingGroupCount = 5;
 // "У ботаников", "У гопников", "У нефоров", "У реперов", "У учителей": the title of
 // Authority[group], group 0..4.
 inline QString standingGroup(int group) {
-    static constexpr const char16_t* Names[StandingGroupCount] = {
-        u"У ботаников", u"У гопников", u"У нефоров", u"У реперов", u"У учителей"};
-    return QString::fromUtf16(Names[group]);
+    static constexpr const char* Names[StandingGroupCount] = {
+        QT_TRANSLATE_NOOP("StandingGroups", "У ботаников"),
+        QT_TRANSLATE_NOOP("StandingGroups", "У гопников"),
+        QT_TRANSLATE_NOOP("StandingGroups", "У нефоров"),
+        QT_TRANSLATE_NOOP("StandingGroups", "У реперов"),
+        QT_TRANSLATE_NOOP("StandingGroups", "У учителей")};
+    return QCoreApplication::translate("StandingGroups", Names[group]);
 }
 
 } // namespace bf

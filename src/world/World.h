@@ -1,6 +1,7 @@
 // The game's data: the terrain and character grids, the player, the kind tables and random().
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -79,14 +80,15 @@ enum HeroKind : std::int32_t {
 struct TerrainKindInfo {
     std::int32_t code;
     std::string_view texture; // map tile
-    std::string_view name;    // inspection title, empty when inspection shows nothing
+    std::string_view name;    // inspection title, empty when inspection shows nothing; shown
+                              // through kindName
     std::string_view picture; // inspection picture, empty when none
     int menu;                 // N of "menu_t<N>.txt", 0 when none
 };
 
 struct HeroKindInfo {
     std::int32_t code;
-    std::string_view name;  // inspection title
+    std::string_view name;  // inspection title, shown through kindName
     std::string_view face;  // inspection portrait
     std::string_view voice; // played on inspection
     bool drawnByFacing;     // map tile "chuvak<kind><Facing>.bmp" for Facing 1..4
@@ -98,22 +100,24 @@ struct HeroKindInfo {
 
 inline constexpr std::array<TerrainKindInfo, 6> TerrainKinds{{
     {Ground, "texture1.bmp", "", "", 0},
-    {Wall, "texture2.bmp", "Стена", "stena.bmp", 0},
-    {Cannabis, "texture3.bmp", "Дикорастущий канабис", "konoplya.bmp", 1},
-    {BloodPuddle, "texture4.bmp", "Лужа крови", "krov.bmp", 2},
-    {Poop, "texture5.bmp", "Какашки лицеистов", "kaka.bmp", 3},
+    {Wall, "texture2.bmp", QT_TRANSLATE_NOOP("Kinds", "Стена"), "stena.bmp", 0},
+    {Cannabis, "texture3.bmp", QT_TRANSLATE_NOOP("Kinds", "Дикорастущий канабис"), "konoplya.bmp",
+     1},
+    {BloodPuddle, "texture4.bmp", QT_TRANSLATE_NOOP("Kinds", "Лужа крови"), "krov.bmp", 2},
+    {Poop, "texture5.bmp", QT_TRANSLATE_NOOP("Kinds", "Какашки лицеистов"), "kaka.bmp", 3},
     {ShopTile, "texture6.bmp", "", "", 0},
 }};
 
 inline constexpr std::array<HeroKindInfo, 8> HeroKinds{{
-    {Gopnik, "Гоп", "gop.bmp", "gop.wav", true, true, 1, 1},
-    {Nerd, "Ботаник", "botan.bmp", "botan.wav", true, true, 2, 0},
-    {Neformal, "Неформал", "nefor.bmp", "nefor.wav", false, true, 3, 2},
-    {Rapper, "Рэпер", "reper.bmp", "reper.wav", false, true, 4, 3},
-    {Teacher, "Училка", "uchilka.bmp", "uchilka.wav", true, true, 5, 4},
-    {Junkie, "Нарк", "nark.bmp", "nark.wav", false, true, 6, -1},
-    {Dealer, "Барыга", "bariga.bmp", "bariga.wav", false, true, 7, -1},
-    {Wanderer, "Странник", "strannik.bmp", "strannik.wav", false, false, 8, -1},
+    {Gopnik, QT_TRANSLATE_NOOP("Kinds", "Гоп"), "gop.bmp", "gop.wav", true, true, 1, 1},
+    {Nerd, QT_TRANSLATE_NOOP("Kinds", "Ботаник"), "botan.bmp", "botan.wav", true, true, 2, 0},
+    {Neformal, QT_TRANSLATE_NOOP("Kinds", "Неформал"), "nefor.bmp", "nefor.wav", false, true, 3, 2},
+    {Rapper, QT_TRANSLATE_NOOP("Kinds", "Рэпер"), "reper.bmp", "reper.wav", false, true, 4, 3},
+    {Teacher, QT_TRANSLATE_NOOP("Kinds", "Училка"), "uchilka.bmp", "uchilka.wav", true, true, 5, 4},
+    {Junkie, QT_TRANSLATE_NOOP("Kinds", "Нарк"), "nark.bmp", "nark.wav", false, true, 6, -1},
+    {Dealer, QT_TRANSLATE_NOOP("Kinds", "Барыга"), "bariga.bmp", "bariga.wav", false, true, 7, -1},
+    {Wanderer, QT_TRANSLATE_NOOP("Kinds", "Странник"), "strannik.bmp", "strannik.wav", false, false,
+     8, -1},
 }};
 
 // The table entry of a terrain code, or nullptr for any other value.

@@ -1,6 +1,8 @@
 // Matching names by the base name's ending; folders compared as absolute paths.
 #include "world/WorldNames.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -8,8 +10,15 @@
 
 namespace bf {
 
+QString kindName(std::string_view name) {
+    // The tables' names end where their literals end.
+    return QCoreApplication::translate("Kinds",
+                                       QByteArray(name.data(), qsizetype(name.size())).constData());
+}
+
 QStringList mapFileFilters() {
-    return {QStringLiteral("Карты (*.txt)"), QStringLiteral("Все файлы (*)")};
+    return {QCoreApplication::translate("WorldNames", "Карты (*.txt)"),
+            QCoreApplication::translate("WorldNames", "Все файлы (*)")};
 }
 
 FileRequest mapFileRequest(const FilePlace& place) {

@@ -1,13 +1,17 @@
-// The names of a world's two files and the folders where worlds are, as the game and the editor
-// propose them in their file dialogs.
+// The kinds' shown names; the names of a world's two files and the folders where worlds are, as the
+// game and the editor propose them in their file dialogs.
 #pragma once
 
 #include "platform_core/FileRequest.h"
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace bf {
+
+// A kind's name of the kind tables as the programs show it, in the run's language.
+QString kindName(std::string_view name);
 
 // A world's two files, by path or name; empty for one not chosen yet.
 struct WorldFiles {

@@ -7,6 +7,7 @@
 #include "world/PlayerFile.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace bf;
@@ -44,6 +45,14 @@ struct GameRun {
 // The built game, run to its end; only a command line that ends it at once is run here.
 GameRun runGame(const QStringList& arguments) {
     QProcess game;
+    // Russian whatever the desktop's languages and the options kept in this home.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    game.setProcessEnvironment(environment);
     game.start(QStringLiteral(BF_BINARY_DIR "/bin/brakkenfold"), arguments);
     GameRun run;
     if (!game.waitForFinished(30'000)) {

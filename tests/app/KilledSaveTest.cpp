@@ -160,8 +160,9 @@ protected:
                 ? names.isEmpty()
                 : names == QStringList{"h.txt", "h.txt.player", "t.txt"} && same(test::oldWorld());
         EXPECT_TRUE(isNew || isOld) << names.join(' ').toStdString();
-        if (saved)
+        if (saved) {
             EXPECT_TRUE(*saved ? isNew : isOld);
+        }
     }
 
     QTemporaryDir root_;

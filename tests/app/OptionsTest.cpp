@@ -141,6 +141,34 @@ TEST(OptionsDialogTest, ShowsTheOptionsInRussianAndReturnsWhatWasChosen) {
     EXPECT_EQ(dialog.options(), (GameOptions{75, true, false, 200}));
 }
 
+TEST(OptionsDialogTest, OffersTheLanguagesAndSaysTheChoiceWaitsForTheNextStart) {
+    GameOptions kept;
+    kept.language = LanguageChoice::English;
+    OptionsDialog dialog(kept);
+    QStringList languages;
+    for (int i = 0; i < dialog.language()->count(); ++i)
+        languages << dialog.language()->itemText(i);
+    EXPECT_EQ(languages, (QStringList{"Как в системе", "Русский", "English"}));
+    EXPECT_EQ(dialog.language()->currentText(), "English");
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Язык"));
+    EXPECT_TRUE(texts.contains("Язык меняется при следующем запуске."));
+    dialog.language()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.options().language, LanguageChoice::Russian);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brakkenfold.conf"));
+    for (const LanguageChoice choice : {LanguageChoice::Russian, LanguageChoice::System}) {
+        GameOptions options;
+        options.language = choice;
+        QSettings settings(path, QSettings::IniFormat);
+        writeOptions(settings, options);
+        EXPECT_EQ(readOptions(QSettings(path, QSettings::IniFormat)).language, choice);
+    }
+}
+
 TEST(OptionsDialogTest, StartsWithTheFocusOnBezZvukaAndOkAsTheDefault) {
     OptionsDialog dialog({});
     dialog.show();

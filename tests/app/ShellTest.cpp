@@ -29,14 +29,14 @@ QStringList labelTexts(const QWidget* dialog) {
 } // namespace
 
 TEST(Dialogs, OpenAndSaveDialogsAndTheOverwriteQuestionAreRussian) {
-    const auto open = makeFileDialog(nullptr, TForm1::OpenDialog1Title, QFileDialog::AcceptOpen);
+    const auto open = makeFileDialog(nullptr, TForm1::OpenDialog1Title(), QFileDialog::AcceptOpen);
     EXPECT_TRUE(buttonTexts(open.get()).contains("Открыть"))
         << buttonTexts(open.get()).join('|').toStdString();
     EXPECT_TRUE(buttonTexts(open.get()).contains("Отмена"))
         << buttonTexts(open.get()).join('|').toStdString();
     EXPECT_TRUE(labelTexts(open.get()).contains("Имя файла:"))
         << labelTexts(open.get()).join('|').toStdString();
-    const auto save = makeFileDialog(nullptr, TForm1::SaveDialog1Title, QFileDialog::AcceptSave);
+    const auto save = makeFileDialog(nullptr, TForm1::SaveDialog1Title(), QFileDialog::AcceptSave);
     EXPECT_TRUE(buttonTexts(save.get()).contains("Сохранить"))
         << buttonTexts(save.get()).join('|').toStdString();
     EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
@@ -54,8 +54,8 @@ TEST(Dialogs, MessageBoxesAreTitledWithTheProgramsName) {
 }
 
 TEST(Dialogs, EachFileDialogCarriesItsOwnTitleAlone) {
-    for (const QString& title : {TForm1::OpenDialog1Title, TForm1::OpenDialog2Title,
-                                 TForm1::SaveDialog1Title, TForm1::SaveDialog2Title}) {
+    for (const QString& title : {TForm1::OpenDialog1Title(), TForm1::OpenDialog2Title(),
+                                 TForm1::SaveDialog1Title(), TForm1::SaveDialog2Title()}) {
         const auto dialog = makeFileDialog(nullptr, title, QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->windowTitle(), title);
     }

@@ -23,8 +23,14 @@ from xgame import SKIP, Failure, XSession  # noqa: E402
 from yard import Game  # noqa: E402
 
 
+# The tools' own words are what is read here (readelf's "Type:", dpkg-deb's fields): in English
+# whatever the locale of the run, which would translate them.
+TOOLS_ENV = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
+
+
 def run(*argv, cwd=None):
-    result = subprocess.run(argv, cwd=cwd, capture_output=True, text=True, timeout=300)
+    result = subprocess.run(argv, cwd=cwd, capture_output=True, text=True, timeout=300,
+                            env=TOOLS_ENV)
     if result.returncode != 0:
         raise Failure(f"{' '.join(argv)} exited with {result.returncode}:\n"
                       f"{result.stdout}{result.stderr}")
@@ -74,10 +80,13 @@ def packages_of(changes):
                                                       "Version").strip()
 
 
-def lintian_is_silent(deb):
-    result = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
-                            capture_output=True, text=True, timeout=300)
-    said = [line for line in result.stdout.splitlines() if re.match(r"[EW]: ", line)]
+def lintian_is_silent(deb, every_override_used=False):
+    """every_override_used: an override that hides nothing any more has lost its reason, and
+    fails too (the package that make deb builds lacks the Debian changelog one of them is for)."""
+    result = subprocess.run(["lintian", "--display-info", "--fail-on", "error,warning", deb],
+                            capture_output=True, text=True, timeout=300, env=TOOLS_ENV)
+    said = [line for line in result.stdout.splitlines()
+            if re.match(r"[EW]: ", line) or (every_override_used and " unused-override " in line)]
     if result.returncode != 0 or said:
         raise Failure("lintian:\n" + (result.stdout + result.stderr).strip())
 
@@ -296,7 +305,7 @@ def main():
         debian_changelog = os.path.join("usr", "share", "doc", "brakkenfold", "changelog.Debian.gz")
         steps = [("packages", lambda: made.update(zip(("deb", "symbols", "version"),
                                                       packages_of(args.changes)))),
-                 ("lintian", lambda: lintian_is_silent(args.changes)),
+                 ("lintian", lambda: lintian_is_silent(args.changes, every_override_used=True)),
                  ("contents", lambda: holds_what_cmake_installs(args, made["deb"], tmp,
                                                                 [debian_changelog]))]
     else:

@@ -68,11 +68,14 @@ class Editor:
     TITLE = "Редактор карт"
 
     def __init__(self, session, binary, territory, heroes, first_tile, below_tile, known,
-                 log_path):
+                 log_path, lang=None):
         """first_tile, below_tile: the tiles of cells (0, 1) and (0, 2); known: a (cell, tile)
-        of the world, which tells that it is open."""
+        of the world, which tells that it is open. lang: "ru" or "en" for its command line."""
         self.s = session
-        self.process = session.start([binary, territory, heroes], log_path=log_path)
+        if lang == "en":
+            self.TITLE = "Map editor"
+        language = ["--lang", lang] if lang else []
+        self.process = session.start([binary, *language, territory, heroes], log_path=log_path)
         self._settle(first_tile, below_tile, known)
 
     @classmethod

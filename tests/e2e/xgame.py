@@ -128,8 +128,9 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                         XDG_RUNTIME_DIR=self.home, LANG="C.UTF-8")
+        # The programs speak Russian here, whatever languages the desktop running the tests has.
         for name in ("QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                     "QT_STYLE_OVERRIDE", "WAYLAND_DISPLAY"):
+                     "QT_STYLE_OVERRIDE", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             self.env.pop(name, None)
 
     def _start_server(self):

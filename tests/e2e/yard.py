@@ -30,6 +30,21 @@ FIGHT_WON = "Дааа .. пизды получат все :)"
 POOP_EATEN = "Энергия какашек помогает в драке - Сила +5"
 ACCOSTED = "Пацан есть рубль ? А два ? А телефон позвонить ? За пиздеж в рот берешь ?"
 
+# What the game says, and its dialogs' titles, in each language it speaks.
+TEXTS = {
+    "ru": dict(rob_lost=ROB_LOST, rob_seen=ROB_SEEN, fight_won=FIGHT_WON, poop_eaten=POOP_EATEN,
+               accosted=ACCOSTED, open_territory="Открыть карту территории",
+               open_heroes="Открыть карту героев"),
+    "en": dict(rob_lost="You got your ass kicked - the dude was stronger. He took all your "
+                        "money. And your health -10",
+               rob_seen="You got busted shaking him down - Standing with teachers -10",
+               fight_won="Yeaaah .. everybody gets their ass kicked :)",
+               poop_eaten="Poop power helps in a fight - Punch +5",
+               accosted="Kid, got a buck ? How about two ? Lend us your phone ? "
+                        "Talkin' back, are ya ?",
+               open_territory="Open territory map", open_heroes="Open heroes map"),
+}
+
 
 class Rect:
     def __init__(self, left, top, width, height):
@@ -293,13 +308,16 @@ class Screen:
 class Game:
     """The game's process on the session's screen, and the actions of a round."""
 
-    def __init__(self, session, binary, data_dir, maps_dir, log_path):
+    def __init__(self, session, binary, data_dir, maps_dir, log_path, lang=None):
+        """lang: "ru" or "en" given on the game's command line; none, the session's Russian."""
         self.s = session
+        self.texts = TEXTS[lang or "ru"]
         self.bmp = Bitmaps(data_dir)
         self.yard = Yard(maps_dir)
         self.junkie = self.yard.the_junkie()
         self.maps_dir = maps_dir
-        self.process = session.start([binary], cwd=maps_dir, log_path=log_path)
+        self.process = session.start([binary] + (["--lang", lang] if lang else []), cwd=maps_dir,
+                                     log_path=log_path)
         self.player = (0, 0)
         self.menu_rows = None
         self.said = []  # the information panel's texts, in order
@@ -371,8 +389,8 @@ class Game:
     def load(self, territory="yard-territory.txt", heroes="yard-heroes.txt"):
         sc, b = self.screen, self.bmp
         self.s.click(*sc.menu.inner(8, 8, 225, 25).centre())  # "Загрузить карту"
-        for title, name in (("Открыть карту территории", territory),
-                            ("Открыть карту героев", heroes)):
+        for title, name in ((self.texts["open_territory"], territory),
+                            (self.texts["open_heroes"], heroes)):
             answer_file_dialog(self.s, title, os.path.join(self.maps_dir, name))
         self.wait("the yard on the map view", lambda s:
                   sc.wall_shows(s, 9, 8)  # under the game menu, which is gone
@@ -465,7 +483,7 @@ class Game:
         def rob_once():
             self.s.double_click(*self.menu_entry(ROB_ENTRY))
             if lost:
-                self.expect_info(ROB_LOST, ROB_SEEN)  # a teacher nearby has the last word
+                self.expect_info(self.texts["rob_lost"], self.texts["rob_seen"])  # a teacher nearby has the last word
                 self.close_info()
         lost = self.junkie["Power"] >= PLAYER_POWER  # a tie goes to the character
         if lost:
@@ -483,7 +501,7 @@ class Game:
             raise Failure("the junkie would beat the player in a fight")
         self.s.double_click(*self.menu_entry(FIGHT_ENTRY))
         self.wait("the end of the fight", self.screen.info_shown, timeout=ticks * 0.5 + 10)
-        self.expect_info(FIGHT_WON)
+        self.expect_info(self.texts["fight_won"])
         self.close_info()
         self.yard.terrain[self.player[0]][self.player[1]] = BLOOD
         self.wait("the blood puddle under the player",
@@ -506,7 +524,7 @@ class Game:
         self.close_info_if_shown()
         self.side_changes(2, lambda: self.s.double_click(*sc.lists.at(60, rows[EAT_ENTRY])),
                           "the side panel's power after eating")
-        self.expect_info(POOP_EATEN, ACCOSTED)  # once the poop is gone, a passer-by may come
+        self.expect_info(self.texts["poop_eaten"], self.texts["accosted"])  # once the poop is gone, a passer-by may come
         self.wait("the poop's menu to close", lambda s: not sc.list_shown(s))
         self.close_info()
         self.yard.terrain[self.player[0]][self.player[1]] = GROUND
@@ -560,6 +578,7 @@ def game_arguments(description, out_help):
     parser.add_argument("--data", required=True, help="the data folder")
     parser.add_argument("--maps", required=True, help="the folder of the sample worlds")
     parser.add_argument("--out", required=True, help=out_help)
+    parser.add_argument("--lang", choices=("ru", "en"), help="the language the game is asked for")
     args = parser.parse_args()
     for name in ("game", "data", "maps", "out"):
         setattr(args, name, os.path.abspath(getattr(args, name)))

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A round of the real game on the yard sample world under Xvfb, with real clicks: load, walk,
-inspect, buy, rob, fight to a blood puddle, eat, then "Меню" and "Выход" with exit code 0."""
+inspect, buy, rob, fight to a blood puddle, eat, then "Меню" and "Выход" with exit code 0; with
+--lang en the same round in English."""
 
 import os
 import sys
@@ -17,8 +18,9 @@ def main():
                           "the last screen are written")
 
     with XSession() as session:
+        run = "yard-round" + (f"-{args.lang}" if args.lang else "")
         game = Game(session, args.game, args.data, args.maps,
-                    os.path.join(args.out, "yard-round-game.log"))
+                    os.path.join(args.out, f"{run}-game.log"), lang=args.lang)
         steps = [("start", game.start_screen),
                  ("load", game.load),
                  ("walk", game.walk_to_junkie),
@@ -33,7 +35,7 @@ def main():
             try:
                 step()
             except Failure as failure:
-                shot = os.path.join(args.out, "yard-round-failure.png")
+                shot = os.path.join(args.out, f"{run}-failure.png")
                 print(f"FAILED at {name}: {failure}", file=sys.stderr)
                 if game.process.poll() is None:
                     session.save_shot(shot)

@@ -28,6 +28,15 @@ using namespace bf::test;
 
 namespace {
 
+// The world a recovery says it came from, its files' contents unknown.
+RecoveryOrigin originOf(const QString& territory, const QString& heroes, bool needsNames = false) {
+    RecoveryOrigin origin;
+    origin.territory = territory;
+    origin.heroes = heroes;
+    origin.needsNames = needsNames;
+    return origin;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
@@ -184,7 +193,7 @@ TEST_F(Recovery, ARecoveryLeftByAnEndedEditorIsOfferedAndEachAnswerDoesWhatItSay
         window->closeWorld();
         window->setRecoveryFolder(recoveryFolder()); // lets its slot go
         QDir(recoveryFolder()).removeRecursively();
-        leaveRecovery(recoveryFolder(), *wall, {territory, heroes, false});
+        leaveRecovery(recoveryFolder(), *wall, originOf(territory, heroes));
         asked.clear();
         answers = {c.answer};
         EXPECT_EQ(window->offerRecovery(), c.opened) << c.what;
@@ -199,7 +208,7 @@ TEST_F(Recovery, ARecoveryLeftByAnEndedEditorIsOfferedAndEachAnswerDoesWhatItSay
             << "offered again only when not taken: " << c.what;
     }
     // The restored world's save goes to its own files and removes the recovery.
-    leaveRecovery(recoveryFolder(), *wall, {territory, heroes, false});
+    leaveRecovery(recoveryFolder(), *wall, originOf(territory, heroes));
     answers = {0};
     ASSERT_TRUE(window->offerRecovery());
     EXPECT_TRUE(window->document().undoStack().count() == 0 && window->isWindowModified())
@@ -220,7 +229,7 @@ TEST_F(Recovery, AFileChangedOutsideSinceTheCrashedEditorReadItIsAskedAboutAtThe
     dialogs.saveAnswers = {SaveChoice::Discard};
     window->closeWorld(); // removes this editor's own recovery; the crashed one's is put back
     const auto wall = wallWorld();
-    RecoveryOrigin origin{territory, heroes, false};
+    RecoveryOrigin origin = originOf(territory, heroes);
     const QJsonObject known = QJsonDocument::fromJson(written).object();
     origin.territoryHash = known.value(QStringLiteral("world-territory-sha1")).toString();
     origin.heroesHash = known.value(QStringLiteral("world-heroes-sha1")).toString();
@@ -238,7 +247,7 @@ TEST_F(Recovery, AFileChangedOutsideSinceTheCrashedEditorReadItIsAskedAboutAtThe
 
 TEST_F(Recovery, ARestoredNewWorldStaysUntitledAndItsSaveAsksForNames) {
     const auto wall = wallWorld();
-    leaveRecovery(recoveryFolder(), *wall, {{}, {}, true});
+    leaveRecovery(recoveryFolder(), *wall, originOf({}, {}, true));
     answers = {0};
     ASSERT_TRUE(window->offerRecovery());
     EXPECT_TRUE(asked[0].contains(QStringLiteral("новую карту"))) << asked[0].toStdString();
@@ -284,7 +293,7 @@ TEST_F(Recovery, ADamagedRecoveryIsToldAndKeptAsideNeverLoadedHalf) {
         QDir(recoveryFolder()).removeRecursively();
         dialogs.messages.clear();
         asked.clear();
-        leaveRecovery(recoveryFolder(), *wall, {territory, heroes, false});
+        leaveRecovery(recoveryFolder(), *wall, originOf(territory, heroes));
         c.damage(QDir(recoveryFolder()));
         EXPECT_FALSE(window->offerRecovery()) << c.what;
         EXPECT_TRUE(asked.isEmpty()) << "nothing to offer: " << c.what;
@@ -320,11 +329,12 @@ TEST(RecoveryStore, TwoEditorsNeverShareARecovery) {
 TEST(RecoveryStore, ARecoveryTakenOverIsReplacedWholeByTheNextWrite) {
     QTemporaryDir folder;
     const auto wall = wallWorld();
-    leaveRecovery(folder.path(), *wall, {QStringLiteral("/w/t.txt"), QStringLiteral("/w/h.txt")});
+    leaveRecovery(folder.path(), *wall,
+                  originOf(QStringLiteral("/w/t.txt"), QStringLiteral("/w/h.txt")));
     RecoveryStore store(folder.path());
     const QList<LeftRecovery> left = store.leftOver();
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left[0].origin, (RecoveryOrigin{"/w/t.txt", "/w/h.txt", false}));
+    EXPECT_EQ(left[0].origin, originOf("/w/t.txt", "/w/h.txt"));
     store.takeOver(left[0].slot);
     EXPECT_EQ(store.ownSlot(), left[0].slot);
 

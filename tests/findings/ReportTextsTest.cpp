@@ -21,7 +21,7 @@ std::multiset<QString> placeholders(const QString& text) {
 TEST(ReportTexts, RussianTextsFillTheSamePlaceholdersAsEnglish) {
     const QString ReportTexts::*const fields[] = {
         &ReportTexts::notTerrainKind,    &ReportTexts::lineOverlong,
-        &ReportTexts::lineLength,        &ReportTexts::shiftInAll,
+        &ReportTexts::lineLength,        &ReportTexts::lineLengthInAll,
         &ReportTexts::territoryEndMark,  &ReportTexts::territoryEnds,
         &ReportTexts::territoryRest,     &ReportTexts::lineCut,
         &ReportTexts::lastLineCut,       &ReportTexts::tooManyValues,

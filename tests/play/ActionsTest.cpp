@@ -142,7 +142,7 @@ TEST(HeroMenu, EntriesInTheirOrderWithTheirSounds) {
         EXPECT_EQ(entry.sound ? QString::fromUtf16(entry.sound) : QString(),
                   e.sound ? QString::fromUtf16(e.sound) : QString())
             << i;
-        EXPECT_EQ(entry.soundMissing ? *entry.soundMissing : QString(),
+        EXPECT_EQ(entry.soundMissing ? entry.soundMissing() : QString(),
                   e.missing ? QString::fromUtf8(e.missing) : QString())
             << i;
     }

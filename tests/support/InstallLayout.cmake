@@ -17,6 +17,8 @@ foreach(path
         share/brakkenfold/soundtracks/gop-mochim.wav
         share/brakkenfold/maps/yard-territory.txt
         share/brakkenfold/maps/town-heroes.txt
+        share/brakkenfold/translations/brakkenfold_en.qm
+        share/brakkenfold/translations/brakkenfold_ru.qm
         share/applications/brakkenfold.desktop
         share/metainfo/io.github.brakkenfold.metainfo.xml
         share/icons/hicolor/128x128/apps/brakkenfold.png
@@ -37,5 +39,11 @@ execute_process(COMMAND "${PREFIX}/bin/brakkenfold-mapcheck"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the installed checker rejects the installed town: ${result}")
+endif()
+# The installed game finds its English beside the data.
+execute_process(COMMAND "${PREFIX}/games/brakkenfold" --lang en --help
+                OUTPUT_VARIABLE help RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT help MATCHES "\"Load map\"")
+    message(FATAL_ERROR "the installed game speaks no English: ${result} ${help}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

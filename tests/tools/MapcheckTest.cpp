@@ -572,3 +572,45 @@ TEST_F(Mapcheck, OutputsInALockedFolderAreWrittenBothOrNeither) {
 
 } // namespace
 } // namespace bf
+
+namespace bf {
+namespace {
+
+// The checker's lines are English, as scripts have always read them, unless --lang asks for
+// another of the game's languages; the player's side file is judged in the game's words, Russian
+// unless English is asked for.
+TEST_F(Mapcheck, SpeaksTheLanguageAskedForAndEnglishOtherwise) {
+    QByteArray t = territory("\n");
+    t.remove(0, 1); // line 1 has 99 characters
+    const QString tp = file("t.txt", t);
+    const QString pp = file("h.txt.player", "[]");
+    const struct {
+        QStringList language;
+        QString territoryLine;
+        QString playerReason;
+    } cases[] = {
+        {{},
+         "line has 99 characters, not 100: every cell from (0, 99) on is shifted by -1",
+         "Не удалось восстановить игрока из файла %1: не объект JSON"},
+        {{"--lang", "en"},
+         "line has 99 characters, not 100: every cell from (0, 99) on is shifted by -1",
+         "Could not restore the player from file %1: not a JSON object"},
+        {{"--lang=ru"},
+         "в строке 99 символов, а не 100: все клетки начиная с (0, 99) сдвинуты на -1",
+         "Не удалось восстановить игрока из файла %1: не объект JSON"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.language + QStringList{"--territory", tp, "--player", pp});
+        EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(tp + ":1:100: " + c.territoryLine + "\n"))
+            << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(c.playerReason.arg(pp))) << r.out.toStdString();
+    }
+    const Outcome wrong = run({"--lang", "de", "--territory", tp});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, "brakkenfold-mapcheck: --lang takes ru or en\n"
+                         "Try 'brakkenfold-mapcheck --help'.\n");
+}
+
+} // namespace
+} // namespace bf

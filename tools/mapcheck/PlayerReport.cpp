@@ -3,6 +3,7 @@
 
 #include "world/MapFileTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -11,12 +12,14 @@ namespace bf::mapcheck {
 PlayerCheck checkPlayer(const QString& fileName, bool heroesStopped) {
     PlayerCheck check;
     if (heroesStopped) {
-        check.error = QStringLiteral("the heroes load stopped, so the game does not read it");
+        check.error = QCoreApplication::translate(
+            "Checker", "the heroes load stopped, so the game does not read it");
         check.line = QStringLiteral("%1: %2").arg(fileName, *check.error);
         return check;
     }
     if (!QFileInfo::exists(fileName)) {
-        check.error = QStringLiteral("no such file, so the game leaves the player as he is");
+        check.error = QCoreApplication::translate(
+            "Checker", "no such file, so the game leaves the player as he is");
         check.line = QStringLiteral("%1: %2").arg(fileName, *check.error);
         return check;
     }
@@ -24,14 +27,16 @@ PlayerCheck checkPlayer(const QString& fileName, bool heroesStopped) {
     check.player = readPlayerFile(fileName, error);
     if (!check.player) {
         check.error = MapFileTexts::cannotRestorePlayer(fileName, error);
-        check.line = QStringLiteral("%1: restores nothing: %2").arg(fileName, *check.error);
+        check.line = QCoreApplication::translate("Checker", "%1: restores nothing: %2")
+                         .arg(fileName, *check.error);
         return check;
     }
     const SavedPlayer& p = *check.player;
     QStringList authority;
     for (std::int32_t a : p.Authority)
         authority << QString::number(a);
-    check.line = QStringLiteral("%1: restores the player at (%2, %3) with Money %4, Health %5, "
+    check.line = QCoreApplication::translate(
+                     "Checker", "%1: restores the player at (%2, %3) with Money %4, Health %5, "
                                 "Authority %6, Power %7, PoopStock %8, Weapon %9, "
                                 "and the view at (%10, %11)")
                      .arg(fileName)

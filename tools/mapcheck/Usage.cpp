@@ -1,135 +1,144 @@
-// Text of --help, laid out as a manual page.
+// Text of --help, laid out as a manual page. An ordinary literal, not a raw one: lupdate reads a
+// backslash at a raw line's end as a line continuation, and the text would find no translation.
 #include "Usage.h"
+
+#include <QCoreApplication>
 
 namespace bf::mapcheck {
 
 QString manualPage() {
-    return QStringLiteral(R"(NAME
-    brakkenfold-mapcheck - check brakkenfold map files the way the game loads them
-
-SYNOPSIS
-    brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--player FILE]
-                         [--dump] [--write-territory FILE]
-                         [--write-heroes FILE] [--overwrite-input]
-    brakkenfold-mapcheck --help
-    brakkenfold-mapcheck --version
-
-DESCRIPTION
-    Loads a territory map file and then a heroes map file into a fresh world,
-    with the game's own readers and in the order of "Загрузить карту", and
-    prints one line for each thing that loads differently from how the file
-    looks: a territory line that is not 100 characters long and the cells it
-    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file
-    (also one after all the reader takes, with bytes after it), a
-    heroes line cut at 59 characters, a line with fewer than sixteen values
-    that keeps the rest from the line before, a character dropped because its
-    cell is not Ground, and the value that stops the heroes load, with the
-    message the game shows. A byte 0x00 reads as Kind 0, which the game's
-    writer saves as Ground; the checker says so. Each line reads
-    FILE:LINE:COLUMN: message, lines and columns counted from 1, columns in
-    bytes.
-
-    Without a territory file every terrain cell keeps Kind 0, so the game
-    drops every character of the heroes file; the checker says so once.
-
-    "Сохранить игру" also keeps the player: his place, money, health,
-    standing, power, poop supply and the view go to a side file beside the
-    heroes file, its name with ".player" added. After both maps have loaded,
-    "Загрузить карту" restores him from that file if there is one. With
-    --player the checker says what the game would restore from it, or the
-    box the game would show instead.
-
-    Like the game, the checker reads only regular files and only as far as
-    the readers go: 10 100 characters of a territory, 10 100 lines of a
-    heroes file. Of what lies beyond it names only the first place.
-
-OPTIONS
-    --territory FILE
-        Load FILE as the territory map.
-    --heroes FILE
-        Load FILE as the heroes map, after the territory.
-    --player FILE
-        Read FILE as the player's side file (the game reads HEROES.player
-        beside the heroes file HEROES) and print what the game would
-        restore, or why it would restore nothing: a file that is not a
-        regular file, over 16 384 bytes, not JSON, of another version, with
-        a field missing, unknown or not an integer of 32 bits, a place off
-        the map (X and Y 0..99, ViewX and ViewY 0..80), or a Weapon other
-        than 0, the only one the game has a picture for. After a heroes
-        load that stops, the game does not read it.
-    --dump
-        Print the loaded world as JSON on standard output and the report
-        lines on standard error:
-        {"territory": [[Kind of (x, y) for y = 0..100] for x = 0..99],
-         "heroes": [{"x": X, "y": Y, "fields": [23 fields in record order]}
-                    for every element with a non-zero field],
-         "error": null or the message of the failed heroes load,
-         "player": null without --player, or
-                   {"fields": {"X": .., "Y": .., "Money": .., "Health": ..,
-                               "Authority": [8 values], "Power": ..,
-                               "PoopStock": .., "Weapon": .., "ViewX": ..,
-                               "ViewY": ..} or null,
-                    "error": null or why nothing is restored}}
-    --write-territory FILE
-        Save the loaded territory to FILE as the game saves it.
-    --write-heroes FILE
-        Save the loaded heroes to FILE as the game saves them.
-
-        Outputs are written only when the loads went through; after a
-        conversion error nothing is written. Before anything is written the
-        outputs are read back with the game's readers: where the game would
-        read them otherwise (a heroes line longer than its reader takes,
-        whose values were read from shorter text such as "$7FFFFFFF"), each
-        place is printed on standard error and nothing is written. A heroes
-        line that would be too long is written with 0 in the columns the
-        reader skips (6, 8 and 10), which keeps most such lines whole.
-
-        Both outputs are saved as one commit, as the game and the editor
-        save: each goes to a temporary file beside its target and onto the
-        disk, then a small journal naming them, then they replace their
-        targets, then the journal goes. In a folder that takes no new file,
-        a writable target is written in place, its room reserved and its
-        old and new bytes kept first in $XDG_STATE_HOME/brakkenfold/recovery
-        (~/.local/state without it); where no such copy can be made, the
-        checker says so before it writes. A write that fails leaves both
-        targets as they were, and one replaced before the other failed is
-        put back. Whenever a file is read or saved, a commit a kill left
-        unfinished beside it is finished, or undone where its new files are
-        not whole, and temporary files left by a killed save are removed. A
-        target that is not a regular file (a device, a FIFO) is never
-        replaced; links and ".." are followed as the system follows them,
-        so two names of one file are refused as one.
-    --overwrite-input
-        Allow an output to be one of the input files. Without it such an
-        output, also under another name or through a hard link, is refused,
-        and so is one file named for both outputs.
-    -h, --help
-        Print this page.
-    --version
-        Print the version of brakkenfold the checker belongs to.
-
-EXIT STATUS
-    0   the game would load the files without an error
-    1   the heroes load stops with a conversion error
-    2   bad usage, an input that cannot be read or is not a regular file,
-        an output that is an input, one the game would read otherwise, or
-        one that cannot be written, or a report or dump that does not all
-        reach standard output (a full disk)
-    3   the maps load, but the player's side file restores nothing
-
-EXAMPLES
-    Check a map:
-        brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt
-    Turn a hand-written map into the form the game saves:
-        brakkenfold-mapcheck --territory draft.txt --heroes draft-heroes.txt \
-            --write-territory yard.txt --write-heroes yard-heroes.txt
-    See what a saved game gives back to the player:
-        brakkenfold-mapcheck --territory town.txt --heroes town-heroes.txt \
-            --player town-heroes.txt.player
-    Look at the characters a map places:
-        brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt \
-            --dump | jq '.heroes'
-)");
+    return QCoreApplication::translate(
+        "Checker",
+        "NAME\n"
+        "    brakkenfold-mapcheck - check brakkenfold map files the way the game loads them\n"
+        "\n"
+        "SYNOPSIS\n"
+        "    brakkenfold-mapcheck [--territory FILE] [--heroes FILE] [--player FILE]\n"
+        "                         [--dump] [--write-territory FILE]\n"
+        "                         [--write-heroes FILE] [--overwrite-input]\n"
+        "                         [--lang ru|en]\n"
+        "    brakkenfold-mapcheck --help\n"
+        "    brakkenfold-mapcheck --version\n"
+        "\n"
+        "DESCRIPTION\n"
+        "    Loads a territory map file and then a heroes map file into a fresh world,\n"
+        "    with the game's own readers and in the order of \"Загрузить карту\", and\n"
+        "    prints one line for each thing that loads differently from how the file\n"
+        "    looks: a territory line that is not 100 characters long and the cells it\n"
+        "    shifts, bytes that are not terrain kinds, a byte 0x1A that ends a file\n"
+        "    (also one after all the reader takes, with bytes after it), a\n"
+        "    heroes line cut at 59 characters, a line with fewer than sixteen values\n"
+        "    that keeps the rest from the line before, a character dropped because its\n"
+        "    cell is not Ground, and the value that stops the heroes load, with the\n"
+        "    message the game shows. A byte 0x00 reads as Kind 0, which the game's\n"
+        "    writer saves as Ground; the checker says so. Each line reads\n"
+        "    FILE:LINE:COLUMN: message, lines and columns counted from 1, columns in\n"
+        "    bytes.\n"
+        "\n"
+        "    Without a territory file every terrain cell keeps Kind 0, so the game\n"
+        "    drops every character of the heroes file; the checker says so once.\n"
+        "\n"
+        "    \"Сохранить игру\" also keeps the player: his place, money, health,\n"
+        "    standing, power, poop supply and the view go to a side file beside the\n"
+        "    heroes file, its name with \".player\" added. After both maps have loaded,\n"
+        "    \"Загрузить карту\" restores him from that file if there is one. With\n"
+        "    --player the checker says what the game would restore from it, or the\n"
+        "    box the game would show instead.\n"
+        "\n"
+        "    Like the game, the checker reads only regular files and only as far as\n"
+        "    the readers go: 10 100 characters of a territory, 10 100 lines of a\n"
+        "    heroes file. Of what lies beyond it names only the first place.\n"
+        "\n"
+        "OPTIONS\n"
+        "    --territory FILE\n"
+        "        Load FILE as the territory map.\n"
+        "    --heroes FILE\n"
+        "        Load FILE as the heroes map, after the territory.\n"
+        "    --player FILE\n"
+        "        Read FILE as the player's side file (the game reads HEROES.player\n"
+        "        beside the heroes file HEROES) and print what the game would\n"
+        "        restore, or why it would restore nothing: a file that is not a\n"
+        "        regular file, over 16 384 bytes, not JSON, of another version, with\n"
+        "        a field missing, unknown or not an integer of 32 bits, a place off\n"
+        "        the map (X and Y 0..99, ViewX and ViewY 0..80), or a Weapon other\n"
+        "        than 0, the only one the game has a picture for. After a heroes\n"
+        "        load that stops, the game does not read it.\n"
+        "    --dump\n"
+        "        Print the loaded world as JSON on standard output and the report\n"
+        "        lines on standard error:\n"
+        "        {\"territory\": [[Kind of (x, y) for y = 0..100] for x = 0..99],\n"
+        "         \"heroes\": [{\"x\": X, \"y\": Y, \"fields\": [23 fields in record order]}\n"
+        "                    for every element with a non-zero field],\n"
+        "         \"error\": null or the message of the failed heroes load,\n"
+        "         \"player\": null without --player, or\n"
+        "                   {\"fields\": {\"X\": .., \"Y\": .., \"Money\": .., \"Health\": ..,\n"
+        "                               \"Authority\": [8 values], \"Power\": ..,\n"
+        "                               \"PoopStock\": .., \"Weapon\": .., \"ViewX\": ..,\n"
+        "                               \"ViewY\": ..} or null,\n"
+        "                    \"error\": null or why nothing is restored}}\n"
+        "    --write-territory FILE\n"
+        "        Save the loaded territory to FILE as the game saves it.\n"
+        "    --write-heroes FILE\n"
+        "        Save the loaded heroes to FILE as the game saves them.\n"
+        "\n"
+        "        Outputs are written only when the loads went through; after a\n"
+        "        conversion error nothing is written. Before anything is written the\n"
+        "        outputs are read back with the game's readers: where the game would\n"
+        "        read them otherwise (a heroes line longer than its reader takes,\n"
+        "        whose values were read from shorter text such as \"$7FFFFFFF\"), each\n"
+        "        place is printed on standard error and nothing is written. A heroes\n"
+        "        line that would be too long is written with 0 in the columns the\n"
+        "        reader skips (6, 8 and 10), which keeps most such lines whole.\n"
+        "\n"
+        "        Both outputs are saved as one commit, as the game and the editor\n"
+        "        save: each goes to a temporary file beside its target and onto the\n"
+        "        disk, then a small journal naming them, then they replace their\n"
+        "        targets, then the journal goes. In a folder that takes no new file,\n"
+        "        a writable target is written in place, its room reserved and its\n"
+        "        old and new bytes kept first in $XDG_STATE_HOME/brakkenfold/recovery\n"
+        "        (~/.local/state without it); where no such copy can be made, the\n"
+        "        checker says so before it writes. A write that fails leaves both\n"
+        "        targets as they were, and one replaced before the other failed is\n"
+        "        put back. Whenever a file is read or saved, a commit a kill left\n"
+        "        unfinished beside it is finished, or undone where its new files are\n"
+        "        not whole, and temporary files left by a killed save are removed. A\n"
+        "        target that is not a regular file (a device, a FIFO) is never\n"
+        "        replaced; links and \"..\" are followed as the system follows them,\n"
+        "        so two names of one file are refused as one.\n"
+        "    --overwrite-input\n"
+        "        Allow an output to be one of the input files. Without it such an\n"
+        "        output, also under another name or through a hard link, is refused,\n"
+        "        and so is one file named for both outputs.\n"
+        "    --lang ru|en\n"
+        "        Speak Russian or English: the report lines and the reasons a side\n"
+        "        file restores nothing, in the game's words. Without it the report\n"
+        "        lines are English and the reasons Russian, as they have always been.\n"
+        "    -h, --help\n"
+        "        Print this page.\n"
+        "    --version\n"
+        "        Print the version of brakkenfold the checker belongs to.\n"
+        "\n"
+        "EXIT STATUS\n"
+        "    0   the game would load the files without an error\n"
+        "    1   the heroes load stops with a conversion error\n"
+        "    2   bad usage, an input that cannot be read or is not a regular file,\n"
+        "        an output that is an input, one the game would read otherwise, or\n"
+        "        one that cannot be written, or a report or dump that does not all\n"
+        "        reach standard output (a full disk)\n"
+        "    3   the maps load, but the player's side file restores nothing\n"
+        "\n"
+        "EXAMPLES\n"
+        "    Check a map:\n"
+        "        brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt\n"
+        "    Turn a hand-written map into the form the game saves:\n"
+        "        brakkenfold-mapcheck --territory draft.txt --heroes draft-heroes.txt \\\n"
+        "            --write-territory yard.txt --write-heroes yard-heroes.txt\n"
+        "    See what a saved game gives back to the player:\n"
+        "        brakkenfold-mapcheck --territory town.txt --heroes town-heroes.txt \\\n"
+        "            --player town-heroes.txt.player\n"
+        "    Look at the characters a map places:\n"
+        "        brakkenfold-mapcheck --territory yard.txt --heroes yard-heroes.txt \\\n"
+        "            --dump | jq '.heroes'\n");
 }
 
 } // namespace bf::mapcheck

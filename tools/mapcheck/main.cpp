@@ -5,6 +5,8 @@
 
 #include "findings/MapCheck.h"
 #include "findings/MapPair.h"
+#include "platform_core/DataDir.h"
+#include "platform_core/Language.h"
 #include "platform_core/SystemReasons.h"
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
@@ -27,6 +29,9 @@ constexpr int ExitLoaded = 0;
 constexpr int ExitConvertError = 1;
 constexpr int ExitTrouble = 2;
 constexpr int ExitPlayerNotRestored = 3;
+
+// The report's words: English unless --lang says otherwise.
+const ReportTexts* reportTexts = &englishReportTexts();
 
 // The first failure to write the standard output (a full disk, a closed pipe), as errno.
 int outputError = 0;
@@ -55,9 +60,9 @@ int finished(int exitCode) {
 }
 
 int usageError(const QString& why) {
-    print(
-        stderr,
-        QStringLiteral("brakkenfold-mapcheck: %1\nTry 'brakkenfold-mapcheck --help'.\n").arg(why));
+    print(stderr, QCoreApplication::translate(
+                      "Checker", "brakkenfold-mapcheck: %1\nTry 'brakkenfold-mapcheck --help'.\n")
+                      .arg(why));
     return ExitTrouble;
 }
 
@@ -78,7 +83,7 @@ struct Request {
 };
 
 // The request, or the exit code of a run that ends here: help, version or bad usage.
-std::variant<Request, int> parse(const QCoreApplication& app) {
+std::variant<Request, int> parse(QCoreApplication& app) {
     QCommandLineParser parser;
     const QCommandLineOption territoryOption("territory", "", "FILE");
     const QCommandLineOption heroesOption("heroes", "", "FILE");
@@ -89,11 +94,20 @@ std::variant<Request, int> parse(const QCoreApplication& app) {
     const QCommandLineOption overwriteInputOption("overwrite-input");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption("version");
+    const QCommandLineOption languageOption("lang", "", "LANGUAGE");
     parser.addOptions({territoryOption, heroesOption, playerOption, dumpOption,
                        writeTerritoryOption, writeHeroesOption, overwriteInputOption, helpOption,
-                       versionOption});
+                       versionOption, languageOption});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
+    // Scripts read the checker's lines: it speaks another language only when asked to.
+    if (parser.isSet(languageOption)) {
+        const auto language = languageArgument(parser.value(languageOption));
+        if (!language)
+            return usageError(QCoreApplication::translate("Checker", "--lang takes ru or en"));
+        installLanguage(app, *language, defaultDataDir());
+        reportTexts = *language == u"ru" ? &russianReportTexts() : &englishReportTexts();
+    }
     if (parser.isSet(helpOption)) {
         print(stdout, manualPage());
         return ExitLoaded;
@@ -103,13 +117,14 @@ std::variant<Request, int> parse(const QCoreApplication& app) {
         return ExitLoaded;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return usageError(QCoreApplication::translate("Checker", "unexpected argument '%1'")
+                              .arg(parser.positionalArguments().first()));
     for (const auto* option : {&territoryOption, &heroesOption, &playerOption,
                                &writeTerritoryOption, &writeHeroesOption})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usageError(
-                QStringLiteral("--%1 is given an empty file name").arg(option->names().first()));
+                QCoreApplication::translate("Checker", "--%1 is given an empty file name")
+                    .arg(option->names().first()));
     return Request{parser.value(territoryOption),
                    parser.value(heroesOption),
                    parser.value(playerOption),
@@ -125,16 +140,18 @@ std::optional<int> refusal(const Request& request) {
     QStringList outputs{request.outputs.territory, request.outputs.heroes};
     outputs.removeAll(QString());
     if (inputs.isEmpty() && outputs.isEmpty())
-        return usageError(QStringLiteral("nothing to do"));
+        return usageError(QCoreApplication::translate("Checker", "nothing to do"));
     if (outputs.size() == 2 && sameFile(outputs[0], outputs[1]))
-        return usageError(QStringLiteral("'%1' is given for both outputs").arg(outputs[1]));
+        return usageError(QCoreApplication::translate("Checker", "'%1' is given for both outputs")
+                              .arg(outputs[1]));
     if (!request.overwriteInput)
         for (const QString& out : outputs)
             for (const QString& in : inputs)
                 if (sameFile(out, in))
-                    return usageError(QStringLiteral("output '%1' is also an input; add "
-                                                     "--overwrite-input to write over it")
-                                          .arg(out));
+                    return usageError(
+                        QCoreApplication::translate("Checker", "output '%1' is also an input; add "
+                                                               "--overwrite-input to write over it")
+                            .arg(out));
     return std::nullopt;
 }
 
@@ -147,9 +164,9 @@ bool readInput(const QString& name, qsizetype keep, std::optional<FileText>& tex
     text = readMapFile(name, keep, failure);
     if (!text)
         print(stderr,
-              QStringLiteral("%1: cannot %2: %3\n")
-                  .arg(name, failure.opening ? QStringLiteral("open") : QStringLiteral("read"),
-                       failure.reason));
+              (failure.opening ? QCoreApplication::translate("Checker", "%1: cannot open: %2\n")
+                               : QCoreApplication::translate("Checker", "%1: cannot read: %2\n"))
+                  .arg(name, failure.reason));
     return text.has_value();
 }
 
@@ -169,18 +186,21 @@ void report(const Request& request, const World& world, const CheckResult& check
 bool writeOutputs(const WorldFiles& outputs, const World& world) {
     if (outputs.territory.isEmpty() && outputs.heroes.isEmpty())
         return true;
-    const PairSave save = savePair(world, outputs, englishReportTexts(), [](const QString& file) {
-        print(stderr, QStringLiteral("%1: written in place with no copy of its old bytes: a crash "
-                                     "while it is written would leave it damaged\n")
+    const PairSave save = savePair(world, outputs, *reportTexts, [](const QString& file) {
+        print(stderr, QCoreApplication::translate(
+                          "Checker", "%1: written in place with no copy of its old bytes: a "
+                                     "crash while it is written would leave it damaged\n")
                           .arg(file));
     });
     for (const Finding& difference : save.differences)
         print(stderr, difference.formatted() + '\n');
     if (!save.differences.isEmpty())
-        print(stderr, QStringLiteral("brakkenfold-mapcheck: the game would read the outputs "
+        print(stderr, QCoreApplication::translate(
+                          "Checker", "brakkenfold-mapcheck: the game would read the outputs "
                                      "otherwise, so nothing is written\n"));
     for (const SaveFailure& failure : save.failures)
-        print(stderr, QStringLiteral("%1: cannot write: %2\n").arg(failure.file, failure.reason));
+        print(stderr, QCoreApplication::translate("Checker", "%1: cannot write: %2\n")
+                          .arg(failure.file, failure.reason));
     return save.saved();
 }
 
@@ -195,8 +215,8 @@ int run(const Request& request) {
 
     // Over a megabyte: the game keeps it in static storage, the checker on the heap.
     const auto world = std::make_unique<World>();
-    const CheckResult check =
-        checkMaps(*world, territory ? &*territory : nullptr, heroes ? &*heroes : nullptr);
+    const CheckResult check = checkMaps(*world, territory ? &*territory : nullptr,
+                                        heroes ? &*heroes : nullptr, *reportTexts);
     std::optional<PlayerCheck> player;
     if (!request.player.isEmpty())
         player = checkPlayer(request.player, check.error.has_value());
@@ -204,7 +224,8 @@ int run(const Request& request) {
 
     if (check.error) {
         if (!request.outputs.territory.isEmpty() || !request.outputs.heroes.isEmpty())
-            print(stderr, QStringLiteral("brakkenfold-mapcheck: the heroes load stopped, so "
+            print(stderr, QCoreApplication::translate(
+                              "Checker", "brakkenfold-mapcheck: the heroes load stopped, so "
                                          "nothing is written\n"));
         return ExitConvertError;
     }
