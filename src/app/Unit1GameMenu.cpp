@@ -138,7 +138,8 @@ void TForm1::LoadPlayer(const QString& fileName) {
 std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype maxChars) {
     settleBeside(fileName);
     QString error;
-    auto text = readText(fileName, maxChars, error);
+    // The readers read text mode themselves: a small file goes to them as it is, not copied.
+    auto text = readTextSource(fileName, maxChars, error);
     if (!text)
         dialogs_.showMessage(MapFileTexts::cannotOpen(fileName, russianReason(error)));
     return text;

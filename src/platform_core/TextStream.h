@@ -45,6 +45,19 @@ public:
             pos_ += n;
             return {from, n};
         }
+        // A line that ends in CR LF, as a saved file's do: its characters, then the line feed.
+        const qsizetype reach = std::min(room + 1, raw_.size() - pos_);
+        if (const auto* lf = static_cast<const char*>(
+                reach > 0 ? std::memchr(from, '\n', std::size_t(reach)) : nullptr);
+            lf && lf > from && lf[-1] == '\r' && lf - from <= room) {
+            const std::size_t n = std::size_t(lf - 1 - from);
+            if (!std::memchr(from, '\r', n) && !std::memchr(from, '\x1a', n)) {
+                std::memcpy(buffer, from, n);
+                buffer[n] = '\n';
+                pos_ += qsizetype(n) + 2;
+                return {buffer, qsizetype(n) + 1};
+            }
+        }
         const char* const last = from + window;
         const char* const stop =
             std::find_if(from, last, [](char c) { return c == '\n' || c == '\r' || c == '\x1a'; });
@@ -60,6 +73,26 @@ public:
                 break;
         }
         return {buffer, n};
+    }
+
+    // Takes the next line when its bytes are `line`, or `line` with CR LF for its line feed:
+    // then readLine, with room for line.size() characters or more, would give `line`. `line`
+    // ends in its line feed and holds no other, no CR and no end mark. False, with nothing read,
+    // for any other line (readLine then reads it as it is): one comparison, no search for the
+    // line's end.
+    bool skipLine(QByteArrayView line) {
+        const char* const at = raw_.data() + pos_;
+        const qsizetype chars = line.size() - 1;
+        const qsizetype left = raw_.size() - pos_;
+        if (left < line.size() || std::memcmp(at, line.data(), std::size_t(chars)) != 0)
+            return false;
+        if (at[chars] == '\n')
+            pos_ += line.size();
+        else if (at[chars] == '\r' && left > line.size() && at[chars + 1] == '\n')
+            pos_ += line.size() + 1;
+        else
+            return false;
+        return true;
     }
 
     // Offset in the raw bytes of the next byte to read.

@@ -149,6 +149,35 @@ std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, 
     return text;
 }
 
+std::optional<QByteArray> readTextSource(const QString& fileName, qsizetype maxChars,
+                                         QString& error) {
+    {
+        QFile file;
+        if (!openForReading(file, fileName, error))
+            return std::nullopt;
+        if (const qint64 size = file.size(); size <= maxChars) {
+            // One byte more than its size, to see the end: a file that grew meanwhile is read
+            // as text below.
+            QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+            qsizetype used = 0;
+            for (qint64 n; used < bytes.size(); used += qsizetype(n)) {
+                n = file.read(bytes.data() + used, bytes.size() - used);
+                if (n < 0) {
+                    error = file.errorString();
+                    return std::nullopt;
+                }
+                if (n == 0)
+                    break;
+            }
+            if (used <= size) {
+                bytes.truncate(used);
+                return bytes;
+            }
+        }
+    }
+    return readText(fileName, maxChars, error);
+}
+
 SaveFile::SaveFile(const QString& fileName) : name_(fileName) {}
 
 SaveFile::~SaveFile() {

@@ -24,6 +24,12 @@ std::optional<QByteArray> readAllOf(QFile& file, QString& error);
 // file cannot be opened or read.
 std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, QString& error);
 
+// Bytes that a text-mode reader (TextReader) reads as the characters readText gives: the file's
+// own bytes, unchanged and read at once, where they are no more than maxChars (so no character
+// can be cut off), else readText's characters.
+std::optional<QByteArray> readTextSource(const QString& fileName, qsizetype maxChars,
+                                         QString& error);
+
 // A save in two steps, so that several files can be written first and put in place together.
 // write() fills a temporary file beside the target and puts its bytes on the disk, so that a full
 // disk fails it there; commit() renames it over the target. Where the folder takes no temporary

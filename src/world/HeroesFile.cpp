@@ -16,6 +16,8 @@ using Slots = std::array<std::int32_t, HeroesSlots>;
 
 // The empty element's line as text mode reads it.
 constexpr QByteArrayView EmptyLine = BF_EMPTY_HERO_VALUES "\n";
+// Its values: one column fewer than a character's line.
+constexpr int EmptyValues = HeroesSlots - 1;
 
 // Commas and line ends separate values. (A NUL byte is no separator: the split stops at it, as
 // a C string ends there.)
@@ -39,46 +41,57 @@ struct Tokens {
     }
 };
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // One pass over the line. A plain decimal value of up to nine digits, as nearly every value
 // is, cannot leave the 32-bit range and is converted on the way; anything else (blanks, '+',
-// '$', '0x', more digits) goes through the game's full rules.
-const Tokens& parseLine(QByteArrayView text, Tokens& t) {
-    t.count = 0;
-    t.firstBad = -1;
-    t.ignoredAt = -1;
+// '$', '0x', more digits) goes through the game's full rules. Where the line ends in its line
+// feed (Stopped), that separator stops every scan and only the skip of separators looks at the
+// end.
+template <bool Stopped> void splitLine(QByteArrayView text, Tokens& t) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
+    const char* const last = Stopped ? end - 1 : end; // where the skip of separators stops
+    const auto within = [&](const char* p) { return Stopped || p < end; };
     const char* p = begin;
+    int count = 0;
     while (true) {
-        while (p < end && isSeparator(*p))
+        while (p < last && isSeparator(*p))
             ++p;
-        if (p == end || *p == '\0')
+        if (p == last || *p == '\0')
             break;
-        if (t.count == HeroesSlots) {
+        if (count == HeroesSlots) {
             t.ignoredAt = p - begin;
             break;
         }
         const char* const start = p;
-        const char* const digits = p + (*p == '-');
-        const char* const digitsEnd = std::min(end, digits + 9);
-        std::int32_t magnitude = 0;
-        for (p = digits; p < digitsEnd && isDigit(*p); ++p)
-            magnitude = magnitude * 10 + (*p - '0');
-        const char* const plainEnd = p;
-        while (p < end && !isSeparator(*p) && *p != '\0')
-            ++p;
-        std::int32_t& value = t.values[t.count];
-        if (plainEnd == p && p > digits)
-            value = *start == '-' ? -magnitude : magnitude;
-        else if (!TryStrToInt(QByteArrayView(start, p - start), value) && t.firstBad < 0)
-            t.firstBad = t.count;
-        t.starts[t.count] = start - begin;
-        t.ends[t.count++] = p - begin;
+        const bool negative = *p == '-';
+        p += negative;
+        const char* const digits = p;
+        // Unsigned, so that a run of more digits wraps; its value is then not taken.
+        std::uint32_t magnitude = 0;
+        for (std::uint32_t d; within(p) && (d = std::uint8_t(*p - '0')) < 10; ++p)
+            magnitude = magnitude * 10 + d;
+        std::int32_t& value = t.values[count];
+        if (p > digits && p - digits <= 9 && (!within(p) || isSeparator(*p) || *p == '\0')) {
+            value = std::int32_t(negative ? 0u - magnitude : magnitude);
+        } else {
+            while (within(p) && !isSeparator(*p) && *p != '\0')
+                ++p;
+            if (!TryStrToInt(QByteArrayView(start, p - start), value) && t.firstBad < 0)
+                t.firstBad = count;
+        }
+        t.starts[count] = start - begin;
+        t.ends[count++] = p - begin;
     }
+    t.count = count;
+}
+
+const Tokens& parseLine(QByteArrayView text, Tokens& t) {
+    t.firstBad = -1;
+    t.ignoredAt = -1;
+    if (text.endsWith('\n'))
+        splitLine<true>(text, t);
+    else
+        splitLine<false>(text, t);
     return t;
 }
 
@@ -102,22 +115,48 @@ void clearElement(Hero& h) {
     h.Power = 0;
 }
 
+// The values of a line into a character's fields; inline, as it runs for nearly every line.
+inline void takeValues(Hero& h, const Slots& s) {
+    // Expanded from the list rather than looped over HeroFileFields: the reader's inner step.
+#define BF_TAKE(field, column, copy) h.field = s[column];
+    BF_HERO_FILE_FIELDS(BF_TAKE)
+#undef BF_TAKE
+}
+
 void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                   HeroesObserver* observer) {
     TextReader in(raw);
     Slots current{};
     char text[HeroesLineRoom];
     Tokens scratch;
+    const bool emptyKindPreset = heroKind(0) && heroKind(0)->presetGroup >= 0;
     for (int x = 0; x < MapWidth; ++x) {
         if (step)
             step();
         for (int y = 0; y < GridHeight; ++y) {
             const qsizetype rawBegin = in.rawPosition();
-            const QByteArrayView line = in.readLine(text, HeroesLineRoom); // fgets
+            const bool ground = world.Territory[x][y].Kind == Ground;
+            const bool empty = in.skipLine(EmptyLine);
+            if (empty && !observer) {
+                // The empty element's line, most of any file, as tokensOf would give it.
+                std::fill_n(current.begin(), EmptyValues, 0);
+                Hero& h = world.Heroes[x][y];
+                if (ground) {
+                    takeValues(h, current);
+                    if (emptyKindPreset)
+                        applyPresetStandings(h);
+                } else {
+                    clearElement(h);
+                }
+                h.X = x;
+                h.Y = y;
+                continue;
+            }
+            const QByteArrayView line =
+                empty ? EmptyLine : in.readLine(text, HeroesLineRoom); // fgets
             if (line.isEmpty())
                 continue; // the file has ended: the element keeps what it had
             const Tokens& tokens = tokensOf(line, scratch);
-            const bool ground = world.Territory[x][y].Kind == Ground;
             const auto notify = [&](qsizetype badValueAt) {
                 observer->lineRead({.x = x,
                                     .y = y,
@@ -167,10 +206,7 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
-    // Expanded from the list rather than looped over HeroFileFields: the reader's inner step.
-#define BF_TAKE(field, column, copy) h.field = s[column];
-    BF_HERO_FILE_FIELDS(BF_TAKE)
-#undef BF_TAKE
+    takeValues(h, s);
     applyPresetStandings(h);
 }
 

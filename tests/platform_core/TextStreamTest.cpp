@@ -54,6 +54,10 @@ TEST(TextReader, ReadLineGivesWhatGetcGives) {
         "abc\n\x1a"
         "def\n",
         QByteArray("a\0b\n", 4),
+        "ab\rcd\r\nef\r\n\r\n",
+        "a\x1a"
+        "b\r\nc\r\n",
+        "abc\r\r\n",
     };
     for (const QByteArray& raw : inputs)
         for (const qsizetype room : {1, 3, 59}) {
@@ -75,6 +79,48 @@ TEST(TextReader, ReadLineGivesWhatGetcGives) {
                     break;
             }
         }
+}
+
+// A line is taken by comparison where its bytes are the line, or the line with CR LF for its
+// line feed, and only where readLine gives that line; any other is left to readLine. Either
+// way the reader stands where readLine leaves it.
+TEST(TextReader, SkipLineTakesOnlyTheLineReadLineGives) {
+    const struct {
+        QByteArray raw;
+        int taken; // lines taken by comparison
+    } cases[] = {
+        {"0,0\n0,0\r\n0,0", 2},
+        {"0,0\r\n0,0\n", 2},
+        {"0,0\r\r\n0,0\r", 0},
+        {"0,0\n\x1a"
+         "0,0\n",
+         1},
+        {"0,0\x1a\r\n", 0},
+        {"0,00\r\n0,\r0\r\n", 0},
+        {"0,0", 0},
+        {QByteArray("0,0\0\n", 5), 0},
+        {"0,0\r", 0},
+        {"", 0},
+    };
+    for (const auto& [raw, taken] : cases) {
+        SCOPED_TRACE(testing::PrintToString(raw.toStdString()));
+        TextReader skipping(raw), lines(raw);
+        int skipped = 0;
+        for (int line = 0; line < 10; ++line) {
+            char buffer[59];
+            const QByteArray expected = lines.readLine(buffer, 59).toByteArray();
+            if (skipping.skipLine("0,0\n")) {
+                ++skipped;
+                ASSERT_EQ(expected, "0,0\n");
+            } else {
+                ASSERT_EQ(skipping.readLine(buffer, 59), expected);
+            }
+            ASSERT_EQ(skipping.rawPosition(), lines.rawPosition());
+            if (expected.isEmpty())
+                break;
+        }
+        EXPECT_EQ(skipped, taken);
+    }
 }
 
 // Bulk reads of every size give what getc gives, and leave the stream where getc would: the same

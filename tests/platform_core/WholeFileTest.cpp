@@ -1,5 +1,6 @@
 // Bounded text reads of regular files only, and saves that replace a file only when all went well.
 #include "platform_core/WholeFile.h"
+#include "platform_core/TextStream.h"
 #include "support/FixtureFile.h"
 #include "support/SaveFaults.h"
 #include "support/SystemWords.h"
@@ -43,6 +44,19 @@ TEST_P(ReadText, GivesTheTextModeCharactersUpToTheLimit) {
     EXPECT_EQ(*text, GetParam().text);
 }
 
+// The bytes handed to a text-mode reader read as the same characters, whether they are the
+// file's own (a file within the limit) or readText's.
+TEST_P(ReadText, ATextModeReaderOfTheSourceReadsTheSameCharacters) {
+    QString error;
+    const auto source = readTextSource(file("f", GetParam().raw), GetParam().maxChars, error);
+    ASSERT_TRUE(source) << error.toStdString();
+    TextReader reader(*source);
+    QByteArray read;
+    for (int c; (c = reader.getc()) != TextReader::Eof;)
+        read.append(char(c));
+    EXPECT_EQ(read, GetParam().text);
+}
+
 // A chunk of the reader is 64 KiB: the CR LF pairs on its border must read as on any other place.
 QByteArray crLfLines(int count) {
     QByteArray bytes;
@@ -84,6 +98,9 @@ TEST_F(WholeFile, OnlyRegularFilesAreOpened) {
         QString error;
         EXPECT_FALSE(readText(path, 10, error)) << path.toStdString();
         EXPECT_EQ(error, reason) << path.toStdString();
+        error.clear();
+        EXPECT_FALSE(readTextSource(path, 10, error)) << path.toStdString();
+        EXPECT_EQ(error, reason) << path.toStdString();
     }
 }
 
@@ -94,6 +111,9 @@ TEST_F(WholeFile, AReadThatFailsPartWayGivesNothing) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
     QString error;
     EXPECT_FALSE(readText(path, 10, error));
+    EXPECT_EQ(error, test::systemWordsHere(EIO));
+    error.clear();
+    EXPECT_FALSE(readTextSource(path, 10, error));
     EXPECT_EQ(error, test::systemWordsHere(EIO));
     QFile file;
     ASSERT_TRUE(openForReading(file, path, error)) << error.toStdString();
