@@ -211,7 +211,7 @@ inline QString countsWhat() {
 inline QString countsHowMany() {
     return QCoreApplication::translate("Editor", "Сколько");
 }
-// EditorClipboard
+// ClipboardManager
 inline QString selectAll() {
     return QCoreApplication::translate("Editor", "Выделить всё");
 }
@@ -233,7 +233,7 @@ inline QString flipStampTopBottom() {
 inline QString cellsWillChange(int n) {
     return QCoreApplication::translate("Editor", "Изменится клеток: %n", nullptr, n);
 }
-// EditorExport
+// PictureExporter
 inline QString pngFilter() {
     return QCoreApplication::translate("Editor", "Изображения PNG (*.png)");
 }
@@ -250,7 +250,7 @@ inline QString pictureTooBig() {
 inline QString pictureSaved() {
     return QCoreApplication::translate("Editor", "Изображение %1 × %2 точек сохранено в %3");
 }
-// EditorFiles
+// FileManager
 inline QString heroesLoadWillStop() {
     return QCoreApplication::translate(
         "Editor", "Игра прервёт загрузку героев: %1\nПри сохранении редактор спросит "
@@ -272,7 +272,7 @@ inline QString windowTitle() {
 inline QString editorName() {
     return QCoreApplication::translate("Editor", "Редактор карт");
 }
-// EditorPlay
+// GameLauncher
 inline QString gameMissing() {
     return QCoreApplication::translate(
         "Editor", "Игра не установлена: brakkenfold нет ни рядом с редактором, ни в "

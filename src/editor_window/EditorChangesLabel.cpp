@@ -1,9 +1,8 @@
 // The status bar's count of what a click would change.
-#include "editor_core/EditorTexts.h"
 #include "editor_window/EditorWindow.h"
 
+#include "editor_core/EditorTexts.h"
 #include "editor_window/MapView.h"
-#include <QCoreApplication>
 
 #include <QLabel>
 
