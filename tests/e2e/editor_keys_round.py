@@ -6,16 +6,14 @@ without a word against it, and the game, loaded from its menu by keys, shows the
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from editor import Editor
 from keyboard_round import KeyboardGame
-from xgame import Failure, XSession, poll
+from xgame import Failure, poll, round_on_yard_copy
 from yard import CANNABIS, GROUND, WALL
 
 LINE = [(4, 17), (10, 17)]            # along row 17: (5, 17) and (6, 17) are walls already
@@ -114,27 +112,15 @@ def main():
     for name in ("editor", "game", "mapcheck", "data", "maps", "out"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
     os.makedirs(args.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="bf-editor-keys-")
-    try:
-        territory = os.path.join(work, "yard-territory.txt")
-        heroes = os.path.join(work, "yard-heroes.txt")
-        shutil.copy(os.path.join(args.maps, "yard-territory.txt"), territory)
-        shutil.copy(os.path.join(args.maps, "yard-heroes.txt"), heroes)
-        with XSession() as session:
-            from yard import Bitmaps
-            try:
-                run_editor(session, args, territory, heroes, Bitmaps(args.data))
-                check_files(args, territory, heroes)
-                check_game(session, args, work)
-            except Failure as failure:
-                session.save_shot(os.path.join(args.out, "editor_keys_round.failure.png"))
-                print(f"FAILED: {failure}", file=sys.stderr)
-                print(f"windows: {session.window_titles()}", file=sys.stderr)
-                return 1
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-    print("editor keys round: passed")
-    return 0
+    from yard import Bitmaps
+    bitmaps = Bitmaps(args.data)
+
+    def play(session, work, territory, heroes):
+        run_editor(session, args, territory, heroes, bitmaps)
+        check_files(args, territory, heroes)
+        check_game(session, args, work)
+
+    return round_on_yard_copy("editor_keys_round", args.maps, args.out, play)
 
 
 if __name__ == "__main__":

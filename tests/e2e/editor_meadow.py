@@ -8,7 +8,6 @@ and brakkenfold-mapcheck finds nothing to report."""
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -16,7 +15,7 @@ import tempfile
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from editor import CELL, Editor
-from xgame import Failure, XSession, poll
+from xgame import Failure, poll, round_on_yard_copy
 from yard import BLOOD, CANNABIS, GROUND, WALL, Bitmaps, Game
 
 COURT_GAP = (14, 4)
@@ -138,28 +137,15 @@ def main():
     parser.add_argument("--maps", default=os.path.join(source, "maps"))
     parser.add_argument("--out", default=tempfile.gettempdir())
     args = parser.parse_args()
-    work = tempfile.mkdtemp(prefix="bf-editor-meadow-")
-    try:
-        territory = os.path.join(work, "yard-territory.txt")
-        heroes = os.path.join(work, "yard-heroes.txt")
-        shutil.copy(os.path.join(args.maps, "yard-territory.txt"), territory)
-        shutil.copy(os.path.join(args.maps, "yard-heroes.txt"), heroes)
-        with XSession() as session:
-            try:
-                paint_meadow(session, args, Bitmaps(os.path.abspath(args.data)), territory,
-                             heroes)
-                codes = check_files(territory)
-                check_mapcheck(args, territory, heroes)
-                check_game(session, args, work, codes)
-            except Failure as failure:
-                session.save_shot(os.path.join(args.out, "editor_meadow.failure.png"))
-                print(f"FAILED: {failure}", file=sys.stderr)
-                print(f"windows: {session.window_titles()}", file=sys.stderr)
-                return 1
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-    print("editor meadow: passed")
-    return 0
+    bitmaps = Bitmaps(os.path.abspath(args.data))
+
+    def play(session, work, territory, heroes):
+        paint_meadow(session, args, bitmaps, territory, heroes)
+        codes = check_files(territory)
+        check_mapcheck(args, territory, heroes)
+        check_game(session, args, work, codes)
+
+    return round_on_yard_copy("editor_meadow", args.maps, args.out, play)
 
 
 if __name__ == "__main__":

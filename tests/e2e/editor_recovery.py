@@ -7,7 +7,6 @@ into the world's own file, and the recovery is gone."""
 import argparse
 import glob
 import os
-import shutil
 import signal
 import sys
 import tempfile
@@ -15,7 +14,7 @@ import tempfile
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from editor import Editor
-from xgame import Failure, XSession, poll
+from xgame import Failure, poll, round_on_yard_copy
 from yard import CANNABIS, GROUND, WALL
 
 CHANGED = (14, 4)  # ground in the yard; the other program makes it cannabis
@@ -94,25 +93,11 @@ def main():
     parser.add_argument("--maps", default=os.path.join(source, "maps"))
     parser.add_argument("--out", default=tempfile.gettempdir())
     args = parser.parse_args()
-    work = tempfile.mkdtemp(prefix="bf-editor-recovery-")
-    try:
-        territory = os.path.join(work, "yard-territory.txt")
-        heroes = os.path.join(work, "yard-heroes.txt")
-        shutil.copy(os.path.join(args.maps, "yard-territory.txt"), territory)
-        shutil.copy(os.path.join(args.maps, "yard-heroes.txt"), heroes)
-        with XSession() as session:
-            from yard import Bitmaps
-            try:
-                run(session, args, Bitmaps(os.path.abspath(args.data)), territory, heroes)
-            except Failure as failure:
-                session.save_shot(os.path.join(args.out, "editor_recovery.failure.png"))
-                print(f"FAILED: {failure}", file=sys.stderr)
-                print(f"windows: {session.window_titles()}", file=sys.stderr)
-                return 1
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-    print("editor recovery: passed")
-    return 0
+    from yard import Bitmaps
+    bitmaps = Bitmaps(os.path.abspath(args.data))
+    return round_on_yard_copy(
+        "editor_recovery", args.maps, args.out,
+        lambda session, work, territory, heroes: run(session, args, bitmaps, territory, heroes))
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ import zlib
 sys.dont_write_bytecode = True  # run from the source tree, which stays clean
 
 from editor import Editor
-from xgame import Failure, XSession, poll, read_ppm
+from xgame import Failure, poll, round_on_yard_copy, read_ppm
 from yard import BLOOD, CANNABIS, GROUND, SHOP, WALL, Game, answer_file_dialog
 
 # The edits, in the part of the yard that the editor's first screen shows (15 x 19 cells on
@@ -302,29 +302,16 @@ def main():
     parser.add_argument("--maps", default=os.path.join(source, "maps"))
     parser.add_argument("--out", default=tempfile.gettempdir())
     args = parser.parse_args()
-    work = tempfile.mkdtemp(prefix="bf-editor-round-")
-    try:
-        territory = os.path.join(work, "yard-territory.txt")
-        heroes = os.path.join(work, "yard-heroes.txt")
-        shutil.copy(os.path.join(args.maps, "yard-territory.txt"), territory)
-        shutil.copy(os.path.join(args.maps, "yard-heroes.txt"), heroes)
-        with XSession() as session:
-            from yard import Bitmaps
-            try:
-                picture_as_territory(session, args, work)
-                run_editor(session, args, Bitmaps(os.path.abspath(args.data)), territory, heroes,
-                           os.path.join(work, "yard.png"))
-                check_files(territory, heroes)
-                check_game(session, args, work)
-            except Failure as failure:
-                session.save_shot(os.path.join(args.out, "editor_round.failure.png"))
-                print(f"FAILED: {failure}", file=sys.stderr)
-                print(f"windows: {session.window_titles()}", file=sys.stderr)
-                return 1
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-    print("editor round: passed")
-    return 0
+    from yard import Bitmaps
+    bitmaps = Bitmaps(os.path.abspath(args.data))
+
+    def play(session, work, territory, heroes):
+        picture_as_territory(session, args, work)
+        run_editor(session, args, bitmaps, territory, heroes, os.path.join(work, "yard.png"))
+        check_files(territory, heroes)
+        check_game(session, args, work)
+
+    return round_on_yard_copy("editor_round", args.maps, args.out, play)
 
 
 if __name__ == "__main__":

@@ -235,3 +235,27 @@ class XSession:
         out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
                              capture_output=True, timeout=10)
         return out.stdout.decode("utf-8", errors="replace") if out.returncode == 0 else None
+
+
+def round_on_yard_copy(name, maps, out, play):
+    """Plays play(session, work, territory, heroes) on a copy of the sample yard in a temporary
+    folder, under an X server of its own. A Failure leaves out/NAME.failure.png and gives 1; the
+    folder is removed either way."""
+    work = tempfile.mkdtemp(prefix=f"bf-{name}-")
+    try:
+        territory = os.path.join(work, "yard-territory.txt")
+        heroes = os.path.join(work, "yard-heroes.txt")
+        shutil.copy(os.path.join(maps, "yard-territory.txt"), territory)
+        shutil.copy(os.path.join(maps, "yard-heroes.txt"), heroes)
+        with XSession() as session:
+            try:
+                play(session, work, territory, heroes)
+            except Failure as failure:
+                session.save_shot(os.path.join(out, f"{name}.failure.png"))
+                print(f"FAILED: {failure}", file=sys.stderr)
+                print(f"windows: {session.window_titles()}", file=sys.stderr)
+                return 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{name.replace('_', ' ')}: passed")
+    return 0
