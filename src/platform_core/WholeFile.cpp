@@ -29,21 +29,6 @@ QString kindReason(mode_t mode) {
 // file larger than this is overwritten without the way back.
 constexpr off_t KeepOldBytes = off_t{64} << 20;
 
-bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, std::size_t(size - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 std::optional<QByteArray> readAll(int fd, off_t size) {
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     for (qsizetype done = 0; done < bytes.size();) {
@@ -86,6 +71,21 @@ mode_t currentUmask() {
 }
 
 } // namespace
+
+bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, std::size_t(size - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
 
 bool openForReading(QFile& file, const QString& fileName, QString& error) {
     const QByteArray path = QFile::encodeName(fileName);

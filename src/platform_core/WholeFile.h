@@ -11,6 +11,10 @@
 
 namespace bf {
 
+// Writes all of the bytes at offset, going on after an interrupted or partial write; false, with
+// errno set (EIO for a write that takes nothing), when the system refuses.
+bool writeAll(int fd, const char* data, qsizetype size, off_t offset);
+
 // Opens fileName for reading if it is a regular file. A FIFO, a device or a socket is refused
 // without being opened for reading, so it can neither block nor stream without end.
 bool openForReading(QFile& file, const QString& fileName, QString& error);

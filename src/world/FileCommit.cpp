@@ -3,6 +3,7 @@
 #include "world/FileCommit.h"
 
 #include "platform_core/SystemReasons.h"
+#include "platform_core/WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,21 +63,6 @@ QByteArray baseOf(const QByteArray& path) {
 
 QString reasonOf(int error) {
     return systemReason(error);
-}
-
-bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, std::size_t(size - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
 }
 
 // A regular file's bytes, read without blocking; nothing (errno set) for anything else, which
