@@ -1,34 +1,18 @@
 // brakkenfold-editor's command line as a program: help and version print and leave without a
 // window, a wrong command line says what is wrong.
-#include <QProcess>
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Outcome run(const QStringList& arguments) {
-    QProcess process;
-    // No display at all: these answers need no window.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(BF_EDITOR), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+bf::test::ProgramRun run(const QStringList& arguments) {
+    return bf::test::runWithoutDisplay(QStringLiteral(BF_EDITOR), arguments, 30000);
 }
 
 TEST(EditorCommandLine, HelpAndVersionPrintAndExitZero) {
     for (const char* help : {"--help", "-h"}) {
-        const Outcome r = run({QString::fromLatin1(help)});
+        const bf::test::ProgramRun r = run({QString::fromLatin1(help)});
         EXPECT_EQ(r.exitCode, 0) << help << r.err.toStdString();
         EXPECT_TRUE(r.out.startsWith(
             QStringLiteral("Usage: brakkenfold-editor [TERRITORY HEROES | MAPFILE]\n")))
@@ -36,7 +20,7 @@ TEST(EditorCommandLine, HelpAndVersionPrintAndExitZero) {
         EXPECT_TRUE(r.out.contains(QStringLiteral("--version")));
         EXPECT_EQ(r.err, QString());
     }
-    const Outcome r = run({QStringLiteral("--version")});
+    const bf::test::ProgramRun r = run({QStringLiteral("--version")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, QStringLiteral("brakkenfold-editor " BF_VERSION "\n"));
     EXPECT_EQ(r.err, QString());
@@ -52,7 +36,7 @@ TEST(EditorCommandLine, AWrongCommandLineSaysWhatIsWrongAndExitsTwo) {
          "brakkenfold-editor: a world is two files, TERRITORY and HEROES; 3 given\n"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run(c.arguments);
+        const bf::test::ProgramRun r = run(c.arguments);
         EXPECT_EQ(r.exitCode, 2) << c.said;
         EXPECT_EQ(r.err,
                   QString::fromUtf8(c.said) + QStringLiteral("Try 'brakkenfold-editor --help'.\n"));

@@ -3,22 +3,16 @@
 #include "editor_core/MapDocument.h"
 #include "editor_window/MapExport.h"
 #include "support/FixtureFile.h"
+#include "support/ProgramRun.h"
 #include "support/SystemWords.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace bf::editor_window {
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QString err;
-};
 
 class ExportPng : public testing::Test {
 protected:
@@ -37,17 +31,8 @@ protected:
     }
 
     // With no display at all: the export needs none.
-    static Outcome run(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(BF_EDITOR), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardError())};
+    static test::ProgramRun run(const QStringList& arguments) {
+        return test::runWithoutDisplay(QStringLiteral(BF_EDITOR), arguments, 60000);
     }
 
     QTemporaryDir dir;
@@ -58,7 +43,7 @@ TEST_F(ExportPng, WritesTheWholeMapAsTheEditorDrawsItAtTheZoom) {
     for (const int zoom : {100, 50}) {
         const QStringList zoomArgs =
             zoom == 100 ? QStringList() : QStringList{"--zoom", QString::number(zoom)};
-        const Outcome r = run(QStringList{"--export-png", out, t, h} + zoomArgs);
+        const test::ProgramRun r = run(QStringList{"--export-png", out, t, h} + zoomArgs);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.err, QString());
         editor::MapDocument document;
@@ -112,7 +97,7 @@ TEST_F(ExportPng, ExitCodesAndMessagesAreTheCheckers) {
          nowhere + ": cannot write: " + bf::test::systemWords(ENOENT) + "\n"},
     };
     for (const Case& c : cases) {
-        const Outcome r = run(c.args);
+        const test::ProgramRun r = run(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.err, c.message) << c.args.join(' ').toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
