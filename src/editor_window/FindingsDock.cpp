@@ -21,6 +21,9 @@ FindingsDock::FindingsDock(QWidget* parent)
     list_->setTextElideMode(Qt::ElideRight);
     list_->setModel(model_);
     setWidget(list_);
+    visibilityLater_.setSingleShot(true);
+    visibilityLater_.setInterval(0);
+    connect(&visibilityLater_, &QTimer::timeout, this, &FindingsDock::applyVisibility);
     connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
         const QVariant cell = index.data(FindingsModel::CellRole);
         if (cell.isValid())
@@ -45,10 +48,24 @@ void FindingsDock::updateTitle() {
                         : EditorTexts::findingsDock());
     // Empty, the dock takes no room; the first finding brings it back, also after a close.
     if (rows == 0)
-        hide();
+        wantedVisible_ = false;
     else if (shownRows_ == 0)
-        show();
+        wantedVisible_ = true;
     shownRows_ = rows;
+    if (!wantedVisible_)
+        return;
+    // Not on screen yet, the window has no frame to wait for and shows with the dock as it is.
+    if (window()->isVisible())
+        visibilityLater_.start();
+    else
+        applyVisibility();
+}
+
+void FindingsDock::applyVisibility() {
+    visibilityLater_.stop();
+    if (wantedVisible_)
+        setVisible(*wantedVisible_);
+    wantedVisible_.reset();
 }
 
 } // namespace bf::editor_window

@@ -1,12 +1,14 @@
 // The findings dock: every place where the files say something the game reads differently,
 // with file, line and column, and the start-cell warning; activating one shows its cell. It is
-// hidden while there is none and shows itself when one comes.
+// hidden while there is none and shows itself when one comes, once the edit that brought or took
+// the last one is on screen.
 #pragma once
 
 #include "findings/Finding.h"
 
 #include <QDockWidget>
 #include <QPoint>
+#include <QTimer>
 #include <optional>
 
 class QListView;
@@ -31,10 +33,16 @@ Q_SIGNALS:
 
 private:
     void updateTitle();
+    void applyVisibility();
 
     FindingsModel* model_;
     QListView* list_;
     int shownRows_ = 0;
+    // Showing or hiding lays out every dock and repaints the whole window: that waits for the
+    // event loop's next turn, after the frame of the edit, and a show and a hide in the same
+    // turn (an edit and its undo) come to one change or none.
+    QTimer visibilityLater_;
+    std::optional<bool> wantedVisible_;
 };
 
 } // namespace bf::editor_window

@@ -3,6 +3,7 @@
 // and highlight, the zoom box, zoom to fit, random mode and the findings dock, as a user
 // drives them.
 #include "editor_window/FindingsDock.h"
+#include "editor_window/FindingsModel.h"
 #include "editor_window/LayerDock.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
@@ -226,9 +227,38 @@ TEST_F(EditorScreenTruth, DMixesTheCodesPickedWithCtrlAndShowsItsSeed) {
 TEST_F(EditorScreenTruth, FindingsHideWhileThereAreNoneAndShowWhenOneComes) {
     EXPECT_TRUE(window->findings()->isHidden());
     click({0, 0}); // a wall on the start cell
+    // The dock comes at the event loop's next turn, after the edited cells' frame.
+    EXPECT_TRUE(window->findings()->isHidden());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window->findings()->isVisible());
     key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->findings()->isVisible());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window->findings()->isHidden());
+}
+
+TEST_F(EditorScreenTruth, AFindingThatComesAndGoesInOneTurnNeverMovesTheDocks) {
+    int changes = 0;
+    QObject::connect(window->findings(), &QDockWidget::visibilityChanged, window.get(),
+                     [&changes] { ++changes; });
+    click({0, 0});
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->findings()->isHidden());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(window->findings()->model()->rowCount(), 0);
+
+    // Closed by the user, the first finding after there were none brings it back.
+    click({0, 0});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->findings()->isVisible());
+    window->findings()->close();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->findings()->isHidden());
+    click({0, 0});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->findings()->isVisible());
 }
 
 TEST_F(EditorScreenTruth, ZTurnsTheHeldStampAndCtrlIInvertsTheSelection) {
