@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <QWidget>
 #include <QWindow>
+#include <array>
 #include <functional>
 
 namespace bf::bench {
@@ -256,10 +257,37 @@ void OpenFindings_10100(benchmark::State& state) {
             });
 }
 
+// The least of a view of the map: each cell asked for drawn with its code's tile, one
+// `drawPixmap` a cell.
+class BareTiles : public QWidget {
+public:
+    explicit BareTiles(const World& world) : world_(world) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (int k = 0; k < 6; ++k)
+            tiles_[std::size_t(k)] =
+                QPixmap(dataDir() + QStringLiteral("texture%1.bmp").arg(k + 1));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect dirty = event->rect();
+        for (int x = dirty.left() / CellSize; x <= dirty.right() / CellSize && x < MapWidth; ++x)
+            for (int y = dirty.top() / CellSize; y <= dirty.bottom() / CellSize && y < MapHeight;
+                 ++y)
+                painter.drawPixmap(x * CellSize, y * CellSize,
+                                   tiles_[std::size_t(world_.Territory[x][y].Kind - Ground)]);
+    }
+
+private:
+    const World& world_;
+    std::array<QPixmap, 6> tiles_;
+};
+
 // A 50 x 50 stamp of the Terrain layer of the six codes in turn, put down (Ctrl+V, a click) on
 // the new world and undone, the window following each; against the bare work of the same: the
 // stamp's codes copied into the grid and the old ones into a second grid, one repaint of the
-// cells, and the copy back with one repaint.
+// cells in sight on a bare view as large as the editor's, and the copy back with one repaint.
 void Paste_50x50(benchmark::State& state) {
     constexpr int Side = 50;
     editor::Stamp stamp(Side, Side, {true, false});
@@ -273,10 +301,13 @@ void Paste_50x50(benchmark::State& state) {
     Editor editor;
     editor::MapDocument& document = editor.window.document();
     const QPoint at(2, 2); // in sight
-    BareCanvas canvas;
-    canvas.resize(editor.window.view()->viewport()->size().expandedTo({800, 800}));
-    showAndWait(canvas);
     World bare;
+    for (auto& column : bare.Territory)
+        for (TerrainCell& cell : column)
+            cell.Kind = Ground;
+    BareTiles canvas(bare);
+    canvas.resize(editor.window.view()->viewport()->size());
+    showAndWait(canvas);
     int kept[Side][Side];
     const QRect pixels(at * CellSize, QSize(Side, Side) * CellSize);
     const auto bareCopy = [&](bool forward) {

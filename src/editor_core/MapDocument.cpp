@@ -40,6 +40,7 @@ FileError saveError(const QList<SaveFailure>& failures) {
 } // namespace
 
 MapDocument::MapDocument(QObject* parent) : QObject(parent) {
+    undo_.setUndoLimit(UndoSteps);
     connect(&undo_, &QUndoStack::cleanChanged, this, &MapDocument::cleanChanged);
     newWorld();
 }

@@ -33,6 +33,12 @@ struct FileError {
 class MapDocument : public QObject {
     Q_OBJECT
 public:
+    // The steps that can be undone; older ones are forgotten. A step keeps both states of
+    // every cell it changed (a whole-map fill that takes 10 000 characters off, about 2 MB),
+    // so the history holds its memory within some hundreds of megabytes however long one
+    // edits.
+    static constexpr int UndoSteps = 100;
+
     // Starts with a new world.
     explicit MapDocument(QObject* parent = nullptr);
     ~MapDocument() override;

@@ -99,6 +99,23 @@ TEST_F(Document, CleanFollowsTheUndoStackAndTheSaves) {
     EXPECT_EQ(doc.undoStack().count(), 0);
 }
 
+TEST_F(Document, TheHistoryKeepsItsLastStepsAndForgetsTheOldest) {
+    openWorld({});
+    // One wall a step, each a stroke of its own, one step more than the history keeps.
+    for (int step = 0; step <= MapDocument::UndoSteps; ++step)
+        doc.undoStack().push(new PaintStrokeCommand(
+            doc, {Layer::Terrain, Wall}, {{step % MapWidth, step / MapWidth}}, step + 1));
+    EXPECT_EQ(doc.undoStack().count(), MapDocument::UndoSteps);
+    while (doc.undoStack().canUndo())
+        doc.undoStack().undo();
+    EXPECT_EQ(terrain(0, 0), Wall) << "the oldest step is forgotten, its wall stays";
+    for (int step = 1; step <= MapDocument::UndoSteps; ++step)
+        ASSERT_EQ(terrain(step % MapWidth, step / MapWidth), Ground) << step;
+    EXPECT_FALSE(doc.isClean()) << "no step back reaches the opened files";
+    doc.undoStack().redo();
+    EXPECT_EQ(terrain(1, 0), Wall);
+}
+
 TEST_F(Document, AFileThatCannotBeOpenedIsReportedAndTheWorldStays) {
     openWorld({{1, 1, Wall}});
     const auto before = copyOf(world());
