@@ -1,7 +1,8 @@
 // bench_latency: the editor's and the game's answers to real input as a user meets them, under
 // the X server DISPLAY names. Each sample sends XTest input and times it until the first pixel
 // it changes is read back from the server; each is paired with a bare Qt widget doing the least
-// of the same work, the two alternately. Prints "row project baseline" (seconds) per pair.
+// of the same work, the two alternately. Prints "row project baseline" (seconds) per pair; a
+// first argument runs only the rows whose names start with it.
 #include "Fixture.h"
 #include "XScreen.h"
 
@@ -20,6 +21,7 @@
 #include <X11/keysym.h>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace bf::bench {
@@ -99,7 +101,13 @@ double sample(const Side& side) {
     return change.seen ? change.seconds : -1;
 }
 
+// Only the rows whose names start with this run, when the command line names one (a profile of
+// one row).
+const char* onlyRows = "";
+
 void row(const char* name, Side project, Side bare) {
+    if (std::strncmp(name, onlyRows, std::strlen(onlyRows)) != 0)
+        return;
     const bool projectSeen = findProbe(project);
     const bool bareSeen = findProbe(bare);
     if (!projectSeen || !bareSeen) {
@@ -421,6 +429,8 @@ int main(int argc, char** argv) {
     }
     bf::bench::input = &input;
     bf::bench::pixels = &pixels;
+    if (argc > 1)
+        bf::bench::onlyRows = argv[1];
     bf::bench::editorRows();
     bf::bench::gameRows();
     return 0;

@@ -1,13 +1,15 @@
-// Tiles and counts of the previews, from the edits their commands would make.
+// Tiles and counts of the previews: the edits their commands would make, or the same counted
+// cell by cell where a command would be made at every move.
 #include "editor_core/PreviewTiles.h"
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/CharacterGround.h"
+#include "editor_core/CharacterValues.h"
 #include "editor_core/MapDocument.h"
-#include "editor_core/StampCommands.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace bf::editor {
 
@@ -16,6 +18,10 @@ namespace {
 void count(ToolPreview& preview, const CellsCommand& command) {
     preview.changes = int(command.edits().cells().size());
     preview.removed = removedCharacters(command.edits());
+}
+
+bool sameHero(const Hero& a, const Hero& b) {
+    return std::memcmp(&a, &b, sizeof(Hero)) == 0;
 }
 
 } // namespace
@@ -92,20 +98,32 @@ ToolPreview stampPreview(MapDocument& document, const Stamp& stamp, QPoint topLe
     ToolPreview preview;
     const World& world = document.world();
     const StampLayers layers = stamp.layers();
+    preview.tiles.reserve(std::size_t(stamp.width()) * std::size_t(stamp.height()));
+    // Counted cell by cell as the paste would change them, without making its edits: the
+    // preview follows every move and every change of the map under a held stamp.
+    int changes = 0, removed = 0;
     for (int x = 0; x < stamp.width(); ++x)
         for (int y = 0; y < stamp.height(); ++y) {
             const StampCell& cell = stamp.at(x, y);
             const QPoint at = topLeft + QPoint(x, y);
             if (!cell.inStamp || !onMap(at))
                 continue;
-            const std::int32_t terrain =
-                layers.terrain ? cell.terrain : world.Territory[at.x()][at.y()].Kind;
-            const std::int32_t character =
-                layers.characters && cell.character && terrain == Ground ? cell.character->kind : 0;
+            const std::int32_t before = world.Territory[at.x()][at.y()].Kind;
+            const std::int32_t terrain = layers.terrain ? cell.terrain : before;
+            const bool placed = layers.characters && cell.character && terrain == Ground;
+            const std::int32_t character = placed ? cell.character->kind : 0;
             if (layers.terrain || character != 0)
                 preview.tiles.push_back({at, layers.terrain ? terrain : 0, character});
+            const Hero& hero = world.Heroes[at.x()][at.y()];
+            const bool takenOff = terrain != Ground && !isEmptyHero(hero.Kind);
+            const bool heroChanged =
+                takenOff || (placed && !sameHero(hero, placedCharacter(character, at.x(), at.y(),
+                                                                       cell.character->values)));
+            changes += terrain != before || heroChanged;
+            removed += takenOff;
         }
-    count(preview, PasteStampCommand(document, stamp, topLeft));
+    preview.changes = changes;
+    preview.removed = removed;
     return preview;
 }
 

@@ -1,5 +1,5 @@
 // The previews of the painting tools, the stamp and the fill: the tiles each would put down on
-// the map and the cells its edit would change, worked out from the command it would push.
+// the map and the cells its edit would change, as the command it would push changes them.
 #pragma once
 
 #include "editor_core/Brush.h"

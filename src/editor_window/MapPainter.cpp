@@ -109,10 +109,25 @@ void paintCharacters(QPainter& painter, const World& world, CellRect cells, cons
         painter.restore();
 }
 
+// The terrain of each column's runs of cells that are not covered.
+void drawUncovered(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
+                   const CoveredCells& covered) {
+    for (int x = cells.left; x < cells.left + cells.width; ++x) {
+        int run = cells.top;
+        for (int y = cells.top; y <= cells.top + cells.height; ++y) {
+            if (y < cells.top + cells.height && !covered[std::size_t(cellIndex(x, y))])
+                continue;
+            if (y > run)
+                drawTerritory(painter, world.Territory, {x, run, 1, y - run}, 0, 0, art.textures);
+            run = y + 1;
+        }
+    }
+}
+
 } // namespace
 
 void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
-                   const MapLook& look) {
+                   const MapLook& look, const CoveredCells* covered) {
     cells = insideMap(cells);
     if (cells.width == 0 || cells.height == 0)
         return;
@@ -130,7 +145,10 @@ void paintMapCells(QPainter& painter, const World& world, CellRect cells, const 
         painter.setOpacity(look.terrainOpacity);
     }
     if (look.terrainOpacity > 0.0) {
-        drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
+        if (covered)
+            drawUncovered(painter, world, cells, art, *covered);
+        else
+            drawTerritory(painter, world.Territory, cells, 0, 0, art.textures);
         forEach([&](int x, int y, int left, int top) {
             if (!terrainKind(world.Territory[x][y].Kind))
                 paintUnknownTerrain(painter, left, top);

@@ -6,6 +6,8 @@
 #include "editor_window/TileArt.h"
 #include "world/World.h"
 
+#include <vector>
+
 class QPainter;
 
 namespace bf::editor_window {
@@ -25,9 +27,14 @@ struct MapLook {
     friend bool operator==(const MapLook&, const MapLook&) = default;
 };
 
+// Cells, numbered as the world numbers them, that something else paints whole after the map
+// (a preview kept as the picture of its cell): their terrain is not drawn underneath. Only a
+// cell that shows its terrain alone may be in it.
+using CoveredCells = std::vector<bool>;
+
 // The cells of `cells` inside the 100 x 100 map, cell (x, y) at (x * 30, y * 30) in the
 // painter's coordinates (it carries the view's scroll and zoom). Row 100 is never drawn.
 void paintMapCells(QPainter& painter, const World& world, CellRect cells, const TileArt& art,
-                   const MapLook& look);
+                   const MapLook& look, const CoveredCells* covered = nullptr);
 
 } // namespace bf::editor_window

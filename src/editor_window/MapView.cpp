@@ -252,8 +252,16 @@ void MapView::paintEvent(QPaintEvent* event) {
     const int right = cellAtPixel(dirty.right() + scrollX, zoom_);
     const int bottom = cellAtPixel(dirty.bottom() + scrollY, zoom_);
     const CellRect cells{left, top, right - left + 1, bottom - top + 1};
+    // A tile over plain terrain is the same picture every time: kept, at 100 % where nothing
+    // else is drawn between the cells and the preview, and put down in place of its cell.
+    const auto format = zoom_ == 1.0 && selectionOutline_.isEmpty()
+                            ? PreviewOverTerrain::targetFormat(painter)
+                            : std::nullopt;
+    if (format)
+        overTerrain_.keepFor(*format, *world_, preview_, cells, art_, look_);
     if (zoom_ == 1.0) {
-        paintMapCells(painter, *world_, cells, art_, look_);
+        paintMapCells(painter, *world_, cells, art_, look_,
+                      format ? &overTerrain_.covered() : nullptr);
     } else {
         // Each cell on whole pixels: a scaled painter would leave seams between tiles.
         zoomed_.paint(painter, *world_, cells, zoom_, look_);
@@ -262,14 +270,9 @@ void MapView::paintEvent(QPaintEvent* event) {
         painter.scale(zoom_, zoom_);
     }
     paintSelection(painter, selectionOutline_);
-    // A tile over plain terrain is the same picture every time: kept, at 100 % where nothing
-    // else is drawn between the cells and the preview.
-    const auto format = zoom_ == 1.0 && selectionOutline_.isEmpty()
-                            ? PreviewOverTerrain::targetFormat(painter)
-                            : std::nullopt;
     if (format)
-        paintPreview(painter, preview_, cells, art_, [&](const editor::PreviewTile& tile) {
-            return overTerrain_.picture(*format, *world_, tile, art_, look_);
+        paintPreview(painter, preview_, cells, art_, [this](const editor::PreviewTile& tile) {
+            return overTerrain_.kept(preview_, tile);
         });
     else
         paintPreview(painter, preview_, cells, art_);

@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace bf::editor_window {
 
@@ -27,6 +28,21 @@ const TBitmap* plainTexture(const TileArt& art, std::int32_t code) {
     if (!texture || texture->transparent() || texture->image().size() != QSize(CellSize, CellSize))
         return nullptr;
     return texture.get();
+}
+
+// Blended over an opaque texture, every pixel is opaque: told so, the picture is copied a line
+// at a time where a picture with alpha is blended pixel by pixel. The bits stay as they are.
+QImage opaque(QImage picture) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return picture;
+    }
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 } // namespace
@@ -74,9 +90,25 @@ const QImage* PreviewOverTerrain::picture(QImage::Format format, const World& wo
             made.setOpacity(PreviewOpacity);
             art.textures[std::size_t(tile.terrain - Ground)]->Draw(made, 0, 0);
         }
-        it = pictures_.insert(key, picture);
+        it = pictures_.insert(key, opaque(std::move(picture)));
     }
     return &*it;
+}
+
+void PreviewOverTerrain::keepFor(QImage::Format format, const World& world,
+                                 const ToolPreview& preview, CellRect cells, const TileArt& art,
+                                 const MapLook& look) {
+    const QRect area(cells.left, cells.top, cells.width, cells.height);
+    kept_.assign(preview.tiles.size(), nullptr);
+    covered_.assign(std::size_t(MapWidth) * GridHeight, false);
+    for (std::size_t i = 0; i < preview.tiles.size(); ++i) {
+        const PreviewTile& tile = preview.tiles[i];
+        if (!area.contains(tile.cell))
+            continue;
+        kept_[i] = picture(format, world, tile, art, look);
+        if (kept_[i])
+            covered_[std::size_t(cellIndex(tile.cell.x(), tile.cell.y()))] = true;
+    }
 }
 
 } // namespace bf::editor_window

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 
 #include "editor_core/ClipboardText.h"
+#include "editor_core/PreviewTiles.h"
 #include "editor_core/StampCommands.h"
 
 namespace bf::editor::test {
@@ -206,6 +207,42 @@ TEST_F(Stamps, APasteKeepsCharactersOnGroundAndLeavesHolesAndEmptyCellsAlone) {
     push(new PasteStampCommand(doc, stamp.restrictedTo({true, false}), {0, 0}));
     push(new PasteStampCommand(doc, stamp.restrictedTo({false, true}), {0, -1}));
     EXPECT_EQ(hero(0, 0), NoHero) << "no character on the pasted wall";
+}
+
+TEST_F(Stamps, TheHeldStampCountsTheCellsAndCharactersItsPasteWouldChange) {
+    // Characters to land on and be taken off: a gopnik under the wall's column, a teacher on
+    // ground, a nerd of other values where the nerd would land.
+    openWorld({{10, 10, Wall}, {11, 10, ShopTile}, {30, 30, Wall}},
+              {{10, 11, Nerd, 33}, {20, 20, Gopnik}, {21, 21, Teacher}, {20, 21, Nerd, 5}});
+    const LiftedStamp lifted = liftStamp(world(), block(), BothLayers);
+    ASSERT_EQ(lifted.leftOut, 0);
+    const Stamp both = lifted.stamp;
+    Stamp plain(3, 3, {true, false}); // Ground and walls with a hole in the middle
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            plain.at(x, y) = {x != 1 || y != 1, (x + y) % 2 ? std::int32_t{Wall} : Ground, {}};
+    const struct {
+        const char* what;
+        Stamp stamp;
+        QPoint at;
+    } cases[] = {
+        {"over its own cells", both, {10, 10}},
+        {"over characters", both, {20, 20}},
+        {"the nerd over a nerd of other values", both.restrictedTo({false, true}), {20, 20}},
+        {"terrain only, over characters", both.restrictedTo({true, false}), {20, 20}},
+        {"characters only, onto a wall", both.restrictedTo({false, true}), {30, 29}},
+        {"off the edge", both, {99, 99}},
+        {"flipped, half off the top", both.flippedY(), {40, -1}},
+        {"with a hole, over a wall and a gopnik", plain, {19, 19}},
+        {"with a hole, all of it the same", plain, {60, 60}},
+    };
+    for (const auto& c : cases) {
+        const ToolPreview preview = stampPreview(doc, c.stamp, c.at);
+        const PasteStampCommand paste(doc, c.stamp, c.at);
+        ASSERT_TRUE(preview.changes) << c.what;
+        EXPECT_EQ(*preview.changes, paste.edits().cells().size()) << c.what;
+        EXPECT_EQ(preview.removed, removedCharacters(paste.edits())) << c.what;
+    }
 }
 
 TEST_F(Stamps, APasteOffTheEdgePutsDownOnlyItsCellsOnTheMap) {
