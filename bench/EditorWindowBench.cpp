@@ -257,37 +257,91 @@ void OpenFindings_10100(benchmark::State& state) {
             });
 }
 
-// The least of a view of the map: each cell asked for drawn with its code's tile, one
-// `drawPixmap` a cell.
+// The least of a view of the map and of the docks that follow its cells: each cell asked for
+// drawn with its code's tile, one `drawImage` a cell, in a view as large as the editor's; beside
+// it an overview of one pixel a cell, scaled up, and the count of each code as a number.
 class BareTiles : public QWidget {
 public:
-    explicit BareTiles(const World& world) : world_(world) {
+    static constexpr QSize Overview{200, 200};
+
+    BareTiles(const World& world, QSize view)
+        : world_(world), view_(QPoint(0, 0), view),
+          overview_(MapWidth, MapHeight, QImage::Format_RGB32) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(view + QSize(Overview.width(), 0));
+        // In the pixels' own format, so that a tile is put down as a copy.
         for (int k = 0; k < 6; ++k)
-            tiles_[std::size_t(k)] =
-                QPixmap(dataDir() + QStringLiteral("texture%1.bmp").arg(k + 1));
+            tiles_[std::size_t(k)] = QImage(dataDir() + QStringLiteral("texture%1.bmp").arg(k + 1))
+                                         .convertToFormat(QImage::Format_RGB32);
+        overview_.fill(Qt::darkGreen);
+        counts_[0] = MapWidth * MapHeight;
+    }
+
+    // A cell's code changed in the world: its count and its overview pixel follow.
+    void changed(int x, int y, std::int32_t before) {
+        const std::int32_t after = world_.Territory[x][y].Kind;
+        --counts_[std::size_t(before - Ground)];
+        ++counts_[std::size_t(after - Ground)];
+        overview_.setPixel(x, y, Colours[std::size_t(after - Ground)]);
+    }
+    // After the changes of these cells: one repaint of the cells, the overview and the counts.
+    void repaint(QRect cells) {
+        update(QRect(cells.topLeft() * CellSize, cells.size() * CellSize).intersected(view_));
+        const int scale = Overview.width() / MapWidth;
+        update(QRect(overviewAt() + cells.topLeft() * scale, cells.size() * scale));
+        for (std::size_t k = 0; k < counts_.size(); ++k)
+            update(countAt(k));
     }
 
 protected:
+    // Each rectangle of the region on its own, under a clip of that rectangle alone: a clip of
+    // the whole region (the cells, the overview and the counts) would make every tile a masked
+    // blend.
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        const QRect dirty = event->rect();
-        for (int x = dirty.left() / CellSize; x <= dirty.right() / CellSize && x < MapWidth; ++x)
-            for (int y = dirty.top() / CellSize; y <= dirty.bottom() / CellSize && y < MapHeight;
-                 ++y)
-                painter.drawPixmap(x * CellSize, y * CellSize,
-                                   tiles_[std::size_t(world_.Territory[x][y].Kind - Ground)]);
+        for (const QRect& dirty : event->region()) {
+            painter.setClipRect(dirty);
+            paintPart(painter, dirty);
+        }
     }
 
 private:
+    void paintPart(QPainter& painter, QRect dirty) {
+        if (const QRect cells = dirty.intersected(view_); !cells.isEmpty())
+            for (int x = cells.left() / CellSize; x <= cells.right() / CellSize && x < MapWidth;
+                 ++x)
+                for (int y = cells.top() / CellSize;
+                     y <= cells.bottom() / CellSize && y < MapHeight; ++y)
+                    painter.drawImage(x * CellSize, y * CellSize,
+                                      tiles_[std::size_t(world_.Territory[x][y].Kind - Ground)]);
+        if (dirty.intersects(QRect(overviewAt(), Overview)))
+            painter.drawImage(QRect(overviewAt(), Overview), overview_);
+        for (std::size_t k = 0; k < counts_.size(); ++k)
+            if (dirty.intersects(countAt(k))) {
+                painter.fillRect(countAt(k), Qt::white);
+                painter.drawText(countAt(k), Qt::AlignRight, QString::number(counts_[k]));
+            }
+    }
+
+    static constexpr QRgb Colours[6] = {0xff006400, 0xff808080, 0xff8b4513,
+                                        0xff228b22, 0xff8b0000, 0xffffd700};
+    QPoint overviewAt() const { return {view_.width(), 0}; }
+    QRect countAt(std::size_t k) const {
+        return {view_.width(), Overview.height() + int(k) * 20, 80, 20};
+    }
+
     const World& world_;
-    std::array<QPixmap, 6> tiles_;
+    QRect view_;
+    std::array<QImage, 6> tiles_;
+    QImage overview_;
+    std::array<int, 6> counts_{};
 };
 
 // A 50 x 50 stamp of the Terrain layer of the six codes in turn, put down (Ctrl+V, a click) on
 // the new world and undone, the window following each; against the bare work of the same: the
-// stamp's codes copied into the grid and the old ones into a second grid, one repaint of the
-// cells in sight on a bare view as large as the editor's, and the copy back with one repaint.
+// stamp's codes copied into the grid and the old ones into a second grid, each changed cell's
+// count and overview pixel following, one repaint of the cells in sight on a bare view as large
+// as the editor's, of the overview and of the six counts, and the copy back with one repaint.
 void Paste_50x50(benchmark::State& state) {
     constexpr int Side = 50;
     editor::Stamp stamp(Side, Side, {true, false});
@@ -305,21 +359,21 @@ void Paste_50x50(benchmark::State& state) {
     for (auto& column : bare.Territory)
         for (TerrainCell& cell : column)
             cell.Kind = Ground;
-    BareTiles canvas(bare);
-    canvas.resize(editor.window.view()->viewport()->size());
+    BareTiles canvas(bare, editor.window.view()->viewport()->size());
     showAndWait(canvas);
     int kept[Side][Side];
-    const QRect pixels(at * CellSize, QSize(Side, Side) * CellSize);
     const auto bareCopy = [&](bool forward) {
         for (int x = 0; x < Side; ++x)
             for (int y = 0; y < Side; ++y) {
                 std::int32_t& kind = bare.Territory[at.x() + x][at.y() + y].Kind;
+                const std::int32_t before = kind;
                 if (forward)
                     kept[x][y] = kind, kind = codes[x][y];
                 else
                     kind = kept[x][y];
+                canvas.changed(at.x() + x, at.y() + y, before);
             }
-        canvas.update(pixels);
+        canvas.repaint(QRect(at, QSize(Side, Side)));
         settle();
     };
     settle();
