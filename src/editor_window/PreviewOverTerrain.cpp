@@ -98,12 +98,11 @@ const QImage* PreviewOverTerrain::picture(QImage::Format format, const World& wo
 void PreviewOverTerrain::keepFor(QImage::Format format, const World& world,
                                  const ToolPreview& preview, CellRect cells, const TileArt& art,
                                  const MapLook& look) {
-    const QRect area(cells.left, cells.top, cells.width, cells.height);
     kept_.assign(preview.tiles.size(), nullptr);
     covered_.assign(std::size_t(MapWidth) * GridHeight, false);
     for (std::size_t i = 0; i < preview.tiles.size(); ++i) {
         const PreviewTile& tile = preview.tiles[i];
-        if (!area.contains(tile.cell))
+        if (!inCells(cells, tile.cell))
             continue;
         kept_[i] = picture(format, world, tile, art, look);
         if (kept_[i])

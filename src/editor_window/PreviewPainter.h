@@ -7,6 +7,7 @@
 #include "editor_core/ToolPreview.h"
 #include "editor_window/TileArt.h"
 
+#include <QPoint>
 #include <functional>
 
 class QImage;
@@ -19,6 +20,13 @@ using namespace bf::editor; // the document, commands and tools this window show
 
 // How much of a preview tile shows; the map beneath shows through the rest.
 inline constexpr double PreviewOpacity = 0.55;
+
+// Whether the cell lies within the rectangle; asked of every tile of a whole-map preview at
+// every repaint, so worked out in place.
+inline bool inCells(const CellRect& cells, QPoint cell) {
+    return cell.x() >= cells.left && cell.x() < cells.left + cells.width && cell.y() >= cells.top &&
+           cell.y() < cells.top + cells.height;
+}
 
 // A tile already blended over its cell, to be copied there whole; none to blend it.
 using KeptTile = std::function<const QImage*(const PreviewTile&)>;
