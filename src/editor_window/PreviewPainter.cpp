@@ -36,43 +36,20 @@ void drawTile(QPainter& painter, const PreviewTile& tile, const TileArt& art) {
 void paintPreview(QPainter& painter, const ToolPreview& preview, CellRect cells, const TileArt& art,
                   const KeptTile& kept) {
     painter.save();
-    // Kept pictures of cells one below the other, the same picture each (a fill's region), go
-    // down as one rectangle tiled with it: the cells lie on the picture's own grid from (0, 0).
-    painter.setBrushOrigin(0, 0);
-    const QImage* runPicture = nullptr;
-    QRect run;
-    const auto putRun = [&] {
-        if (!runPicture)
-            return;
-        if (run.height() == 1)
-            painter.drawImage(run.topLeft() * CellSize, *runPicture);
-        else
-            painter.fillRect(QRect(run.topLeft() * CellSize, run.size() * CellSize),
-                             QBrush(*runPicture));
-        runPicture = nullptr;
-    };
     bool translucent = false;
     for (const PreviewTile& tile : preview.tiles) {
         if (!inCells(cells, tile.cell))
             continue;
         const QImage* picture = kept ? kept(tile) : nullptr;
-        if (picture && picture == runPicture && tile.cell == run.bottomLeft() + QPoint(0, 1)) {
-            run.setBottom(run.bottom() + 1);
-            continue;
-        }
-        putRun();
         if (translucent == (picture != nullptr)) { // in the tiles' own order
             translucent = !translucent;
             painter.setOpacity(translucent ? PreviewOpacity : 1.0);
         }
-        if (picture) {
-            runPicture = picture;
-            run = QRect(tile.cell, QSize(1, 1));
-        } else {
+        if (picture)
+            painter.drawImage(QPoint(tile.cell.x() * CellSize, tile.cell.y() * CellSize), *picture);
+        else
             drawTile(painter, tile, art);
-        }
     }
-    putRun();
     painter.restore();
     if (preview.cells.isEmpty())
         return;
