@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace bf::editor_window {
 
@@ -102,9 +103,28 @@ void MiniMapView::refreshCells(const QList<QPoint>& cells) {
     const qsizetype stride = overview_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const auto draw = [&](int x, int y) { bits[y * stride + x] = pixelColour(x, y); };
     if (qsizetype(pixels.width()) * pixels.height() <= 4 * cells.size()) {
+        // Each character's mark colour over the rectangle and the row and column before it,
+        // read once: a mark covers its cell and the three right of and below it.
+        const int left = pixels.left() - 1, top = pixels.top() - 1;
+        const int across = pixels.width() + 1, down = pixels.height() + 1;
+        std::vector<QRgb> marks(std::size_t(across) * std::size_t(down), 0);
+        for (int x = std::max(left, 0); x <= pixels.right(); ++x)
+            for (int y = std::max(top, 0); y <= pixels.bottom(); ++y)
+                if (const std::int32_t hero = world_->Heroes[x][y].Kind; !isEmptyHero(hero))
+                    marks[std::size_t((x - left) * down + (y - top))] =
+                        heroKind(hero) ? MarkColour : UnknownColour;
+        // The owners in pixelColour's order: the cell itself, above, left, above left.
+        const std::ptrdiff_t owners[] = {0, -1, -down, -down - 1};
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x)
-                draw(x, y);
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QRgb* const own = &marks[std::size_t((x - left) * down + (y - top))];
+                QRgb colour = 0;
+                for (const std::ptrdiff_t owner : owners)
+                    if ((colour = own[owner]) != 0)
+                        break;
+                bits[y * stride + x] =
+                    colour ? colour : terrainColour(world_->Territory[x][y].Kind);
+            }
     } else {
         // Cells far apart: each one's own pixels only.
         for (const QPoint cell : cells)
