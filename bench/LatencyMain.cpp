@@ -421,7 +421,8 @@ int main(int argc, char** argv) {
     }
     bf::bench::input = &input;
     bf::bench::pixels = &pixels;
-    bf::bench::editorRows();
+    if (!qEnvironmentVariableIsSet("ONLY_GAME"))
+        bf::bench::editorRows();
     bf::bench::gameRows();
     return 0;
 }

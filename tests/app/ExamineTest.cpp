@@ -1,6 +1,7 @@
 // A left click describes the cell in the terrain and character panels, plays the character's
 // voice, and switches the selection frames; a missing picture ends it where it fails.
 #include "app/PlayFixture.h"
+#include "draw/TileDrawing.h"
 
 #include <QFile>
 #include <QScreen>
@@ -174,6 +175,36 @@ TEST_F(Inspection, TheWindowShowsTheFrameMoveFromTheOldCellToTheNew) {
     EXPECT_NE(onWindow(3, 4), frame);
     leftClickCell(9, 12); // the second click opens the panel and leaves the frame
     EXPECT_EQ(onWindow(9, 12), frame);
+}
+
+// A click composes only the cells whose frames it switches; the back buffer must still hold
+// exactly the frame a whole redraw composes, also where the clicked cell borders the player,
+// the view's edge or characters whose pictures (larger than a cell here) reach into it.
+TEST_F(Inspection, AClickLeavesTheBackBufferAsAWholeRedrawWouldCompose) {
+    QImage large(40, 40, QImage::Format_RGB32);
+    large.fill(QColor(30, 200, 200));
+    for (const QString& name : spriteFileNames())
+        ASSERT_TRUE(large.save(data.path(name), "BMP"));
+    form->LoadSprites();
+    world->Territory[0][0].Kind = Cannabis;
+    world->Territory[19][19].Kind = Poop;
+    world->Territory[5][6].Kind = Cannabis;
+    world->Territory[5][7].Kind = Poop;
+    placeHero(3, 5, Nerd).Facing = 1;
+    placeHero(4, 6, Gopnik).Facing = 2;
+    placePlayer(6, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->RedrawAll();
+    const struct {
+        int column, row;
+    } clicks[] = {{5, 7}, {5, 6}, {4, 6}, {5, 7}, {3, 5}, {0, 0}, {19, 19}, {6, 6}, {5, 6}};
+    for (const auto& [column, row] : clicks) {
+        leftClickCell(column, row);
+        const QImage clicked = form->DrawBox->canvas().copy();
+        form->RedrawAll();
+        EXPECT_EQ(clicked, form->DrawBox->canvas()) << column << ", " << row;
+    }
 }
 
 TEST_F(Inspection, AMissingObjectPictureKeepsTheOldOneAndWhatWasDoneBefore) {
