@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 #include <QRawFont>
 
 namespace bf {
@@ -261,10 +262,16 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+void ImageBox::coverIfOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 stretch_ && !source_ && !picture_.isNull() && !picture_.hasAlphaChannel());
+}
+
 QImage& ImageBox::canvas() {
     if (picture_.isNull()) {
         picture_ = QImage(size(), QImage::Format_RGB32);
         picture_.fill(Qt::white);
+        coverIfOpaque();
     }
     return picture_;
 }
@@ -294,10 +301,27 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
     if (picture_.isNull())
         return;
-    if (stretch_)
-        painter.drawImage(rect(), picture_);
-    else
+    if (!stretch_) {
         painter.drawImage(0, 0, picture_);
+        return;
+    }
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    // Kept only where a copy gives every pixel the stretch gives: no transparency to blend
+    // twice, and a whole number of device pixels to a pixel of the box.
+    if (picture_.hasAlphaChannel() || ratio != std::floor(ratio)) {
+        painter.drawImage(rect(), picture_);
+        return;
+    }
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio ||
+        stretchedFrom_ != picture_.cacheKey()) {
+        stretched_ = QImage(pixels, QImage::Format_RGB32);
+        stretched_.setDevicePixelRatio(ratio);
+        QPainter scaling(&stretched_);
+        scaling.drawImage(rect(), picture_);
+        stretchedFrom_ = picture_.cacheKey();
+    }
+    painter.drawImage(0, 0, stretched_);
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event) {
