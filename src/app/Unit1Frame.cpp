@@ -64,10 +64,7 @@ void TForm1::RedrawAll(const QRegion& changed) {
             form->composing_ = false;
         }
     } show{this, changed, moving_};
-    // A frame of the view the back buffer already holds, changing only some of its cells,
-    // composes only those; a step composes all, as the player's new place is not in `changed`.
-    composed_ =
-        !moving_ && frameView_ == QPoint(ViewX, ViewY) ? changed : QRegion(PaintBox1->rect());
+    const bool stepping = moving_;
     moving_ = false;
     frameView_ = QPoint(ViewX, ViewY);
     // With both of the player's pictures at hand this frame will reach the screen, so the
@@ -79,13 +76,30 @@ void TForm1::RedrawAll(const QRegion& changed) {
     } catch (const Exception&) {
         frameHero_ = frameGun_ = nullptr;
     }
+    // When the back buffer holds the whole last frame of this view, a frame that changes only
+    // some of its cells composes only those, and a step also where the player now stands.
+    composed_ = QRegion(PaintBox1->rect());
+    if (canvasView_ == frameView_ && !stepping)
+        composed_ = changed;
+    else if (canvasView_ == frameView_ && frameHero_ && frameGun_)
+        composed_ = changed + playerPlace(*frameHero_, *frameGun_);
+    canvasView_ = QPoint(-1, -1); // until this frame is whole
     if (frameHero_ && frameGun_ && PaintBox1->onScreen())
         PaintBox1->releaseFrame();
     DrawTerritory();
     DrawHeroes();
     DrawPlayer();
+    canvasView_ = frameView_;
     PresentFrame();
     DrawMarker();
+}
+
+QRect TForm1::playerPlace(const TBitmap& hero, const TBitmap& gun) const {
+    const int left = (Player.X - ViewX) * CellSize;
+    const int top = (Player.Y - ViewY) * CellSize;
+    return QRect(left, top, 0, 0)
+        .united(QRect(QPoint(left, top), gun.image().size()))
+        .united(QRect(QPoint(left, top), hero.image().size()));
 }
 
 // The view's cells under what this frame composes, with one more on every side: a neighbour's
@@ -126,9 +140,7 @@ void TForm1::DrawPlayer() {
     const int top = (Player.Y - ViewY) * CellSize;
     gun.Draw(painter, left, top);
     hero.Draw(painter, left, top);
-    playerShown_ = QRect(left, top, 0, 0)
-                       .united(QRect(QPoint(left, top), gun.image().size()))
-                       .united(QRect(QPoint(left, top), hero.image().size()));
+    playerShown_ = playerPlace(hero, gun);
 }
 
 // A plain copy of the whole back buffer, made by sharing its pixels with the screen.

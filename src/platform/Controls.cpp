@@ -12,8 +12,8 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <cmath>
 #include <QRawFont>
+#include <cmath>
 
 namespace bf {
 
@@ -313,15 +313,24 @@ void ImageBox::paintEvent(QPaintEvent*) {
         return;
     }
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio ||
-        stretchedFrom_ != picture_.cacheKey()) {
-        stretched_ = QImage(pixels, QImage::Format_RGB32);
-        stretched_.setDevicePixelRatio(ratio);
-        QPainter scaling(&stretched_);
-        scaling.drawImage(rect(), picture_);
-        stretchedFrom_ = picture_.cacheKey();
+    auto found = stretched_.find(picture_.cacheKey());
+    if (found != stretched_.end() &&
+        (found->size() != pixels || found->devicePixelRatio() != ratio)) {
+        stretched_.clear();
+        found = stretched_.end();
     }
-    painter.drawImage(0, 0, stretched_);
+    if (found == stretched_.end()) {
+        constexpr qsizetype Kept = 16;
+        if (stretched_.size() >= Kept)
+            stretched_.clear();
+        QImage stretched(pixels, QImage::Format_RGB32);
+        stretched.setDevicePixelRatio(ratio);
+        QPainter scaling(&stretched);
+        scaling.drawImage(rect(), picture_);
+        scaling.end();
+        found = stretched_.insert(picture_.cacheKey(), stretched);
+    }
+    painter.drawImage(0, 0, *found);
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event) {

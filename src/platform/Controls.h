@@ -175,10 +175,10 @@ private:
     QImage picture_;
     std::function<QImage(qreal)> source_;
     bool stretch_ = false;
-    // The stretched picture as last painted, so a repaint of an unchanged picture is one copy
-    // rather than a scaling; made again when the picture (its cache key), size or ratio changes.
-    QImage stretched_;
-    qint64 stretchedFrom_ = 0;
+    // The stretched pictures as painted, by the picture's cache key, so showing a picture again
+    // is one copy rather than a scaling (a few kept: a box shows the few pictures of its kinds
+    // in turn); all made again when the size or the ratio changes.
+    QHash<qint64, QImage> stretched_;
     QHash<QString, QImage> loaded_; // by path, those that loaded
 };
 

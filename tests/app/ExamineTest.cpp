@@ -207,6 +207,30 @@ TEST_F(Inspection, AClickLeavesTheBackBufferAsAWholeRedrawWouldCompose) {
     }
 }
 
+// A frame that failed for want of the player's picture leaves the back buffer without him: the
+// next frame composes all of it again, not only the cells it changes.
+TEST_F(Inspection, AfterAFrameWithoutThePlayersPictureTheNextComposesAll) {
+    world->Territory[3][4].Kind = Cannabis;
+    world->Territory[9][12].Kind = Cannabis;
+    placePlayer(6, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->RedrawAll();
+    const QString hero = QStringLiteral("hero%1.bmp").arg(form->HeroFrame);
+    const QByteArray picture = [&] {
+        QFile file(data.path(hero));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    data.remove(hero);
+    form->guarded([&] { form->RedrawAll(); }); // as the clock's tick redraws
+    EXPECT_EQ(dialogs.exceptions.size(), 1);
+    data.writeFile(hero, picture);
+    leftClickCell(9, 12);
+    const QImage clicked = form->DrawBox->canvas().copy();
+    form->RedrawAll();
+    EXPECT_EQ(clicked, form->DrawBox->canvas());
+}
+
 TEST_F(Inspection, AMissingObjectPictureKeepsTheOldOneAndWhatWasDoneBefore) {
     world->Territory[3][3].Kind = Cannabis;
     leftClickCell(3, 3);

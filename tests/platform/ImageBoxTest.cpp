@@ -82,7 +82,7 @@ TEST(ImageBox, WhatIsDrawnOnTheCanvasShowsAtTheNextPaint) {
     EXPECT_EQ(drawn, expected(f.box->canvas(), f.box->geometry(), f.parent.size(), 1));
 }
 
-TEST(ImageBox, ThePictureShownLastIsWhatShowsAfterAnother) {
+TEST(ImageBox, ThePictureShownLastIsWhatShowsInTurnAndAtANewSize) {
     Fixture f;
     const QImage first = patterned({13, 11}, QImage::Format_RGB32);
     const QImage second = first.mirrored(true, false);
@@ -90,4 +90,8 @@ TEST(ImageBox, ThePictureShownLastIsWhatShowsAfterAnother) {
     shown(*f.box, f.parent, 1);
     f.box->setPicture(second);
     EXPECT_EQ(shown(*f.box, f.parent, 1), expected(second, f.box->geometry(), f.parent.size(), 1));
+    f.box->setPicture(first);
+    EXPECT_EQ(shown(*f.box, f.parent, 1), expected(first, f.box->geometry(), f.parent.size(), 1));
+    f.box->resize(30, 20); // what was kept for the old size is not shown at the new one
+    EXPECT_EQ(shown(*f.box, f.parent, 1), expected(first, f.box->geometry(), f.parent.size(), 1));
 }
