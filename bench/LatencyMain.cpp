@@ -1,8 +1,9 @@
 // bench_latency: the editor's and the game's answers to real input as a user meets them, under
 // the X server DISPLAY names. Each sample sends XTest input and times it until the first pixel
 // it changes is read back from the server; each is paired with a bare Qt widget doing the least
-// of the same work, the two alternately. Prints "row project baseline" (seconds) per pair; a
-// first argument runs only the rows whose names start with it.
+// of the same work, the two alternately. Prints "row project baseline" (seconds) per pair;
+// an argument "editor" or "game" runs that program's rows alone, any other only the rows whose
+// names start with it.
 #include "Fixture.h"
 #include "XScreen.h"
 
@@ -429,9 +430,16 @@ int main(int argc, char** argv) {
     }
     bf::bench::input = &input;
     bf::bench::pixels = &pixels;
-    if (argc > 1)
-        bf::bench::onlyRows = argv[1];
-    bf::bench::editorRows();
-    bf::bench::gameRows();
+    // "editor" or "game" runs only that program's rows, another word only the rows it begins,
+    // for profiling one of them.
+    const QString only = app.arguments().value(1);
+    const QByteArray rows = only.toUtf8();
+    const bool program = only == QStringLiteral("editor") || only == QStringLiteral("game");
+    if (!program)
+        bf::bench::onlyRows = rows.constData();
+    if (only != QStringLiteral("game"))
+        bf::bench::editorRows();
+    if (only != QStringLiteral("editor"))
+        bf::bench::gameRows();
     return 0;
 }
