@@ -218,6 +218,12 @@ void MapView::refreshCells(CellRect cells) {
     viewport()->update(viewportRectOf(cells).intersected(viewport()->rect()));
 }
 
+void MapView::showCellsNow(CellRect cells) {
+    if (const QRect pixels = viewportRectOf(cells).intersected(viewport()->rect());
+        !pixels.isEmpty())
+        viewport()->repaint(pixels);
+}
+
 void MapView::setWorld(const World& world) {
     world_ = &world;
     viewport()->update();

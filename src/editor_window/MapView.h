@@ -76,6 +76,9 @@ public:
 
     // Repaints only these cells (an edit changed them); setWorld repaints the whole map.
     void refreshCells(CellRect cells);
+    // The same, painted and put on the screen at once with whatever else is due, before the
+    // caller goes on: a bulk edit's cells are not kept waiting while the docks follow them.
+    void showCellsNow(CellRect cells);
 
 Q_SIGNALS:
     // A left or right press on a cell of the map, once the tools have had it.

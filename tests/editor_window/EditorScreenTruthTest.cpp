@@ -2,13 +2,16 @@
 // preview and the count follow a wheel step, a zoom and a modifier key; the layers' eyes, locks
 // and highlight, the zoom box, zoom to fit, random mode and the findings dock, as a user
 // drives them.
+#include "editor_core/CellCommands.h"
 #include "editor_window/FindingsDock.h"
 #include "editor_window/FindingsModel.h"
 #include "editor_window/LayerDock.h"
+#include "editor_window/MiniMapView.h"
 #include "editor_window/PaletteDock.h"
 #include "editor_window/PropertiesDock.h"
 
 #include "EditorWindowFixture.h"
+#include "support/PaintCounter.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QWheelEvent>
+#include <functional>
 
 using namespace bf;
 using namespace bf::editor;
@@ -259,6 +263,31 @@ TEST_F(EditorScreenTruth, AFindingThatComesAndGoesInOneTurnNeverMovesTheDocks) {
     click({0, 0});
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->findings()->isVisible());
+}
+
+// A fill, a paste and their undo put the map on the screen before the docks follow it; a brush
+// step's cell waits for the one repaint of everything.
+TEST_F(EditorScreenTruth, ABulkEditPaintsTheMapBeforeTheDocksFollow) {
+    PaintCounter map, minimap;
+    port()->installEventFilter(&map);
+    window->miniMap()->installEventFilter(&minimap);
+    const auto step = [&](const char* what, bool bulk, const std::function<void()>& edit) {
+        SCOPED_TRACE(what);
+        QCoreApplication::processEvents();
+        map.paints = minimap.paints = 0;
+        edit();
+        EXPECT_EQ(map.paints, bulk ? 1 : 0);
+        EXPECT_EQ(minimap.paints, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(map.paints, 1) << "painted once";
+        EXPECT_EQ(minimap.paints, 1);
+    };
+    QUndoStack& stack = window->document().undoStack();
+    step("a fill", true, [&] {
+        stack.push(new FillCommand(window->document(), {Layer::Terrain, Wall}, {3, 3}));
+    });
+    step("its undo", true, [&] { stack.undo(); });
+    step("a brush step", false, [&] { click({2, 2}); });
 }
 
 TEST_F(EditorScreenTruth, ZTurnsTheHeldStampAndCtrlIInvertsTheSelection) {
