@@ -273,7 +273,7 @@ public:
         for (int k = 0; k < 6; ++k)
             tiles_[std::size_t(k)] = QImage(dataDir() + QStringLiteral("texture%1.bmp").arg(k + 1))
                                          .convertToFormat(QImage::Format_RGB32);
-        overview_.fill(Qt::darkGreen);
+        overview_.fill(Colours[0]);
         counts_[0] = MapWidth * MapHeight;
     }
 
@@ -285,7 +285,7 @@ public:
         overview_.setPixel(x, y, Colours[std::size_t(after - Ground)]);
     }
     // After the changes of these cells: one repaint of the cells, the overview and the counts.
-    void repaint(QRect cells) {
+    void repaintCells(QRect cells) {
         update(QRect(cells.topLeft() * CellSize, cells.size() * CellSize).intersected(view_));
         const int scale = Overview.width() / MapWidth;
         update(QRect(overviewAt() + cells.topLeft() * scale, cells.size() * scale));
@@ -373,7 +373,7 @@ void Paste_50x50(benchmark::State& state) {
                     kind = kept[x][y];
                 canvas.changed(at.x() + x, at.y() + y, before);
             }
-        canvas.repaint(QRect(at, QSize(Side, Side)));
+        canvas.repaintCells(QRect(at, QSize(Side, Side)));
         settle();
     };
     settle();
