@@ -1,8 +1,8 @@
 // The map editor's window as a user meets it: a one-cell brush step from the pointer's move on
 // the view through the tools, the command, the docks and the view's repaint, against the same
 // move on a bare widget that pushes a bare command and repaints one cell; a 50 x 50 paste against
-// a bare copy into two grids and one repaint; opening a pair with 10 100 findings against a bare
-// read of the same bytes.
+// a bare copy into two grids and one repaint of the cells, an overview and the counts; opening a
+// pair with 10 100 findings against a bare read of the same bytes.
 #include "BareMaps.h"
 #include "Fixture.h"
 #include "Paired.h"
