@@ -20,9 +20,9 @@ void count(ToolPreview& preview, const CellsCommand& command) {
 
 } // namespace
 
-QRect ToolPreview::bounds() const {
+QRect ToolPreview::tileBounds() const {
     if (tiles.empty())
-        return cells.boundingRect();
+        return {};
     int left = tiles.front().cell.x(), right = left;
     int top = tiles.front().cell.y(), bottom = top;
     for (const PreviewTile& tile : tiles) {
@@ -31,7 +31,7 @@ QRect ToolPreview::bounds() const {
         top = std::min(top, tile.cell.y());
         bottom = std::max(bottom, tile.cell.y());
     }
-    return cells.boundingRect().united(QRect(QPoint(left, top), QPoint(right, bottom)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 ToolPreview brushPreview(const MapDocument& document, const Paint& paint,

@@ -228,6 +228,35 @@ TEST_F(MapViewTest, AnEditRepaintsOnlyItsCells) {
         << painted.x() << ',' << painted.y() << ' ' << painted.width() << 'x' << painted.height();
 }
 
+// A brush's tile moving with the pointer repaints the cell it leaves and the one it comes to; only
+// an outline, which straddles the cells' edges, repaints the ring of cells round it.
+TEST_F(MapViewTest, APreviewRepaintsItsTilesCellsAndTheRingOnlyRoundAnOutline) {
+    const auto tile = [](QPoint cell) {
+        editor::ToolPreview preview;
+        preview.tiles.push_back({cell, Wall, 0});
+        return preview;
+    };
+    editor::ToolPreview outlined = tile({3, 3});
+    outlined.cells = QRegion(3, 3, 1, 1);
+    const struct {
+        editor::ToolPreview before, after;
+        QRect painted;
+    } cases[] = {
+        {tile({3, 4}), tile({3, 3}), QRect(90, 90, 30, 60)},
+        {tile({3, 4}), outlined, QRect(60, 60, 90, 90)},
+    };
+    for (const auto& c : cases) {
+        view->setPreview(c.before);
+        QApplication::processEvents();
+        PaintSpy spy;
+        view->viewport()->installEventFilter(&spy);
+        view->setPreview(c.after);
+        QApplication::processEvents();
+        view->viewport()->removeEventFilter(&spy);
+        EXPECT_EQ(spy.painted.boundingRect(), c.painted);
+    }
+}
+
 // The view as the editor wires it: over a document, its tools getting the view's events.
 class MapViewToolsTest : public ::testing::Test {
 protected:
