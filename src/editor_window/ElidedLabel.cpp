@@ -15,8 +15,11 @@ constexpr int LeastChars = 4;
 
 } // namespace
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QFrame(parent) {
+ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Its own background: the status bar and the window under a changed word are not painted
+    // again.
+    setAutoFillBackground(true);
 }
 
 void ElidedLabel::setText(const QString& text) {
@@ -63,18 +66,17 @@ QSize ElidedLabel::minimumSizeHint() const {
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layOut(true);
 }
 
 void ElidedLabel::changeEvent(QEvent* event) {
-    QFrame::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
         layOut(true);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect room = contentsRect();
     if (byWords_)

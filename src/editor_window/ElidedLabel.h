@@ -7,12 +7,12 @@
 
 #include "editor_window/WordLine.h"
 
-#include <QFrame>
 #include <QString>
+#include <QWidget>
 
 namespace bf::editor_window {
 
-class ElidedLabel : public QFrame {
+class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);

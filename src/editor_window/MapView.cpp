@@ -199,6 +199,25 @@ void refreshPreview(MapView& view, const editor::ToolPreview& preview) {
         view.refreshCells({tiles.left(), tiles.top(), tiles.width(), tiles.height()});
 }
 
+// The marked cell's frame: a cosmetic pen two pixels wide round the cell. At 100 % its pixels
+// are four bars, filled at a small part of what stroking costs: each edge covers the pixel
+// before its line and the one after, and the pen leaves the left corners' outer pixels out.
+void paintMark(QPainter& painter, QPoint cell, double zoom) {
+    const int left = cell.x() * CellSize, top = cell.y() * CellSize;
+    if (zoom == 1.0) {
+        painter.fillRect(left, top - 1, CellSize + 1, 2, MarkInk);
+        painter.fillRect(left, top + CellSize - 1, CellSize + 1, 2, MarkInk);
+        painter.fillRect(left - 1, top, 2, CellSize, MarkInk);
+        painter.fillRect(left + CellSize - 1, top, 2, CellSize, MarkInk);
+        return;
+    }
+    QPen pen(MarkInk, 2);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(left, top, CellSize, CellSize);
+}
+
 } // namespace
 
 void MapView::setPreview(const editor::ToolPreview& preview) {
@@ -286,14 +305,8 @@ void MapView::paintEvent(QPaintEvent* event) {
         });
     else
         paintPreview(painter, preview_, cells, art_);
-    // Stroking the frame costs more than the cell under it: only where it is dirty.
-    if (marked_ && dirty.intersects(markPixels(*marked_))) {
-        QPen pen(MarkInk, 2);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(marked_->x() * CellSize, marked_->y() * CellSize, CellSize, CellSize);
-    }
+    if (marked_ && dirty.intersects(markPixels(*marked_)))
+        paintMark(painter, *marked_, zoom_);
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
