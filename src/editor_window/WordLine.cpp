@@ -9,10 +9,6 @@ namespace bf::editor_window {
 
 namespace {
 
-// Words kept before the store starts again: every number of the map's lines is a word, and a
-// session that hovers over the whole map would otherwise keep them all.
-constexpr qsizetype MostShapes = 4096;
-
 const QString Ellipsis(QChar(0x2026));
 
 } // namespace
@@ -27,17 +23,6 @@ bool WordLine::placeable(const QString& text) {
     return true;
 }
 
-const WordLine::Shaped& WordLine::shape(const QString& word) {
-    if (const auto found = shapes_.constFind(word); found != shapes_.cend())
-        return *found;
-    if (shapes_.size() >= MostShapes)
-        shapes_.clear();
-    Shaped shaped{QStaticText(word), QFontMetricsF(font_).horizontalAdvance(word)};
-    shaped.text.setTextFormat(Qt::PlainText);
-    shaped.text.prepare(QTransform(), font_);
-    return *shapes_.insert(word, shaped);
-}
-
 QRect WordLine::pixelsOf(const Word& word, int height) const {
     const int left = int(std::floor(word.x)) - overhang_;
     const int right = int(std::ceil(word.x + word.advance)) + overhang_;
@@ -45,11 +30,8 @@ QRect WordLine::pixelsOf(const Word& word, int height) const {
 }
 
 QRegion WordLine::place(const QString& text, const QFont& font, QSize box) {
-    const bool newFont = !fontSet_ || font != font_;
+    const bool newFont = shapes_.setFont(font);
     if (newFont) {
-        font_ = font;
-        fontSet_ = true;
-        shapes_.clear();
         cut_ = {};
         const QFontMetricsF metrics(font);
         space_ = metrics.horizontalAdvance(QLatin1Char(' '));
@@ -72,7 +54,7 @@ QRegion WordLine::place(const QString& text, const QFont& font, QSize box) {
         while (end < text.size() && text[end] != QLatin1Char(' '))
             ++end;
         QString word = text.sliced(at, end - at);
-        const Shaped& shaped = shape(word);
+        const ShapedTexts::Shaped& shaped = shapes_.shape(word);
         words_.push_back({std::move(word), shaped.text, x, shaped.advance});
         x += shaped.advance;
         at = end;
@@ -106,19 +88,19 @@ void WordLine::elide(int room) {
         cut_ = {};
     else if (cut_.word != words_[cut].text || cut_.room != room - start)
         cut_ = {words_[cut].text, room - start,
-                QFontMetricsF(font_).elidedText(words_[cut].text + Ellipsis, Qt::ElideRight,
-                                                room - start)};
+                QFontMetricsF(shapes_.font())
+                    .elidedText(words_[cut].text + Ellipsis, Qt::ElideRight, room - start)};
     const QString last = cut_.shown;
     words_.resize(cut);
     if (last.isEmpty()) {
         // Among the spaces before the word that does not fit: as many as leave room.
         const qreal after = words_.empty() ? 0 : words_.back().x + words_.back().advance;
         const qreal spaces = space_ > 0 ? std::floor((ends - after) / space_) * space_ : 0;
-        words_.push_back({Ellipsis, shape(Ellipsis).text,
+        words_.push_back({Ellipsis, shapes_.shape(Ellipsis).text,
                           std::min(start, after + std::max(0.0, spaces)), ellipsis_});
         return;
     }
-    const Shaped& shaped = shape(last);
+    const ShapedTexts::Shaped& shaped = shapes_.shape(last);
     words_.push_back({last, shaped.text, start, shaped.advance});
 }
 

@@ -2,8 +2,9 @@
 // a number, only that number's pixels are laid out and painted again, not the whole line.
 #pragma once
 
+#include "editor_window/ShapedTexts.h"
+
 #include <QFont>
-#include <QHash>
 #include <QRegion>
 #include <QStaticText>
 #include <QString>
@@ -35,23 +36,16 @@ private:
         qreal x = 0;
         qreal advance = 0;
     };
-    struct Shaped {
-        QStaticText text;
-        qreal advance = 0;
-    };
-    const Shaped& shape(const QString& word);
     // Cuts the placed words, the last of which ends beyond room, to end in an ellipsis within it.
     void elide(int room);
     // The pixels a word may touch: its advance and the font's widest overhang either side.
     QRect pixelsOf(const Word& word, int height) const;
 
-    QFont font_;
-    bool fontSet_ = false;
     qreal space_ = 0;
     qreal ellipsis_ = 0;
     qreal height_ = 0;
     int overhang_ = 0;
-    QHash<QString, Shaped> shapes_;
+    ShapedTexts shapes_;
     // The last word cut and what was kept of it: the same while the words before it stay.
     struct Cut {
         QString word;
