@@ -27,7 +27,9 @@ const ShapedTexts::Shaped& ShapedTexts::shape(const QString& text) {
         return *found;
     if (shapes_.size() >= MostShapes)
         shapes_.clear();
-    Shaped shaped{QStaticText(text), QFontMetricsF(font_).horizontalAdvance(text)};
+    const QFontMetricsF metrics(font_);
+    const QRectF ink = metrics.boundingRect(text);
+    Shaped shaped{QStaticText(text), metrics.horizontalAdvance(text), ink.left(), ink.right()};
     shaped.text.setTextFormat(Qt::PlainText);
     shaped.text.prepare(QTransform(), font_);
     return *shapes_.insert(text, shaped);

@@ -14,6 +14,9 @@ public:
     struct Shaped {
         QStaticText text;
         qreal advance = 0;
+        // Where its glyphs' ink reaches from the pen's start, which may be before it or past
+        // the advance.
+        qreal inkLeft = 0, inkRight = 0;
     };
     // Another font drops what was kept; true when it was another.
     bool setFont(const QFont& font);

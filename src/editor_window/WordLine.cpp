@@ -24,8 +24,9 @@ bool WordLine::placeable(const QString& text) {
 }
 
 QRect WordLine::pixelsOf(const Word& word, int height) const {
-    const int left = int(std::floor(word.x)) - overhang_;
-    const int right = int(std::ceil(word.x + word.advance)) + overhang_;
+    const int left = int(std::floor(word.x + std::min(0.0, word.shaped.inkLeft))) - 1;
+    const int right =
+        int(std::ceil(word.x + std::max(word.shaped.advance, word.shaped.inkRight))) + 1;
     return {left, 0, right - left, height};
 }
 
@@ -37,9 +38,6 @@ QRegion WordLine::place(const QString& text, const QFont& font, QSize box) {
         space_ = metrics.horizontalAdvance(QLatin1Char(' '));
         ellipsis_ = metrics.horizontalAdvance(Ellipsis);
         height_ = metrics.height();
-        overhang_ =
-            int(std::ceil(std::max({0.0, -metrics.minLeftBearing(), -metrics.minRightBearing()}))) +
-            1;
     }
     std::vector<Word> before = std::move(words_);
     words_.clear();
@@ -55,11 +53,11 @@ QRegion WordLine::place(const QString& text, const QFont& font, QSize box) {
             ++end;
         QString word = text.sliced(at, end - at);
         const ShapedTexts::Shaped& shaped = shapes_.shape(word);
-        words_.push_back({std::move(word), shaped.text, x, shaped.advance});
+        words_.push_back({std::move(word), shaped, x});
         x += shaped.advance;
         at = end;
     }
-    if (!words_.empty() && words_.back().x + words_.back().advance > box.width())
+    if (!words_.empty() && words_.back().x + words_.back().shaped.advance > box.width())
         elide(box.width());
     QRegion changed;
     for (std::size_t i = 0; i < std::max(before.size(), words_.size()); ++i) {
@@ -80,7 +78,7 @@ void WordLine::elide(int room) {
     // the ellipsis after it, cut inside a word or among the spaces before it.
     const qreal ends = room - ellipsis_;
     std::size_t cut = 0;
-    while (cut < words_.size() && words_[cut].x + words_[cut].advance <= ends)
+    while (cut < words_.size() && words_[cut].x + words_[cut].shaped.advance <= ends)
         ++cut;
     const qreal start = words_[cut].x;
     // The word with an ellipsis is too wide, so what Qt keeps of it is shorter than the word.
@@ -94,21 +92,20 @@ void WordLine::elide(int room) {
     words_.resize(cut);
     if (last.isEmpty()) {
         // Among the spaces before the word that does not fit: as many as leave room.
-        const qreal after = words_.empty() ? 0 : words_.back().x + words_.back().advance;
+        const qreal after = words_.empty() ? 0 : words_.back().x + words_.back().shaped.advance;
         const qreal spaces = space_ > 0 ? std::floor((ends - after) / space_) * space_ : 0;
-        words_.push_back({Ellipsis, shapes_.shape(Ellipsis).text,
-                          std::min(start, after + std::max(0.0, spaces)), ellipsis_});
+        words_.push_back(
+            {Ellipsis, shapes_.shape(Ellipsis), std::min(start, after + std::max(0.0, spaces))});
         return;
     }
-    const ShapedTexts::Shaped& shaped = shapes_.shape(last);
-    words_.push_back({last, shaped.text, start, shaped.advance});
+    words_.push_back({last, shapes_.shape(last), start});
 }
 
 void WordLine::draw(QPainter& painter, const QRect& box, const QRegion& dirty) const {
     const QPointF origin(box.left(), box.top() + (box.height() - height_) / 2);
     for (const Word& word : words_)
         if (dirty.intersects(pixelsOf(word, box.height()).translated(box.topLeft())))
-            painter.drawStaticText(origin + QPointF(word.x, 0), word.shaped);
+            painter.drawStaticText(origin + QPointF(word.x, 0), word.shaped.text);
 }
 
 } // namespace bf::editor_window

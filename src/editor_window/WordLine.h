@@ -32,19 +32,17 @@ public:
 private:
     struct Word {
         QString text;
-        QStaticText shaped;
+        ShapedTexts::Shaped shaped;
         qreal x = 0;
-        qreal advance = 0;
     };
     // Cuts the placed words, the last of which ends beyond room, to end in an ellipsis within it.
     void elide(int room);
-    // The pixels a word may touch: its advance and the font's widest overhang either side.
+    // The pixels a word may touch: its advance and its ink, and a pixel either side.
     QRect pixelsOf(const Word& word, int height) const;
 
     qreal space_ = 0;
     qreal ellipsis_ = 0;
     qreal height_ = 0;
-    int overhang_ = 0;
     ShapedTexts shapes_;
     // The last word cut and what was kept of it: the same while the words before it stay.
     struct Cut {

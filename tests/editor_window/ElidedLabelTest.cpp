@@ -23,7 +23,13 @@ const QString Ground34 = QString::fromUtf8(
 
 // A label in a window of its own, as the status bar holds it: its parent paints under it.
 struct Shown {
-    explicit Shown(int width, const QString& text) : label(new ElidedLabel(&host)) {
+    explicit Shown(int width, const QString& text, bool italic = false)
+        : label(new ElidedLabel(&host)) {
+        if (italic) {
+            QFont slanted = label->font();
+            slanted.setItalic(true);
+            label->setFont(slanted);
+        }
         host.resize(width + 20, 40);
         label->setGeometry(10, 10, width, 20);
         label->setText(text);
@@ -55,6 +61,7 @@ struct Change {
     const char* what;
     QString before, after;
     int width;
+    bool italic = false;
 };
 
 void PrintTo(const Change& change, std::ostream* out) {
@@ -65,9 +72,9 @@ class NewText : public ::testing::TestWithParam<Change> {};
 
 TEST_P(NewText, ShowsWhatALabelGivenItFromTheStartShows) {
     const Change& change = GetParam();
-    Shown changed(change.width, change.before);
+    Shown changed(change.width, change.before, change.italic);
     changed.label->setText(change.after);
-    Shown fresh(change.width, change.after);
+    Shown fresh(change.width, change.after, change.italic);
     EXPECT_EQ(changed.screen(), fresh.screen()) << change.what;
 }
 
@@ -85,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("Изменится клеток: 10000"), 40},
         Change{"a tab: the line is shaped whole", Cell34, QStringLiteral("x: 3\ty: 4"), 700},
         Change{"and back to words", QStringLiteral("x: 3\ty: 4"), Cell34, 700},
-        Change{"spaces in a row", QStringLiteral("a  b"), QStringLiteral("a b  c"), 700}),
+        Change{"spaces in a row", QStringLiteral("a  b"), QStringLiteral("a b  c"), 700},
+        Change{"ink beyond the advance", QStringLiteral("fff j jf"), QStringLiteral("fff jj jf"),
+               700, true},
+        Change{"ink before the advance", QStringLiteral("Wf jjj f"), QStringLiteral("Wf j f"), 700,
+               true}),
     [](const ::testing::TestParamInfo<Change>& info) {
         return "case" + std::to_string(info.index);
     });
