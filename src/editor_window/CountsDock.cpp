@@ -4,6 +4,7 @@
 #include "editor_core/EditorTexts.h"
 
 #include "editor_core/Brush.h"
+#include "editor_window/CountsTree.h"
 #include "editor_window/ShapedTexts.h"
 #include <QCoreApplication>
 
@@ -78,7 +79,7 @@ QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
 } // namespace
 
 CountsDock::CountsDock(QWidget* parent)
-    : QDockWidget(EditorTexts::countsDock(), parent), tree_(new QTreeWidget(this)) {
+    : QDockWidget(EditorTexts::countsDock(), parent), tree_(new CountsTree(this)) {
     setObjectName(QStringLiteral("countsDock"));
     tree_->setColumnCount(2);
     tree_->setHeaderLabels({EditorTexts::countsWhat(), EditorTexts::countsHowMany()});

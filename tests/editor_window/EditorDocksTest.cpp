@@ -13,6 +13,7 @@
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
+#include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -240,6 +241,38 @@ TEST_F(EditorDocks, TheCountsRowsLookAsQtDrawsTheirTexts) {
         tree->setItemDelegate(&byQt);
         EXPECT_EQ(drawn, tree->viewport()->grab().toImage()) << "width " << width;
         tree->setItemDelegate(ours);
+    }
+}
+
+// The counts paint their rows themselves (a tree view asks the server for the pointer at every
+// paint): every pixel as Qt's own tree of the same rows draws them, a row selected or not.
+TEST_F(EditorDocks, TheCountsLookAsQtsOwnTreeOfTheSameRows) {
+    push(new PaintStrokeCommand(document(), {Layer::Terrain, Wall}, {{7, 7}, {7, 8}}, 1));
+    push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{20, 20}}, 1));
+    auto* counts = window.counts()->findChild<QTreeWidget*>();
+    ASSERT_TRUE(counts);
+    QTreeWidget stock;
+    stock.setColumnCount(counts->columnCount());
+    stock.setHeaderItem(counts->headerItem()->clone());
+    stock.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    stock.header()->setStretchLastSection(false);
+    stock.setRootIsDecorated(false);
+    stock.setUniformRowHeights(true);
+    stock.setItemDelegate(counts->itemDelegate());
+    for (int i = 0; i < counts->topLevelItemCount(); ++i) {
+        stock.addTopLevelItem(counts->topLevelItem(i)->clone());
+        stock.topLevelItem(i)->setExpanded(true);
+    }
+    stock.resize(counts->size());
+    stock.show();
+    QCoreApplication::processEvents();
+    for (const int selected : {-1, 1}) {
+        if (selected >= 0) {
+            counts->topLevelItem(0)->child(selected)->setSelected(true);
+            stock.topLevelItem(0)->child(selected)->setSelected(true);
+        }
+        EXPECT_EQ(counts->viewport()->grab().toImage(), stock.viewport()->grab().toImage())
+            << "selected row " << selected;
     }
 }
 
