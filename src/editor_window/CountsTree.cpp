@@ -32,6 +32,8 @@ void CountsTree::paintRow(QPainter& painter, const QStyleOptionViewItem& look,
         const QModelIndex index = indexFromItem(item, column);
         QStyleOptionViewItem cell = look;
         cell.rect = visualRect(index);
+        if (!cell.rect.intersects(dirty))
+            continue; // a count changed: its name stays as it was drawn
         if (selected)
             cell.state |= QStyle::State_Selected;
         itemDelegateForIndex(index)->paint(&painter, cell, index);
