@@ -26,9 +26,9 @@ bool sameHero(const Hero& a, const Hero& b) {
 
 } // namespace
 
-QRect ToolPreview::bounds() const {
+QRect ToolPreview::tileBounds() const {
     if (tiles.empty())
-        return cells.boundingRect();
+        return {};
     int left = tiles.front().cell.x(), right = left;
     int top = tiles.front().cell.y(), bottom = top;
     for (const PreviewTile& tile : tiles) {
@@ -37,7 +37,7 @@ QRect ToolPreview::bounds() const {
         top = std::min(top, tile.cell.y());
         bottom = std::max(bottom, tile.cell.y());
     }
-    return cells.boundingRect().united(QRect(QPoint(left, top), QPoint(right, bottom)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 ToolPreview brushPreview(const MapDocument& document, const Paint& paint,

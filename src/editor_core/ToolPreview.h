@@ -28,8 +28,9 @@ struct ToolPreview {
     int removed = 0;            // characters the click would take off the map with their cells
 
     bool isEmpty() const { return cells.isEmpty() && tiles.empty() && !changes; }
-    // The cells to paint again when it comes or goes.
-    QRect bounds() const;
+    // The cells its tiles cover, which are all a tile paints; the outline of `cells` straddles
+    // their edges.
+    QRect tileBounds() const;
     friend bool operator==(const ToolPreview&, const ToolPreview&) = default;
 };
 

@@ -15,15 +15,12 @@ int heroesLineOf(int x, int y) {
     return cellIndex(x, y) + 1;
 }
 
+// In one pass over the text: it is made at every cell the pointer crosses.
 QString cellStatus(const World& world, int x, int y) {
-    return EditorTexts::cellStatus()
-        .arg(x)
-        .arg(y)
-        .arg(editor::terrainName(world.Territory[x][y].Kind))
-        .arg(editor::characterName(world.Heroes[x][y].Kind))
-        .arg(territoryLineOf(x))
-        .arg(y + 1)
-        .arg(heroesLineOf(x, y));
+    return EditorTexts::cellStatus().arg(
+        QString::number(x), QString::number(y), editor::terrainName(world.Territory[x][y].Kind),
+        editor::characterName(world.Heroes[x][y].Kind), QString::number(territoryLineOf(x)),
+        QString::number(y + 1), QString::number(heroesLineOf(x, y)));
 }
 
 } // namespace bf::editor_window

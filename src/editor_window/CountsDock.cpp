@@ -4,6 +4,8 @@
 #include "editor_core/EditorTexts.h"
 
 #include "editor_core/Brush.h"
+#include "editor_window/CountsTree.h"
+#include "editor_window/ShapedTexts.h"
 #include <QCoreApplication>
 
 #include <QHeaderView>
@@ -19,7 +21,7 @@ namespace {
 
 // The rows as plain text in the view's own font, colours and alignment, cut short with an
 // ellipsis where they do not fit: the style's item painting lays out each text several times
-// over, and a brush step repaints two counts.
+// over, and a brush step repaints two counts. Each text is shaped once and kept.
 class PlainRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,12 +40,30 @@ public:
                                              1
                                        : 3;
         const QRect text = item.rect.adjusted(margin, 0, -margin, 0);
+        const Qt::Alignment across = item.displayAlignment & Qt::AlignHorizontal_Mask;
+        if (item.direction == Qt::LeftToRight &&
+            (across == Qt::AlignLeft || across == Qt::AlignRight)) {
+            ShapedTexts& kept = item.font.bold() ? bold_ : plain_;
+            kept.setFont(item.font);
+            const ShapedTexts::Shaped& shaped = kept.shape(item.text);
+            if (shaped.advance <= text.width()) {
+                const qreal x =
+                    across == Qt::AlignRight ? text.x() + text.width() - shaped.advance : text.x();
+                const qreal y = text.y() + (text.height() - QFontMetricsF(item.font).height()) / 2;
+                painter->drawStaticText(QPointF(x, y), shaped.text);
+                return;
+            }
+        }
         const QFontMetrics metrics(item.font);
         painter->drawText(text, int(item.displayAlignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                           metrics.horizontalAdvance(item.text) <= text.width()
                               ? item.text
                               : metrics.elidedText(item.text, Qt::ElideRight, text.width()));
     }
+
+private:
+    // The headings' bold texts and the rows' plain ones, each kept in its own font.
+    mutable ShapedTexts plain_, bold_;
 };
 
 QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
@@ -59,7 +79,7 @@ QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
 } // namespace
 
 CountsDock::CountsDock(QWidget* parent)
-    : QDockWidget(EditorTexts::countsDock(), parent), tree_(new QTreeWidget(this)) {
+    : QDockWidget(EditorTexts::countsDock(), parent), tree_(new CountsTree(this)) {
     setObjectName(QStringLiteral("countsDock"));
     tree_->setColumnCount(2);
     tree_->setHeaderLabels({EditorTexts::countsWhat(), EditorTexts::countsHowMany()});

@@ -1,14 +1,18 @@
 // A one-line label whose size does not follow its text: a text too long for it ends in "…", and
 // the whole text is its tooltip. A dock of such labels keeps its width while they change, so the
-// map beside it stays where it is under the pointer.
+// map beside it stays where it is under the pointer. A new text repaints only the words that
+// changed, each word shaped once: the cell under the pointer changes a few numbers of a long
+// line at every move.
 #pragma once
 
-#include <QFrame>
+#include "editor_window/WordLine.h"
+
 #include <QString>
+#include <QWidget>
 
 namespace bf::editor_window {
 
-class ElidedLabel : public QFrame {
+class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
@@ -25,10 +29,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Places the text again; repaints all of it when `all`, else what changed.
+    void layOut(bool all);
+
     QString text_;
     QString widest_;
+    WordLine words_;
+    bool byWords_ = false; // else, in a script whose words join, the line is shaped as one
+    QString elided_;       // that line, cut to the room
 };
 
 } // namespace bf::editor_window

@@ -165,12 +165,17 @@ void MapView::ensureCellVisible(QPoint cell) {
          size.height());
 }
 
+QRect MapView::markPixels(QPoint cell) const {
+    // The frame's pen, two pixels wide, straddles the cell's edge.
+    return viewportRectOf({cell.x(), cell.y(), 1, 1}).adjusted(-3, -3, 3, 3);
+}
+
 void MapView::setMarkedCell(std::optional<QPoint> cell) {
     if (cell == marked_)
         return;
     auto refresh = [&](std::optional<QPoint> c) {
         if (c)
-            viewport()->update(viewportRectOf({c->x(), c->y(), 1, 1}).adjusted(-3, -3, 3, 3));
+            viewport()->update(markPixels(*c));
     };
     refresh(marked_);
     marked_ = cell;
@@ -179,11 +184,38 @@ void MapView::setMarkedCell(std::optional<QPoint> cell) {
 
 namespace {
 
-// Where a preview or a selection comes or goes; nothing for an empty one. Its outline straddles
-// the cells' edges, so the ring of cells round it is painted too.
+// Where an outline of cells comes or goes; nothing for an empty one. It straddles the cells'
+// edges, so the ring of cells round it is painted too.
 void refreshRect(MapView& view, const QRect& r) {
     if (!r.isEmpty())
         view.refreshCells({r.left() - 1, r.top() - 1, r.width() + 2, r.height() + 2});
+}
+
+// Where a preview comes or goes: its outline, and its tiles' cells alone, as a brush's tile
+// moves from cell to cell with the pointer.
+void refreshPreview(MapView& view, const editor::ToolPreview& preview) {
+    refreshRect(view, preview.cells.boundingRect());
+    if (const QRect tiles = preview.tileBounds(); !tiles.isEmpty())
+        view.refreshCells({tiles.left(), tiles.top(), tiles.width(), tiles.height()});
+}
+
+// The marked cell's frame: a cosmetic pen two pixels wide round the cell. At 100 % its pixels
+// are four bars, filled at a small part of what stroking costs: each edge covers the pixel
+// before its line and the one after, and the pen leaves the left corners' outer pixels out.
+void paintMark(QPainter& painter, QPoint cell, double zoom) {
+    const int left = cell.x() * CellSize, top = cell.y() * CellSize;
+    if (zoom == 1.0) {
+        painter.fillRect(left, top - 1, CellSize + 1, 2, MarkInk);
+        painter.fillRect(left, top + CellSize - 1, CellSize + 1, 2, MarkInk);
+        painter.fillRect(left - 1, top, 2, CellSize, MarkInk);
+        painter.fillRect(left + CellSize - 1, top, 2, CellSize, MarkInk);
+        return;
+    }
+    QPen pen(MarkInk, 2);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(left, top, CellSize, CellSize);
 }
 
 } // namespace
@@ -191,9 +223,9 @@ void refreshRect(MapView& view, const QRect& r) {
 void MapView::setPreview(const editor::ToolPreview& preview) {
     if (preview == preview_)
         return;
-    refreshRect(*this, preview_.bounds());
+    refreshPreview(*this, preview_);
     preview_ = preview;
-    refreshRect(*this, preview_.bounds());
+    refreshPreview(*this, preview_);
 }
 
 void MapView::setSelection(const QRegion& cells) {
@@ -282,13 +314,8 @@ void MapView::paintEvent(QPaintEvent* event) {
         });
     else
         paintPreview(painter, preview_, cells, art_);
-    if (marked_) {
-        QPen pen(MarkInk, 2);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(marked_->x() * CellSize, marked_->y() * CellSize, CellSize, CellSize);
-    }
+    if (marked_ && dirty.intersects(markPixels(*marked_)))
+        paintMark(painter, *marked_, zoom_);
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
@@ -374,9 +401,10 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    hover(cellAt(pos));
+    // The tool first: the status text then names the cell once, as the press left it.
     if (tools_)
         tools_->press(cellEvent(*event, event->button()));
+    hover(cellAt(pos));
     if (const auto cell = cellAt(pos))
         Q_EMIT cellPressed(*cell);
 }
@@ -397,7 +425,6 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
         return;
     }
-    hover(cellAt(pos));
     // The button a tool sees held: the left one before the right, as a press of it comes first.
     const Qt::MouseButtons held = event->buttons();
     const Qt::MouseButton button = held.testFlag(Qt::LeftButton)    ? Qt::LeftButton
@@ -405,6 +432,8 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
                                                                     : Qt::NoButton;
     if (tools_)
         tools_->move(cellEvent(*event, button));
+    // After the stroke's step: the status text changes once, to the cell as it now is.
+    hover(cellAt(pos));
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {

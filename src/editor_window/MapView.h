@@ -108,6 +108,8 @@ protected:
 private:
     double cellPixels() const { return CellSize * zoom_; }
     QRect viewportRectOf(CellRect cells) const;
+    // The pixels the marked cell's frame covers.
+    QRect markPixels(QPoint cell) const;
     void updateScrollRanges();
     void updatePanCursor();
     editor::CellEvent cellEvent(const QMouseEvent& event, Qt::MouseButton button) const;

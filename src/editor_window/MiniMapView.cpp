@@ -155,7 +155,7 @@ QRectF MiniMapView::mapRect() const {
     return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
 }
 
-void MiniMapView::paintEvent(QPaintEvent*) {
+void MiniMapView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const QRectF target = mapRect();
@@ -164,6 +164,12 @@ void MiniMapView::paintEvent(QPaintEvent*) {
     const QRectF frame(target.left() + visible_.left() * scale,
                        target.top() + visible_.top() * scale, visible_.width() * scale,
                        visible_.height() * scale);
+    // Stroking the frame costs more than a changed cell's pixels: only where it meets them
+    // (its pen reaches a pixel either side, and one more where its edges fall between pixels).
+    const QRect dirty = event->rect();
+    if (!dirty.intersects(frame.adjusted(-3, -3, 3, 3).toAlignedRect()) ||
+        frame.adjusted(4, 4, -4, -4).toAlignedRect().contains(dirty))
+        return;
     painter.setPen(QPen(Qt::yellow, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);

@@ -13,8 +13,12 @@
 #include "world/HeroesFile.h"
 #include "world/TerritoryFile.h"
 
+#include <QHeaderView>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -204,6 +208,74 @@ TEST_F(EditorDocks, ABrushStepChangesTheTextOfItsCountsRowsAndNothingElse) {
     EXPECT_EQ(reset.size(), 0);
 }
 
+// The counts' rows as Qt draws their texts whole in the rows' rectangles, whether the counts
+// draw them from the texts they keep or, too wide, cut: every pixel the same.
+TEST_F(EditorDocks, TheCountsRowsLookAsQtDrawsTheirTexts) {
+    struct DrawnByQt : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const override {
+            QStyleOptionViewItem item = option;
+            initStyleOption(&item, index);
+            painter->setFont(item.font);
+            painter->setPen(item.palette.color(QPalette::Text));
+            const int margin = item.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                 nullptr, item.widget) +
+                               1;
+            const QRect text = item.rect.adjusted(margin, 0, -margin, 0);
+            painter->drawText(
+                text, int(item.displayAlignment | Qt::AlignVCenter),
+                QFontMetrics(item.font).elidedText(item.text, Qt::ElideRight, text.width()));
+        }
+    };
+    push(new PaintStrokeCommand(document(), {Layer::Terrain, Wall}, {{7, 7}, {7, 8}}, 1));
+    push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{20, 20}}, 1));
+    auto* tree = window.counts()->findChild<QTreeWidget*>();
+    ASSERT_TRUE(tree);
+    for (const int width : {tree->width(), 60}) {
+        tree->setFixedWidth(width);
+        QCoreApplication::processEvents();
+        QAbstractItemDelegate* ours = tree->itemDelegate();
+        const QImage drawn = tree->viewport()->grab().toImage();
+        DrawnByQt byQt(tree);
+        tree->setItemDelegate(&byQt);
+        EXPECT_EQ(drawn, tree->viewport()->grab().toImage()) << "width " << width;
+        tree->setItemDelegate(ours);
+    }
+}
+
+// The counts paint their rows themselves (a tree view asks the server for the pointer at every
+// paint): every pixel as Qt's own tree of the same rows draws them, a row selected or not.
+TEST_F(EditorDocks, TheCountsLookAsQtsOwnTreeOfTheSameRows) {
+    push(new PaintStrokeCommand(document(), {Layer::Terrain, Wall}, {{7, 7}, {7, 8}}, 1));
+    push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{20, 20}}, 1));
+    auto* counts = window.counts()->findChild<QTreeWidget*>();
+    ASSERT_TRUE(counts);
+    QTreeWidget stock;
+    stock.setColumnCount(counts->columnCount());
+    stock.setHeaderItem(counts->headerItem()->clone());
+    stock.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    stock.header()->setStretchLastSection(false);
+    stock.setRootIsDecorated(false);
+    stock.setUniformRowHeights(true);
+    stock.setItemDelegate(counts->itemDelegate());
+    for (int i = 0; i < counts->topLevelItemCount(); ++i) {
+        stock.addTopLevelItem(counts->topLevelItem(i)->clone());
+        stock.topLevelItem(i)->setExpanded(true);
+    }
+    stock.resize(counts->size());
+    stock.show();
+    QCoreApplication::processEvents();
+    for (const int selected : {-1, 1}) {
+        if (selected >= 0) {
+            counts->topLevelItem(0)->child(selected)->setSelected(true);
+            stock.topLevelItem(0)->child(selected)->setSelected(true);
+        }
+        EXPECT_EQ(counts->viewport()->grab().toImage(), stock.viewport()->grab().toImage())
+            << "selected row " << selected;
+    }
+}
+
 TEST_F(EditorDocks, TheStartWarningComesAndGoesAsOneRow) {
     openFixture();
     const FindingsModel* model = window.findings()->model();
@@ -235,6 +307,27 @@ TEST_F(EditorDocks, ClosedCountsCatchUpWhenTheyComeBack) {
               (QStringList{QStringLiteral("Местность: 10000"), QStringLiteral("  Земля: 9900"),
                            QStringLiteral("  Стена: 100"), QStringLiteral("Персонажи: 1"),
                            QStringLiteral("  Гоп: 1")}));
+}
+
+// What a changed cell repaints of the minimap leaves on the screen what painting it whole shows:
+// the frame of the view's area too, the changed cell on its edge, inside it or away from it.
+TEST_F(EditorDocks, TheMinimapOnTheScreenIsWhatPaintingItWholeShows) {
+    MiniMapView* mini = window.miniMap();
+    mini->setVisibleArea(QRectF(20.5, 30.25, 30, 20));
+    QCoreApplication::processEvents();
+    const QPoint at = mini->mapTo(&window, QPoint(0, 0));
+    for (const QPoint cell :
+         {QPoint(20, 40), QPoint(35, 30), QPoint(35, 40), QPoint(50, 49), QPoint(80, 80)}) {
+        push(new PaintStrokeCommand(document(), {Layer::Terrain, Wall}, {cell}, 1));
+        QCoreApplication::processEvents();
+        const QImage screen =
+            window.screen()
+                ->grabWindow(window.winId(), at.x(), at.y(), mini->width(), mini->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen, mini->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << cell.x() << ',' << cell.y();
+    }
 }
 
 TEST_F(EditorDocks, TheMinimapRepaintsTheChangedCellsPixelsOnly) {

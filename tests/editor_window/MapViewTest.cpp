@@ -228,6 +228,62 @@ TEST_F(MapViewTest, AnEditRepaintsOnlyItsCells) {
         << painted.x() << ',' << painted.y() << ' ' << painted.width() << 'x' << painted.height();
 }
 
+// The marked cell's frame is a two-pixel pen's round the cell at every zoom, whatever way the
+// view puts it down.
+TEST_F(MapViewTest, TheMarkedCellsFrameIsWhatATwoPixelPenDrawsRoundIt) {
+    const QColor ink(0, 230, 255);
+    for (const double zoom : {1.0, 0.5, 2.0}) {
+        view->setZoom(zoom);
+        view->centreOn({6, 6});
+        for (const QPoint cell : {QPoint(5, 5), QPoint(7, 4)}) {
+            view->setMarkedCell(std::nullopt);
+            QImage expected = view->viewport()->grab().toImage();
+            {
+                QPainter painter(&expected);
+                painter.translate(-view->horizontalScrollBar()->value(),
+                                  -view->verticalScrollBar()->value());
+                painter.scale(zoom, zoom);
+                QPen pen(ink, 2);
+                pen.setCosmetic(true);
+                painter.setPen(pen);
+                painter.drawRect(cell.x() * 30, cell.y() * 30, 30, 30);
+            }
+            view->setMarkedCell(cell);
+            EXPECT_EQ(view->viewport()->grab().toImage(), expected)
+                << "zoom " << zoom << ", cell " << cell.x() << ',' << cell.y();
+        }
+    }
+}
+
+// A brush's tile moving with the pointer repaints the cell it leaves and the one it comes to; only
+// an outline, which straddles the cells' edges, repaints the ring of cells round it.
+TEST_F(MapViewTest, APreviewRepaintsItsTilesCellsAndTheRingOnlyRoundAnOutline) {
+    const auto tile = [](QPoint cell) {
+        editor::ToolPreview preview;
+        preview.tiles.push_back({cell, Wall, 0});
+        return preview;
+    };
+    editor::ToolPreview outlined = tile({3, 3});
+    outlined.cells = QRegion(3, 3, 1, 1);
+    const struct {
+        editor::ToolPreview before, after;
+        QRect painted;
+    } cases[] = {
+        {tile({3, 4}), tile({3, 3}), QRect(90, 90, 30, 60)},
+        {tile({3, 4}), outlined, QRect(60, 60, 90, 90)},
+    };
+    for (const auto& c : cases) {
+        view->setPreview(c.before);
+        QApplication::processEvents();
+        PaintSpy spy;
+        view->viewport()->installEventFilter(&spy);
+        view->setPreview(c.after);
+        QApplication::processEvents();
+        view->viewport()->removeEventFilter(&spy);
+        EXPECT_EQ(spy.painted.boundingRect(), c.painted);
+    }
+}
+
 // The view as the editor wires it: over a document, its tools getting the view's events.
 class MapViewToolsTest : public ::testing::Test {
 protected:
