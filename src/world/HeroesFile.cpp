@@ -139,6 +139,19 @@ inline void takeValues(Hero& h, const Slots& s) {
 #undef BF_TAKE
 }
 
+// The standings a kind with a preset group gets at every load; inline, as it runs for nearly
+// every line.
+inline void presetStandings(Hero& h) {
+    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0)
+        for (int group = 0; group < 5; ++group)
+            h.Authority[group] = group == kind->presetGroup ? 100 : 0;
+}
+
+inline void storeLine(Hero& h, const Slots& s) {
+    takeValues(h, s);
+    presetStandings(h);
+}
+
 void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                   HeroesObserver* observer) {
     TextReader in(raw);
@@ -160,7 +173,7 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                 if (ground) {
                     takeValues(h, current);
                     if (emptyKindPreset)
-                        applyPresetStandings(h);
+                        presetStandings(h);
                 } else {
                     clearElement(h);
                 }
@@ -199,7 +212,7 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
             std::copy_n(tokens.values, tokens.count, current.begin());
             Hero& h = world.Heroes[x][y];
             if (ground)
-                storeHeroLine(h, current);
+                storeLine(h, current);
             else
                 clearElement(h);
             h.X = x;
@@ -222,14 +235,11 @@ void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
-    takeValues(h, s);
-    applyPresetStandings(h);
+    storeLine(h, s);
 }
 
 void applyPresetStandings(Hero& h) {
-    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0)
-        for (int group = 0; group < 5; ++group)
-            h.Authority[group] = group == kind->presetGroup ? 100 : 0;
+    presetStandings(h);
 }
 
 QByteArray writeHeroes(const World& world, const ProgressStep& step) {
