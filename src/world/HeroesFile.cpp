@@ -152,9 +152,7 @@ inline void storeLine(Hero& h, const Slots& s) {
     presetStandings(h);
 }
 
-void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
-                  HeroesObserver* observer) {
-    TextReader in(raw);
+void readElements(World& world, TextReader in, const ProgressStep& step, HeroesObserver* observer) {
     Slots current{};
     char text[HeroesLineRoom];
     Tokens scratch;
@@ -226,12 +224,12 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
 } // namespace
 
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step) {
-    readElements(world, raw, step, nullptr);
+    readElements(world, TextReader(raw), step, nullptr);
 }
 
-void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
+void readHeroes(World& world, QByteArrayView text, const ProgressStep& step,
                 HeroesObserver& observer) {
-    readElements(world, raw, step, &observer);
+    readElements(world, TextReader::ofText(text), step, &observer);
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
