@@ -196,7 +196,7 @@ std::optional<QByteArray> readTextSource(const QString& fileName, qsizetype maxC
     const int fd = openRegular(QFile::encodeName(fileName), size, error);
     if (fd < 0)
         return std::nullopt;
-    if (size <= maxChars) {
+    if (size <= 2 * off_t(maxChars)) {
         // Read with the system's calls alone: on a file this small, each call of a device's
         // set-up costs as much as the reading.
         QByteArray bytes;
