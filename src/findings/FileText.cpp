@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace bf::findings {
@@ -173,16 +174,26 @@ QString describeByte(int byte) {
     return QStringLiteral("%1 '%2'").arg(hex, fromCp1251(QByteArrayView(&c, 1)));
 }
 
+// Made in a buffer of their own and turned into one string: a report on every line of a file
+// makes thousands of them.
 QString describeKind(int kind) {
+    char text[16];
+    char* end = std::to_chars(text, text + 11, kind).ptr;
     if (kind > 0x20 && kind < 0x7f)
-        return QString::number(kind) + QLatin1String(" '") + QLatin1Char(static_cast<char>(kind)) +
-               QLatin1Char('\'');
-    return QString::number(kind);
+        end = std::copy_n(std::array<char, 4>{' ', '\'', char(kind), '\''}.data(), 4, end);
+    return QString::fromLatin1(text, end - text);
 }
 
 QString cell(int x, int y) {
-    return QLatin1Char('(') + QString::number(x) + QLatin1String(", ") + QString::number(y) +
-           QLatin1Char(')');
+    char text[26];
+    char* end = text;
+    *end++ = '(';
+    end = std::to_chars(end, end + 11, x).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    end = std::to_chars(end, end + 11, y).ptr;
+    *end++ = ')';
+    return QString::fromLatin1(text, end - text);
 }
 
 } // namespace bf::findings
