@@ -33,12 +33,10 @@ constexpr auto EndsValue = [] {
     return ends;
 }();
 
-// The values of a line as strtok finds them: runs of separators are one, leading ones skipped.
-// Each is converted where it is found. Left uninitialised past count: zeroing them for every
-// line costs more than the split. Only the value that fails keeps its place in the line, for
-// the game's message and the checker's report.
+// What the split of a line found: its values are written straight into the reader's slots.
+// Only the value that fails keeps its place in the line, for the game's message and the
+// checker's report.
 struct Tokens {
-    std::int32_t values[HeroesSlots];
     int count;
     int firstBad; // the first value that is no integer, or -1
     qsizetype badStart;
@@ -50,11 +48,12 @@ struct Tokens {
     }
 };
 
-// One pass over a line whose one line feed is its last byte, which stops every scan. A plain
-// decimal value of up to nine digits, as nearly every value is, cannot leave the 32-bit range
-// and is converted on the way; anything else (blanks, '+', '$', '0x', more digits) goes through
-// the game's full rules.
-void splitLine(const char* const begin, Tokens& t) {
+// One pass over a line whose one line feed is its last byte, which stops every scan. The values
+// are found as strtok finds them (runs of separators are one, leading ones skipped) and each is
+// converted into values[n] where it is found. A plain decimal value of up to nine digits, as
+// nearly every value is, cannot leave the 32-bit range and is converted on the way; anything
+// else (blanks, '+', '$', '0x', more digits) goes through the game's full rules.
+void splitLine(const char* const begin, Tokens& t, std::int32_t* values) {
     const char* p = begin;
     int count = 0;
     const auto atEnd = [](char c) { return c == '\n' || c == '\0'; };
@@ -71,7 +70,7 @@ void splitLine(const char* const begin, Tokens& t) {
         std::uint32_t magnitude = 0;
         for (std::uint32_t d; (d = std::uint8_t(*p - '0')) < 10; ++p)
             magnitude = magnitude * 10 + d;
-        std::int32_t& value = t.values[count];
+        std::int32_t& value = values[count];
         if (p > digits && p - digits <= 9 && EndsValue[std::uint8_t(*p)]) {
             value = std::int32_t(negative ? 0u - magnitude : magnitude);
             continue;
@@ -93,11 +92,11 @@ void splitLine(const char* const begin, Tokens& t) {
     }
 }
 
-const Tokens& parseLine(QByteArrayView text, Tokens& t) {
+const Tokens& parseLine(QByteArrayView text, Tokens& t, std::int32_t* values) {
     t.firstBad = -1;
     t.ignoredAt = -1;
     if (text.endsWith('\n')) {
-        splitLine(text.data(), t);
+        splitLine(text.data(), t, values);
     } else {
         // A line the file's end or the reader's room cut holds no line feed: one put after a
         // copy of it stops the scans just where its end would. The reader's lines are never
@@ -106,19 +105,23 @@ const Tokens& parseLine(QByteArrayView text, Tokens& t) {
         const qsizetype n = std::min<qsizetype>(text.size(), HeroesLineRoom);
         std::copy_n(text.data(), n, stopped);
         stopped[n] = '\n';
-        splitLine(stopped, t);
+        splitLine(stopped, t, values);
     }
     return t;
 }
 
 // The line the game writes for every empty element, most of any map, is known already.
-const Tokens& tokensOf(QByteArrayView line, Tokens& scratch) {
+const Tokens& tokensOf(QByteArrayView line, Tokens& scratch, std::int32_t* values) {
     static const Tokens empty = [] {
         Tokens t;
-        parseLine(EmptyLine, t);
+        std::int32_t zeros[HeroesSlots];
+        parseLine(EmptyLine, t, zeros);
         return t;
     }();
-    return line == EmptyLine ? empty : parseLine(line, scratch);
+    if (line != EmptyLine)
+        return parseLine(line, scratch, values);
+    std::fill_n(values, EmptyValues, 0);
+    return empty;
 }
 
 void clearElement(Hero& h) {
@@ -154,6 +157,7 @@ inline void storeLine(Hero& h, const Slots& s) {
 
 void readElements(World& world, TextReader in, const ProgressStep& step, HeroesObserver* observer) {
     Slots current{};
+    Slots before{}; // the slots before a line, for the report on a line that fails
     char text[HeroesLineRoom];
     Tokens scratch;
     const bool emptyKindPreset = heroKind(0) && heroKind(0)->presetGroup >= 0;
@@ -183,7 +187,9 @@ void readElements(World& world, TextReader in, const ProgressStep& step, HeroesO
                 empty ? EmptyLine : in.readLine(text, HeroesLineRoom); // fgets
             if (line.isEmpty())
                 continue; // the file has ended: the element keeps what it had
-            const Tokens& tokens = tokensOf(line, scratch);
+            if (observer)
+                before = current;
+            const Tokens& tokens = tokensOf(line, scratch, current.data());
             const auto notify = [&](qsizetype badValueAt) {
                 observer->lineRead({.x = x,
                                     .y = y,
@@ -194,7 +200,7 @@ void readElements(World& world, TextReader in, const ProgressStep& step, HeroesO
                                     .ignoredAt = tokens.ignoredAt,
                                     .badValueAt = badValueAt,
                                     .stored = badValueAt < 0 && ground,
-                                    .slotValues = current});
+                                    .slotValues = badValueAt < 0 ? current : before});
             };
             if (tokens.count == 0) {
                 // A line without values fails as the conversion of an empty text.
@@ -207,7 +213,6 @@ void readElements(World& world, TextReader in, const ProgressStep& step, HeroesO
                     notify(tokens.badStart);
                 StrToInt(tokens.badValue(line)); // throws the game's message
             }
-            std::copy_n(tokens.values, tokens.count, current.begin());
             Hero& h = world.Heroes[x][y];
             if (ground)
                 storeLine(h, current);
