@@ -2,7 +2,9 @@
 // the view through the tools, the command, the docks and the view's repaint, against the same
 // move on a bare widget that pushes a bare command and repaints one cell; a 50 x 50 paste against
 // a bare copy into two grids and one repaint of the cells, an overview and the counts; opening a
-// pair with 10 100 findings against a bare read of the same bytes.
+// pair with 10 100 findings against a bare read of the same bytes with the same findings made and
+// listed bare.
+#include "BareFindings.h"
 #include "BareMaps.h"
 #include "Fixture.h"
 #include "Paired.h"
@@ -10,11 +12,15 @@
 #include "editor_core/CellCommands.h"
 #include "editor_core/StampCommands.h"
 #include "editor_window/EditorWindow.h"
+#include "editor_window/FindingsDock.h"
 #include "editor_window/MapView.h"
+#include "findings/ReportTexts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
@@ -226,6 +232,9 @@ QString heroesOf(const QByteArray& line, const QByteArray& lastLine, const QStri
     return writeScratch(name, bytes);
 }
 
+// The same open bare: both files read, the terrain filled, the heroes parsed with their
+// 10 100 findings made, and the findings listed in a plain list view the size of the dock's,
+// with its title, until it is idle.
 void OpenFindings_10100(benchmark::State& state) {
     const QByteArray whole = "55,-12345,12345,-1234,1234,-12,12,-12,12,55,-1,2,-3,4,-5,6\r\n";
     const QByteArray short15 = "55,-12345,12345,-1234,1234,-12,12,-12,12,55,-1,2,-3,4,-5\r\n";
@@ -238,10 +247,27 @@ void OpenFindings_10100(benchmark::State& state) {
     editor::MapDocument& document = editor.window.document();
     document.open(groundTerritoryFile(), many);
     state.counters["findings"] = double(document.findings().size());
+    settle();
+    const QListView* const shown = editor.window.findings()->findChild<QListView*>();
+    QListView bareList;
+    bareList.setUniformItemSizes(true);
+    bareList.setWordWrap(false);
+    bareList.setTextElideMode(Qt::ElideRight);
+    BareFindingsModel bareModel(QFileInfo(many).fileName());
+    bareList.setModel(&bareModel);
+    bareList.resize(shown->size());
+    showAndWait(bareList);
+    const findings::ReportTexts& words = findings::russianReportTexts();
+    const BareTexts texts{words.fewValues, words.dropped};
+    std::vector<BareFinding> bareFound;
+    World bare;
+    bareTerritory(bare, readBare(groundTerritoryFile().toStdString().c_str()));
+    bareHeroesFindings(bare, readBare(many.toStdString().c_str()), texts, bareFound);
+    state.counters["bare_findings"] = double(bareFound.size());
     document.open(groundTerritoryFile(), none);
     state.counters["without"] = double(document.findings().size());
+    bareModel.setFindings({});
     settle();
-    World bare;
     const std::string territoryPath = groundTerritoryFile().toStdString();
     const std::string manyPath = many.toStdString();
     Paired pair(state, 1.2);
@@ -253,7 +279,10 @@ void OpenFindings_10100(benchmark::State& state) {
             },
             [&] {
                 bareTerritory(bare, readBare(territoryPath.c_str()));
-                bareHeroes(bare, readBare(manyPath.c_str()));
+                bareHeroesFindings(bare, readBare(manyPath.c_str()), texts, bareFound);
+                bareList.setWindowTitle(QStringLiteral("Findings (%1)").arg(bareFound.size()));
+                bareModel.setFindings(std::move(bareFound));
+                settle();
             });
 }
 

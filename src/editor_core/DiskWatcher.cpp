@@ -1,8 +1,6 @@
-// Content hashes of the watched files, compared once the folders have been quiet a moment.
+// What the watched files hold, compared once the folders have been quiet a moment.
 #include "editor_core/DiskWatcher.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 namespace bf::editor {
@@ -30,23 +28,25 @@ void DiskWatcher::watch(const QStringList& files, const QStringList& knownHashes
     for (qsizetype i = 0; i < files.size(); ++i)
         if (!files[i].isEmpty()) {
             files_ << QFileInfo(files[i]).absoluteFilePath();
-            told_ << stampOf(files[i]);
+            told_ << FileStamp::of(files[i]);
             const QString known = knownHashes.value(i);
-            known_ << (known.isEmpty() ? told_.last()
-                                       : Stamp(QByteArray::fromHex(known.toLatin1())));
+            known_ << (known.isEmpty()
+                           ? told_.last()
+                           : FileStamp::fromSha1(QByteArray::fromHex(known.toLatin1())));
         }
     rewatch();
 }
 
 QString DiskWatcher::knownHash(const QString& file) const {
     const qsizetype i = files_.indexOf(QFileInfo(file).absoluteFilePath());
-    return i >= 0 && known_[i] ? QString::fromLatin1(known_[i]->toHex()) : QString();
+    return i >= 0 && known_[i].readable() ? QString::fromLatin1(known_[i].sha1().toHex())
+                                          : QString();
 }
 
 QStringList DiskWatcher::changedFiles() const {
     QStringList changed;
     for (qsizetype i = 0; i < files_.size(); ++i)
-        if (stampOf(files_[i]) != known_[i])
+        if (FileStamp::of(files_[i]) != known_[i])
             changed << files_[i];
     return changed;
 }
@@ -55,23 +55,13 @@ void DiskWatcher::check() {
     settle_.stop();
     QStringList changed;
     for (qsizetype i = 0; i < files_.size(); ++i)
-        if (Stamp now = stampOf(files_[i]); now != told_[i]) {
+        if (FileStamp now = FileStamp::of(files_[i]); now != told_[i]) {
             told_[i] = std::move(now);
             changed << files_[i];
         }
     rewatch();
     if (!changed.isEmpty())
         Q_EMIT changedOutside(changed);
-}
-
-DiskWatcher::Stamp DiskWatcher::stampOf(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!hash.addData(&f))
-        return std::nullopt;
-    return hash.result();
 }
 
 void DiskWatcher::rewatch() {

@@ -3,13 +3,13 @@
 // the editor's own save, taken as known, is no change.
 #pragma once
 
-#include <QByteArray>
+#include "editor_core/FileStamp.h"
+
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-#include <optional>
 
 namespace bf::editor {
 
@@ -45,15 +45,13 @@ Q_SIGNALS:
     void changedOutside(const QStringList& files);
 
 private:
-    using Stamp = std::optional<QByteArray>; // the content's hash; nothing when unreadable
-    static Stamp stampOf(const QString& file);
     void rewatch();
 
     QFileSystemWatcher watcher_;
     QTimer settle_;
     QStringList files_;
-    QList<Stamp> known_; // as of the open or the editor's last save
-    QList<Stamp> told_;  // as of the last signal
+    QList<FileStamp> known_; // as of the open or the editor's last save
+    QList<FileStamp> told_;  // as of the last signal
 };
 
 } // namespace bf::editor

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace bf::findings {
 
 FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std::move(name)) {
     TextInput in(device);
-    // Room for the lines of a well-formed file, so neither list grows on the way.
-    lineStarts_.reserve(MapWidth * GridHeight + 1);
+    // Room for the CR bytes of a well-formed file, so that the list does not grow on the way.
     droppedCrs_.reserve(MapWidth * GridHeight);
     // A megabyte at a time, so a small keep on a huge file takes no more than it needs.
     while (text_.size() < keep) {
@@ -25,10 +25,9 @@ FileText::FileText(QString name, QIODevice& device, qsizetype keep) : name_(std:
         if (n == 0)
             break;
     }
-    lineStarts_.push_back(0);
-    for (const char *p = text_.constData(), *end = p + text_.size();
-         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p))));)
-        lineStarts_.push_back(++p - text_.constData());
+    if (const void* lf =
+            text_.isEmpty() ? nullptr : memrchr(text_.constData(), '\n', std::size_t(text_.size())))
+        lastLineStart_ = static_cast<const char*>(lf) + 1 - text_.constData();
     scanRest(in);
     failed_ = in.failed();
 }
@@ -53,15 +52,24 @@ qint64 FileText::offsetOf(qsizetype index, std::size_t& hint) const {
     return index + qint64(upperBound(droppedCrs_, index, hint));
 }
 
-qint64 FileText::lineOffset(qsizetype line) const {
-    const qsizetype start = lineStarts_[line];
+qint64 FileText::startOffset(qsizetype start) const {
     return start == 0 ? 0 : offsetOf(start - 1, lineCrHint_) + 1;
+}
+
+const std::vector<qsizetype>& FileText::lineStarts() const {
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (const char *p = text_.constData(), *end = p + text_.size();
+             (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p))));)
+            lineStarts_.push_back(++p - text_.constData());
+    }
+    return lineStarts_;
 }
 
 void FileText::scanRest(TextInput& in) {
     qsizetype index = text_.size();
-    qint64 line = qint64(lineStarts_.size());
-    qint64 lineStart = lineOffset(lineStarts_.size() - 1);
+    qint64 line = 0;
+    qint64 lineStart = startOffset(lastLineStart_);
     bool lineOpen = !text_.endsWith('\n');
     // Nothing past this is ever asked about.
     while (lineOpen || content_.index < 0) {
@@ -95,17 +103,25 @@ void FileText::scanRest(TextInput& in) {
 }
 
 Finding FileText::at(qsizetype index, QString text, int x, int y) const {
-    qint64 line = 0;
-    qint64 column = 0;
-    if (index < text_.size()) {
-        line = qint64(upperBound(lineStarts_, index, lineHint_));
-        column = offsetOf(index, crHint_) - lineOffset(line - 1) + 1;
-    } else {
-        const Place& place = index == content_.index ? content_ : end_;
-        line = place.line;
-        column = place.column;
-    }
-    return {name_, line, column, std::move(text), x, y};
+    if (index >= text_.size())
+        return past(index, std::move(text), x, y);
+    const std::vector<qsizetype>& starts = lineStarts();
+    const std::size_t line = upperBound(starts, index, lineHint_);
+    return at(index, {qint64(line), starts[line - 1]}, std::move(text), x, y);
+}
+
+Finding FileText::at(qsizetype index, Line line, QString text, int x, int y) const {
+    if (index >= text_.size())
+        return past(index, std::move(text), x, y);
+    const qint64 column = offsetOf(index, crHint_) - startOffset(line.start) + 1;
+    return {name_, line.number, column, std::move(text), x, y};
+}
+
+Finding FileText::past(qsizetype index, QString text, int x, int y) const {
+    const Place& place = index == content_.index ? content_ : end_;
+    // The number of the last held line is the number of held lines.
+    const qint64 line = qint64(lineStarts().size()) + place.linesAfter;
+    return {name_, line, place.column, std::move(text), x, y};
 }
 
 qsizetype FileText::skipText(qsizetype from, qsizetype count) const {
@@ -158,16 +174,26 @@ QString describeByte(int byte) {
     return QStringLiteral("%1 '%2'").arg(hex, fromCp1251(QByteArrayView(&c, 1)));
 }
 
+// Made in a buffer of their own and turned into one string: a report on every line of a file
+// makes thousands of them.
 QString describeKind(int kind) {
+    char text[16];
+    char* end = std::to_chars(text, text + 11, kind).ptr;
     if (kind > 0x20 && kind < 0x7f)
-        return QString::number(kind) + QLatin1String(" '") + QLatin1Char(static_cast<char>(kind)) +
-               QLatin1Char('\'');
-    return QString::number(kind);
+        end = std::copy_n(std::array<char, 4>{' ', '\'', char(kind), '\''}.data(), 4, end);
+    return QString::fromLatin1(text, end - text);
 }
 
 QString cell(int x, int y) {
-    return QLatin1Char('(') + QString::number(x) + QLatin1String(", ") + QString::number(y) +
-           QLatin1Char(')');
+    char text[26];
+    char* end = text;
+    *end++ = '(';
+    end = std::to_chars(end, end + 11, x).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    end = std::to_chars(end, end + 11, y).ptr;
+    *end++ = ')';
+    return QString::fromLatin1(text, end - text);
 }
 
 } // namespace bf::findings

@@ -40,9 +40,18 @@ public:
     // The byte 0x1A that ends the text has bytes after it, which no reader sees.
     bool bytesAfterEndMark() const { return bytesAfterEndMark_; }
 
+    // The line a reader is in, where it knows it: its number (from 1) and the index of its
+    // first character.
+    struct Line {
+        qint64 number = 1;
+        qsizetype start = 0;
+    };
+
     // A finding at the character at index (or the end): the file's name, its line and column
     // (from 1, columns in bytes of the file), the text and the cell it is about.
     Finding at(qsizetype index, QString text, int x = -1, int y = -1) const;
+    // The same for an index of `line` or past the held text, with no search for its line.
+    Finding at(qsizetype index, Line line, QString text, int x, int y) const;
     // Index index characters on from `from`, at most the end.
     qsizetype skipText(qsizetype from, qsizetype count) const;
     // Length of the line that starts at index, its line end not counted; `whole` is false when
@@ -59,23 +68,28 @@ public:
 private:
     struct Place {
         qsizetype index = -1;
-        qint64 line = 0;
+        qint64 linesAfter = 0; // line feeds between the start of the last held line and it
         qint64 column = 0;
     };
     void scanRest(TextInput& in);
+    Finding past(qsizetype index, QString text, int x, int y) const;
     // File offset of a held character; hint as for upperBound.
     qint64 offsetOf(qsizetype index, std::size_t& hint) const;
-    qint64 lineOffset(qsizetype line) const;
+    // File offset of the first byte of the line whose first character is at index start.
+    qint64 startOffset(qsizetype start) const;
+    // Made at the first finding that asks: a reader that tells its lines needs none.
+    const std::vector<qsizetype>& lineStarts() const;
 
     QString name_;
     QByteArray text_;
     // Where CR bytes were dropped: each the number of held characters before it.
     std::vector<qsizetype> droppedCrs_;
-    std::vector<qsizetype> lineStarts_; // index of the first character of each held line
-    qsizetype restOfLine_ = 0;          // characters of the last held line past the held text
-    bool restOfLineWhole_ = true;       // false: the scan stopped inside that line
-    Place content_;                     // the first non-line-end past the held text
-    Place end_;                         // the end of the text, when the scan reached it
+    mutable std::vector<qsizetype> lineStarts_; // index of the first character of each held line
+    qsizetype lastLineStart_ = 0;               // the first character of the last held line
+    qsizetype restOfLine_ = 0;    // characters of the last held line past the held text
+    bool restOfLineWhole_ = true; // false: the scan stopped inside that line
+    Place content_;               // the first non-line-end past the held text
+    Place end_;                   // the end of the text, when the scan reached it
     qsizetype streamEnd_ = Unknown;
     bool endsAtEndMark_ = false;
     bool bytesAfterEndMark_ = false;

@@ -24,14 +24,19 @@ QString valueAt(QByteArrayView text, qsizetype index) {
 } // namespace
 
 Finding HeroesReport::at(const HeroesLine& line, qsizetype index, QString text) const {
-    return file_.at(file_.skipText(line.rawBegin, index), std::move(text), line.x, line.y);
+    return file_.at(file_.skipText(line.rawBegin, index), fileLine_, std::move(text), line.x,
+                    line.y);
 }
 
 void HeroesReport::lineRead(const HeroesLine& line) {
     ++linesRead_;
     rawEnd_ = line.rawEnd;
+    if (lineEnded_)
+        fileLine_ = {fileLine_.number + 1, line.rawBegin};
+    lineEnded_ = line.text.endsWith('\n');
     if (line.badValueAt >= 0) {
         failedAt_ = file_.skipText(line.rawBegin, line.badValueAt);
+        failedLine_ = fileLine_;
         failedValue_ = valueAt(line.text, line.badValueAt);
         failedX_ = line.x;
         failedY_ = line.y;
@@ -85,7 +90,7 @@ void HeroesReport::finish() {
 }
 
 void HeroesReport::failed(const QString& message) {
-    findings_ << file_.at(failedAt_,
+    findings_ << file_.at(failedAt_, failedLine_,
                           texts_.stopped(message, failedValue_, cell(failedX_, failedY_)), failedX_,
                           failedY_);
 }

@@ -40,7 +40,12 @@ private:
     QString tooManyValuesText_;
     int linesRead_ = 0;
     qsizetype rawEnd_ = 0;
+    // The line of the file the reader is in: a line it read whole or the first part of a line
+    // it cut, and the parts after that, share it.
+    FileText::Line fileLine_;
+    bool lineEnded_ = false; // the last line read ended in its line feed
     qsizetype failedAt_ = 0;
+    FileText::Line failedLine_;
     QString failedValue_;
     int failedX_ = -1;
     int failedY_ = -1;

@@ -16,6 +16,12 @@ public:
 
     // Reads from the raw bytes of a file; the view must outlive the reader.
     explicit TextReader(QByteArrayView raw) : raw_(raw), plainEnd_(firstCrOrMark(raw)) {}
+    // Reads characters that text mode has already read, as a checker holds them: with no CR and
+    // no end mark among them there is nothing to look for first.
+    static TextReader ofText(QByteArrayView text) {
+        Q_ASSERT(firstCrOrMark(text) == text.size());
+        return TextReader(text, text.size());
+    }
 
     // The next character as 0..255, or Eof.
     int getc() {
@@ -101,6 +107,7 @@ public:
     bool sawEndMark() const { return sawEndMark_; }
 
 private:
+    TextReader(QByteArrayView raw, qsizetype plainEnd) : raw_(raw), plainEnd_(plainEnd) {}
     static qsizetype firstCrOrMark(QByteArrayView raw) {
         qsizetype end = raw.size();
         if (end == 0)

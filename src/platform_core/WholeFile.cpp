@@ -70,6 +70,80 @@ mode_t currentUmask() {
     return mask;
 }
 
+// The descriptor of fileName opened for reading if it is a regular file, with its size; -1,
+// with the reason, otherwise. A FIFO, a device or a socket is refused without being opened for
+// reading, so it can neither block nor stream without end.
+int openRegular(const QByteArray& path, off_t& size, QString& error) {
+    // Looked at before opening: opening some devices already does something.
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        error = systemReason(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = kindReason(st.st_mode);
+        return -1;
+    }
+    // Non-blocking, and looked at again, in case a FIFO took the name's place meanwhile.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemReason(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = kindReason(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    size = st.st_size;
+    return fd;
+}
+
+// The first maxChars text-mode characters of an open file, from where it stands.
+std::optional<QByteArray> textOf(QFile& file, qsizetype maxChars, QString& error) {
+    TextInput in(file);
+    QByteArray text;
+    // A megabyte at a time, so that a small limit on a huge file takes no more than it needs.
+    while (text.size() < maxChars) {
+        const qsizetype had = text.size();
+        text.resize(had + std::min<qsizetype>(maxChars - had, 1 << 20));
+        const qsizetype n = in.read(text.data() + had, text.size() - had);
+        text.resize(had + n);
+        if (n == 0)
+            break;
+    }
+    if (in.failed()) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The whole of a file of `size` bytes, from its start; false with the reason when a read fails,
+// and `grown` when it holds more bytes than that.
+bool readWholeOf(int fd, off_t size, QByteArray& bytes, bool& grown, QString& error) {
+    // One byte more than its size, to see a file that grew meanwhile.
+    bytes.resize(qsizetype(size) + 1);
+    qsizetype used = 0;
+    while (used < bytes.size()) {
+        const qsizetype asked = bytes.size() - used;
+        const ssize_t n = ::read(fd, bytes.data() + used, std::size_t(asked));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = systemReason(errno);
+            return false;
+        }
+        used += n;
+        // A regular file reads short only at its end: all that its size told is there.
+        if (n == 0 || (n < asked && used == qsizetype(size)))
+            break;
+    }
+    grown = used > qsizetype(size);
+    bytes.truncate(used);
+    return true;
+}
+
 } // namespace
 
 bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
@@ -88,28 +162,10 @@ bool writeAll(int fd, const char* data, qsizetype size, off_t offset) {
 }
 
 bool openForReading(QFile& file, const QString& fileName, QString& error) {
-    const QByteArray path = QFile::encodeName(fileName);
-    // Looked at before opening: opening some devices already does something.
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0) {
-        error = systemReason(errno);
+    off_t size = 0;
+    const int fd = openRegular(QFile::encodeName(fileName), size, error);
+    if (fd < 0)
         return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = kindReason(st.st_mode);
-        return false;
-    }
-    // Non-blocking, and looked at again, in case a FIFO took the name's place meanwhile.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = systemReason(errno);
-        return false;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = kindReason(st.st_mode);
-        ::close(fd);
-        return false;
-    }
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         error = file.errorString();
         ::close(fd);
@@ -131,51 +187,42 @@ std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, 
     QFile file;
     if (!openForReading(file, fileName, error))
         return std::nullopt;
-    TextInput in(file);
-    QByteArray text;
-    // A megabyte at a time, so that a small limit on a huge file takes no more than it needs.
-    while (text.size() < maxChars) {
-        const qsizetype had = text.size();
-        text.resize(had + std::min<qsizetype>(maxChars - had, 1 << 20));
-        const qsizetype n = in.read(text.data() + had, text.size() - had);
-        text.resize(had + n);
-        if (n == 0)
-            break;
-    }
-    if (in.failed()) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    return text;
+    return textOf(file, maxChars, error);
 }
 
 std::optional<QByteArray> readTextSource(const QString& fileName, qsizetype maxChars,
                                          QString& error) {
-    {
-        QFile file;
-        if (!openForReading(file, fileName, error))
+    off_t size = 0;
+    const int fd = openRegular(QFile::encodeName(fileName), size, error);
+    if (fd < 0)
+        return std::nullopt;
+    if (size <= 2 * off_t(maxChars)) {
+        // Read with the system's calls alone: on a file this small, each call of a device's
+        // set-up costs as much as the reading.
+        QByteArray bytes;
+        bool grown = false;
+        const bool read = readWholeOf(fd, size, bytes, grown, error);
+        if (!read || !grown) {
+            ::close(fd);
+            if (!read)
+                return std::nullopt;
+            return bytes;
+        }
+        // It grew meanwhile: read as text from its start.
+        if (::lseek(fd, 0, SEEK_SET) != 0) {
+            error = systemReason(errno);
+            ::close(fd);
             return std::nullopt;
-        if (const qint64 size = file.size(); size <= maxChars) {
-            // One byte more than its size, to see the end: a file that grew meanwhile is read
-            // as text below.
-            QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
-            qsizetype used = 0;
-            for (qint64 n; used < bytes.size(); used += qsizetype(n)) {
-                n = file.read(bytes.data() + used, bytes.size() - used);
-                if (n < 0) {
-                    error = file.errorString();
-                    return std::nullopt;
-                }
-                if (n == 0)
-                    break;
-            }
-            if (used <= size) {
-                bytes.truncate(used);
-                return bytes;
-            }
         }
     }
-    return readText(fileName, maxChars, error);
+    // The same descriptor, so that the file is opened once.
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        error = file.errorString();
+        ::close(fd);
+        return std::nullopt;
+    }
+    return textOf(file, maxChars, error);
 }
 
 SaveFile::SaveFile(const QString& fileName) : name_(fileName) {}

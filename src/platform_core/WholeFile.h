@@ -28,9 +28,11 @@ std::optional<QByteArray> readAllOf(QFile& file, QString& error);
 // file cannot be opened or read.
 std::optional<QByteArray> readText(const QString& fileName, qsizetype maxChars, QString& error);
 
-// Bytes that a text-mode reader (TextReader) reads as the characters readText gives: the file's
-// own bytes, unchanged and read at once, where they are no more than maxChars (so no character
-// can be cut off), else readText's characters.
+// Bytes whose first maxChars characters, as a text-mode reader (TextReader) reads them, are the
+// characters readText gives, for a reader that takes no more: the file's own bytes, unchanged
+// and read at once, where they are no more than twice maxChars (a file of CR LF lines holds
+// fewer characters than bytes, and the reader takes no character beyond), else readText's
+// characters.
 std::optional<QByteArray> readTextSource(const QString& fileName, qsizetype maxChars,
                                          QString& error);
 

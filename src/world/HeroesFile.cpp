@@ -25,84 +25,103 @@ bool isSeparator(char c) {
     return c == ',' || c == '\n';
 }
 
-// The values of a line as strtok finds them: runs of separators are one, leading ones skipped.
-// Each is converted where it is found. Left uninitialised past count: zeroing them for every
-// line costs more than the split.
+// What may follow a value's digits for the value to be taken as they read: a separator or the
+// NUL that ends the split.
+constexpr auto EndsValue = [] {
+    std::array<bool, 256> ends{};
+    ends[','] = ends['\n'] = ends['\0'] = true;
+    return ends;
+}();
+
+// What the split of a line found: its values are written straight into the reader's slots.
+// Only the value that fails keeps its place in the line, for the game's message and the
+// checker's report.
 struct Tokens {
-    qsizetype starts[HeroesSlots];
-    qsizetype ends[HeroesSlots];
-    std::int32_t values[HeroesSlots];
     int count;
     int firstBad; // the first value that is no integer, or -1
+    qsizetype badStart;
+    qsizetype badEnd;
     qsizetype ignoredAt;
 
-    QByteArrayView value(QByteArrayView text, int i) const {
-        return text.sliced(starts[i], ends[i] - starts[i]);
+    QByteArrayView badValue(QByteArrayView text) const {
+        return text.sliced(badStart, badEnd - badStart);
     }
 };
 
-// One pass over the line. A plain decimal value of up to nine digits, as nearly every value
-// is, cannot leave the 32-bit range and is converted on the way; anything else (blanks, '+',
-// '$', '0x', more digits) goes through the game's full rules. Where the line ends in its line
-// feed (Stopped), that separator stops every scan and only the skip of separators looks at the
-// end.
-template <bool Stopped> void splitLine(QByteArrayView text, Tokens& t) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* const last = Stopped ? end - 1 : end; // where the skip of separators stops
-    const auto within = [&](const char* p) { return Stopped || p < end; };
+// One pass over a line whose one line feed is its last byte, which stops every scan. The values
+// are found as strtok finds them (runs of separators are one, leading ones skipped) and each is
+// converted into values[n] where it is found. A plain decimal value of up to nine digits, as
+// nearly every value is, cannot leave the 32-bit range and is converted on the way; anything
+// else (blanks, '+', '$', '0x', more digits) goes through the game's full rules.
+void splitLine(const char* const begin, Tokens& t, std::int32_t* values) {
     const char* p = begin;
     int count = 0;
-    while (true) {
-        while (p < last && isSeparator(*p))
+    const auto atEnd = [](char c) { return c == '\n' || c == '\0'; };
+    for (; count < HeroesSlots; ++count) {
+        while (*p == ',')
             ++p;
-        if (p == last || *p == '\0')
+        if (atEnd(*p))
             break;
-        if (count == HeroesSlots) {
-            t.ignoredAt = p - begin;
-            break;
-        }
         const char* const start = p;
         const bool negative = *p == '-';
         p += negative;
         const char* const digits = p;
         // Unsigned, so that a run of more digits wraps; its value is then not taken.
         std::uint32_t magnitude = 0;
-        for (std::uint32_t d; within(p) && (d = std::uint8_t(*p - '0')) < 10; ++p)
+        for (std::uint32_t d; (d = std::uint8_t(*p - '0')) < 10; ++p)
             magnitude = magnitude * 10 + d;
-        std::int32_t& value = t.values[count];
-        if (p > digits && p - digits <= 9 && (!within(p) || isSeparator(*p) || *p == '\0')) {
+        std::int32_t& value = values[count];
+        if (p > digits && p - digits <= 9 && EndsValue[std::uint8_t(*p)]) {
             value = std::int32_t(negative ? 0u - magnitude : magnitude);
-        } else {
-            while (within(p) && !isSeparator(*p) && *p != '\0')
-                ++p;
-            if (!TryStrToInt(QByteArrayView(start, p - start), value) && t.firstBad < 0)
-                t.firstBad = count;
+            continue;
         }
-        t.starts[count] = start - begin;
-        t.ends[count++] = p - begin;
+        while (!isSeparator(*p) && *p != '\0')
+            ++p;
+        if (!TryStrToInt(QByteArrayView(start, p - start), value) && t.firstBad < 0) {
+            t.firstBad = count;
+            t.badStart = start - begin;
+            t.badEnd = p - begin;
+        }
     }
     t.count = count;
+    if (count == HeroesSlots) {
+        while (*p == ',')
+            ++p;
+        if (!atEnd(*p))
+            t.ignoredAt = p - begin;
+    }
 }
 
-const Tokens& parseLine(QByteArrayView text, Tokens& t) {
+const Tokens& parseLine(QByteArrayView text, Tokens& t, std::int32_t* values) {
     t.firstBad = -1;
     t.ignoredAt = -1;
-    if (text.endsWith('\n'))
-        splitLine<true>(text, t);
-    else
-        splitLine<false>(text, t);
+    if (text.endsWith('\n')) {
+        splitLine(text.data(), t, values);
+    } else {
+        // A line the file's end or the reader's room cut holds no line feed: one put after a
+        // copy of it stops the scans just where its end would. The reader's lines are never
+        // longer than its room.
+        char stopped[HeroesLineRoom + 1];
+        const qsizetype n = std::min<qsizetype>(text.size(), HeroesLineRoom);
+        std::copy_n(text.data(), n, stopped);
+        stopped[n] = '\n';
+        splitLine(stopped, t, values);
+    }
     return t;
 }
 
 // The line the game writes for every empty element, most of any map, is known already.
-const Tokens& tokensOf(QByteArrayView line, Tokens& scratch) {
+const Tokens& tokensOf(QByteArrayView line, Tokens& scratch, std::int32_t* values) {
     static const Tokens empty = [] {
         Tokens t;
-        parseLine(EmptyLine, t);
+        std::int32_t zeros[HeroesSlots];
+        parseLine(EmptyLine, t, zeros);
         return t;
     }();
-    return line == EmptyLine ? empty : parseLine(line, scratch);
+    if (line != EmptyLine)
+        return parseLine(line, scratch, values);
+    std::fill_n(values, EmptyValues, 0);
+    return empty;
 }
 
 void clearElement(Hero& h) {
@@ -123,10 +142,22 @@ inline void takeValues(Hero& h, const Slots& s) {
 #undef BF_TAKE
 }
 
-void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
-                  HeroesObserver* observer) {
-    TextReader in(raw);
+// The standings a kind with a preset group gets at every load; inline, as it runs for nearly
+// every line.
+inline void presetStandings(Hero& h) {
+    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0)
+        for (int group = 0; group < 5; ++group)
+            h.Authority[group] = group == kind->presetGroup ? 100 : 0;
+}
+
+inline void storeLine(Hero& h, const Slots& s) {
+    takeValues(h, s);
+    presetStandings(h);
+}
+
+void readElements(World& world, TextReader in, const ProgressStep& step, HeroesObserver* observer) {
     Slots current{};
+    Slots before{}; // the slots before a line, for the report on a line that fails
     char text[HeroesLineRoom];
     Tokens scratch;
     const bool emptyKindPreset = heroKind(0) && heroKind(0)->presetGroup >= 0;
@@ -144,7 +175,7 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                 if (ground) {
                     takeValues(h, current);
                     if (emptyKindPreset)
-                        applyPresetStandings(h);
+                        presetStandings(h);
                 } else {
                     clearElement(h);
                 }
@@ -156,7 +187,9 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                 empty ? EmptyLine : in.readLine(text, HeroesLineRoom); // fgets
             if (line.isEmpty())
                 continue; // the file has ended: the element keeps what it had
-            const Tokens& tokens = tokensOf(line, scratch);
+            if (observer)
+                before = current;
+            const Tokens& tokens = tokensOf(line, scratch, current.data());
             const auto notify = [&](qsizetype badValueAt) {
                 observer->lineRead({.x = x,
                                     .y = y,
@@ -167,7 +200,7 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
                                     .ignoredAt = tokens.ignoredAt,
                                     .badValueAt = badValueAt,
                                     .stored = badValueAt < 0 && ground,
-                                    .slotValues = current});
+                                    .slotValues = badValueAt < 0 ? current : before});
             };
             if (tokens.count == 0) {
                 // A line without values fails as the conversion of an empty text.
@@ -177,13 +210,12 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
             }
             if (const int bad = tokens.firstBad; bad >= 0) {
                 if (observer)
-                    notify(tokens.starts[bad]);
-                StrToInt(tokens.value(line, bad)); // throws the game's message
+                    notify(tokens.badStart);
+                StrToInt(tokens.badValue(line)); // throws the game's message
             }
-            std::copy_n(tokens.values, tokens.count, current.begin());
             Hero& h = world.Heroes[x][y];
             if (ground)
-                storeHeroLine(h, current);
+                storeLine(h, current);
             else
                 clearElement(h);
             h.X = x;
@@ -197,23 +229,20 @@ void readElements(World& world, QByteArrayView raw, const ProgressStep& step,
 } // namespace
 
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step) {
-    readElements(world, raw, step, nullptr);
+    readElements(world, TextReader(raw), step, nullptr);
 }
 
-void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
+void readHeroes(World& world, QByteArrayView text, const ProgressStep& step,
                 HeroesObserver& observer) {
-    readElements(world, raw, step, &observer);
+    readElements(world, TextReader::ofText(text), step, &observer);
 }
 
 void storeHeroLine(Hero& h, const Slots& s) {
-    takeValues(h, s);
-    applyPresetStandings(h);
+    storeLine(h, s);
 }
 
 void applyPresetStandings(Hero& h) {
-    if (const HeroKindInfo* kind = heroKind(h.Kind); kind && kind->presetGroup >= 0)
-        for (int group = 0; group < 5; ++group)
-            h.Authority[group] = group == kind->presetGroup ? 100 : 0;
+    presetStandings(h);
 }
 
 QByteArray writeHeroes(const World& world, const ProgressStep& step) {

@@ -48,7 +48,9 @@ public:
 // Fills the Heroes elements from the raw bytes of a file. A value that is not an integer
 // throws EConvertError; what was stored before it stays.
 void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step);
-void readHeroes(World& world, QByteArrayView raw, const ProgressStep& step,
+// The same from the characters text mode read from a file (no CR, no byte 0x1A), as the checker
+// holds them; the places the observer is told are indices into them.
+void readHeroes(World& world, QByteArrayView text, const ProgressStep& step,
                 HeroesObserver& observer);
 
 // The values of a character's line (HeroFileFields): column 10 is the Kind of the element on

@@ -7,9 +7,7 @@ namespace bf {
 
 namespace {
 
-void readCells(World& world, QByteArrayView raw, const ProgressStep& step,
-               TerritoryObserver* observer) {
-    TextReader in(raw);
+void readCells(World& world, TextReader in, const ProgressStep& step, TerritoryObserver* observer) {
     for (int x = 0; x < MapWidth; ++x) {
         if (step)
             step();
@@ -29,12 +27,12 @@ void readCells(World& world, QByteArrayView raw, const ProgressStep& step,
 } // namespace
 
 void readTerritory(World& world, QByteArrayView raw, const ProgressStep& step) {
-    readCells(world, raw, step, nullptr);
+    readCells(world, TextReader(raw), step, nullptr);
 }
 
-void readTerritory(World& world, QByteArrayView raw, const ProgressStep& step,
+void readTerritory(World& world, QByteArrayView text, const ProgressStep& step,
                    TerritoryObserver& observer) {
-    readCells(world, raw, step, &observer);
+    readCells(world, TextReader::ofText(text), step, &observer);
 }
 
 QByteArray writeTerritory(const World& world) {

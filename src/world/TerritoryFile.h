@@ -29,7 +29,9 @@ public:
 // Fills Kind and Amount of all 100 x 101 cells from the raw bytes of a file, read in text mode
 // 101 characters per column; cells past the end get Kind -1. Every other field is kept.
 void readTerritory(World& world, QByteArrayView raw, const ProgressStep& step);
-void readTerritory(World& world, QByteArrayView raw, const ProgressStep& step,
+// The same from the characters text mode read from a file (no CR, no byte 0x1A), as the checker
+// holds them; the offsets the observer is told are indices into them.
+void readTerritory(World& world, QByteArrayView text, const ProgressStep& step,
                    TerritoryObserver& observer);
 
 // The bytes of the file the game saves: 100 lines of 100 codes, CR LF line ends.

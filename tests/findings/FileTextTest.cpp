@@ -34,6 +34,25 @@ TEST(FileText, APlaceCountsTheDroppedCrBytesOfTheFile) {
     }
 }
 
+// A reader that tells the line it is in gets the place a search of the line starts gives, in
+// whichever order the two are asked; past the held text the line is counted on from the last.
+TEST(FileText, APlaceInTheLineAReaderTellsIsTheOneASearchFinds) {
+    const QByteArray bytes = "ab\r\ncd\r\n\r\ne\rf\ngh";
+    const struct {
+        qsizetype index;
+        FileText::Line line;
+    } Places[] = {{0, {1, 0}}, {2, {1, 0}},   {4, {2, 3}},  {6, {3, 6}},
+                  {9, {4, 7}}, {11, {5, 10}}, {12, {5, 10}}};
+    const FileText told = textOf(bytes, 12);
+    const FileText searched = textOf(bytes, 12);
+    for (const auto& place : Places) {
+        EXPECT_EQ(told.at(place.index, place.line, QStringLiteral("here"), 1, 2).formatted(),
+                  searched.at(place.index, QStringLiteral("here"), 1, 2).formatted())
+            << place.index;
+    }
+    EXPECT_EQ(told.at(12, QStringLiteral("end")).formatted(), QStringLiteral("map.txt:5:3: end"));
+}
+
 // The text ends at the first byte 0x1A, as in text mode; what follows is never read as map.
 TEST(FileText, AnEndMarkEndsTheText) {
     const FileText text = textOf("ab\n\x1a"

@@ -44,15 +44,15 @@ TEST_P(ReadText, GivesTheTextModeCharactersUpToTheLimit) {
     EXPECT_EQ(*text, GetParam().text);
 }
 
-// The bytes handed to a text-mode reader read as the same characters, whether they are the
-// file's own (a file within the limit) or readText's.
+// The bytes handed to a text-mode reader that takes up to the limit read as the same
+// characters, whether they are the file's own (a file within twice the limit) or readText's.
 TEST_P(ReadText, ATextModeReaderOfTheSourceReadsTheSameCharacters) {
     QString error;
     const auto source = readTextSource(file("f", GetParam().raw), GetParam().maxChars, error);
     ASSERT_TRUE(source) << error.toStdString();
     TextReader reader(*source);
     QByteArray read;
-    for (int c; (c = reader.getc()) != TextReader::Eof;)
+    for (int c; read.size() < GetParam().maxChars && (c = reader.getc()) != TextReader::Eof;)
         read.append(char(c));
     EXPECT_EQ(read, GetParam().text);
 }
@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(WholeFile, ReadText,
                                                   "cd",
                                                   10, "ab"},
                                          TextCase{"StopsAtTheLimit", "0123456789", 4, "0123"},
+                                         TextCase{"CrLfLinesPastTheLimit", "01\r\n23\r\n45", 5,
+                                                  "01\n23"},
+                                         TextCase{"WithinTwiceTheLimit", "012345", 4, "0123"},
                                          TextCase{"CrDoesNotCount", "\r\r\r0\r1\r2", 2, "01"},
                                          TextCase{"AcrossChunks", crLfLines(10000), 200000,
                                                   QByteArray(crLfLines(10000)).replace("\r", "")}),
