@@ -130,6 +130,18 @@ int makeUnique(QByteArray& path, const QByteArray& folder, QByteArrayView prefix
     return fd;
 }
 
+// Files held open together, closed when done with.
+struct OpenFiles {
+    std::vector<int> fds;
+    OpenFiles() = default;
+    OpenFiles(const OpenFiles&) = delete;
+    OpenFiles& operator=(const OpenFiles&) = delete;
+    ~OpenFiles() {
+        for (const int fd : fds)
+            ::close(fd);
+    }
+};
+
 // Writes a new file whole and puts it on the disk; its name in `path`, empty on failure.
 bool writeNewFile(QByteArray& path, const QByteArray& folder, QByteArrayView prefix, mode_t mode,
                   const QByteArray& bytes) {
@@ -465,7 +477,10 @@ class Commit {
 public:
     Commit(const QList<FileSave>& files, const UnsafeSave& unsafe, const CommitWatch& watch)
         : files_(files), unsafe_(unsafe), watch_(watch) {}
-    ~Commit() { discard(); }
+    ~Commit() {
+        if (!settled_)
+            discard();
+    }
 
     QList<SaveFailure> run() {
         // Every file is looked at and written, so that each failure is told.
@@ -479,7 +494,7 @@ public:
             takeBack();
             return failures_;
         }
-        failures_ << settle(journal(), Settle::AsFound);
+        finish();
         settled_ = true;
         step(QStringLiteral("done"));
         return failures_;
@@ -563,7 +578,9 @@ private:
             const bool written = writeAll(fd, bytes_[i].constData(), bytes_[i].size(), 0);
             const int writeError = errno;
             step(QStringLiteral("write ") + e.name);
-            const bool flushed = written && ::fsync(fd) == 0;
+            // Its size is all the metadata a reader needs; the name is made durable with the
+            // journal's, by the folder's sync.
+            const bool flushed = written && ::fdatasync(fd) == 0;
             const int error = written ? errno : writeError;
             ::close(fd);
             if (!flushed) {
@@ -681,26 +698,25 @@ private:
         folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
         if (!recovery_.isEmpty())
             folders << recovery_;
+        // Every copy names all of them, so all are made before any is written.
+        OpenFiles open;
         for (const QByteArray& folder : folders) {
             QByteArray path;
             const int fd = makeUnique(
                 path, folder, folder == recovery_ ? RecoveryJournalPrefix : JournalPrefix, 0600);
             if (fd < 0)
                 return fail(entries_.first(), errno);
-            ::close(fd);
+            open.fds.push_back(fd);
             journals_ << path;
         }
         const QByteArray bytes = journalBytes(journal());
-        for (const QByteArray& path : journals_) {
-            const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-            const bool written =
-                fd >= 0 && writeAll(fd, bytes.constData(), bytes.size(), 0) && ::fsync(fd) == 0;
-            const int error = errno;
-            if (fd >= 0)
-                ::close(fd);
-            if (!written)
-                return fail(entries_.first(), error);
-            syncFolder(folderOf(path));
+        for (qsizetype i = 0; i < journals_.size(); ++i) {
+            const int fd = open.fds[std::size_t(i)];
+            if (!writeAll(fd, bytes.constData(), bytes.size(), 0) || ::fdatasync(fd) != 0)
+                return fail(entries_.first(), errno);
+            // The journal's name, the new files' and the old ones' second names, all on the
+            // disk before any rename can be.
+            syncFolder(folderOf(journals_[i]));
         }
         journalsWritten_ = true;
         step(QStringLiteral("journal"));
@@ -710,9 +726,10 @@ private:
     bool apply(qsizetype i) {
         const Entry& e = entries_[i];
         if (!e.inPlace) {
+            // Made durable by finish(), one sync a folder: until then the journal on the disk
+            // finishes or undoes the commit.
             if (::rename(e.fresh.constData(), e.target.constData()) != 0)
                 return false;
-            syncFolder(folderOf(e.target));
             step(QStringLiteral("rename ") + e.name);
             return true;
         }
@@ -732,6 +749,26 @@ private:
         ::close(fd);
         errno = error;
         return written;
+    }
+
+    // Every file in place: the renames put on the disk, then what the commit kept beside them
+    // and its journals removed. A kill before the removal reaches the disk leaves a journal
+    // whose every target holds its new bytes, which the next opening finishes as this does.
+    void finish() {
+        QList<QByteArray> renamedIn;
+        for (const Entry& e : entries_)
+            if (!e.inPlace && !renamedIn.contains(folderOf(e.target)))
+                renamedIn << folderOf(e.target);
+        for (const QByteArray& folder : renamedIn)
+            syncFolder(folder);
+        for (const Entry& e : entries_)
+            for (const QByteArray& extra : {e.inPlace ? e.fresh : QByteArray(), e.old})
+                if (!extra.isEmpty())
+                    ::unlink(extra.constData());
+        for (const QByteArray& copy : journals_)
+            ::unlink(copy.constData());
+        for (const QByteArray& folder : foldersOf(journal()))
+            syncFolder(folder);
     }
 
     // A commit that failed on the way: every file gets its old bytes back, those written in place
