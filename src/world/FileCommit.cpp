@@ -4,8 +4,8 @@
 
 #include "platform_core/SystemReasons.h"
 #include "platform_core/WholeFile.h"
+#include "world/ContentHash.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -47,10 +47,6 @@ constexpr qint64 MaxJournalBytes = qint64{1} << 20;
 constexpr qsizetype InPlacePiece = 64 * 1024;
 // Temporaries of the earlier save, which took no lock: stale once this old.
 constexpr time_t LegacyStaleSeconds = 10 * 60;
-
-QByteArray hashOf(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -282,12 +278,12 @@ QByteArray journalBytes(const Journal& journal) {
         QJsonDocument(
             QJsonObject{{"brakkenfold-journal", 1}, {"files", entries}, {"copies", copies}})
             .toJson(QJsonDocument::Compact);
-    return body + '\n' + hashOf(body) + '\n';
+    return body + '\n' + contentHash(body) + '\n';
 }
 
 std::optional<Journal> parseJournal(const QByteArray& bytes) {
     const qsizetype cut = bytes.indexOf('\n');
-    if (cut < 0 || bytes.mid(cut + 1) != hashOf(bytes.left(cut)) + '\n')
+    if (cut < 0 || bytes.mid(cut + 1) != contentHash(bytes.left(cut)) + '\n')
         return std::nullopt;
     const QJsonObject object = QJsonDocument::fromJson(bytes.left(cut)).object();
     if (object.value("brakkenfold-journal").toInt() != 1)
@@ -318,7 +314,7 @@ bool holds(const QByteArray& path, const QByteArray& hash) {
     if (path.isEmpty() || hash.isEmpty())
         return false;
     const auto bytes = readWhole(path, MaxFileBytes);
-    return bytes && hashOf(*bytes) == hash;
+    return bytes && contentHash(*bytes) == hash;
 }
 
 bool absent(const QByteArray& path) {
@@ -472,6 +468,11 @@ void settleFolder(const QByteArray& given, bool recovery) {
     }
 }
 
+struct Hashes {
+    QList<QByteArray> fresh; // of each file's new bytes
+    QList<QByteArray> old;   // of each target's bytes; empty where it had none or was not read
+};
+
 // A commit under way: what it wrote so far, to be put in place or taken back.
 class Commit {
 public:
@@ -485,7 +486,18 @@ public:
     QList<SaveFailure> run() {
         // Every file is looked at and written, so that each failure is told.
         look();
-        if (!lock() || !writeNew() || !writeJournals())
+        if (!lock())
+            return failures_;
+        Hashes made;
+        if (!writeNew(made))
+            return failures_;
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            e.newHash = made.fresh[i];
+            if (!e.inPlace && e.existed)
+                keepOldName(e, made.old[i]);
+        }
+        if (!writeJournals())
             return failures_;
         for (qsizetype i = 0; i < entries_.size(); ++i) {
             if (apply(i))
@@ -520,7 +532,6 @@ private:
             Entry e;
             e.name = file.name;
             e.target = QFile::encodeName(resolvedName(file.name));
-            e.newHash = hashOf(file.bytes);
             mode_t mode = 0666 & ~currentUmask();
             struct stat st {};
             if (::stat(e.target.constData(), &st) == 0) {
@@ -560,7 +571,12 @@ private:
         return fail(entries_.first(), EAGAIN);
     }
 
-    bool writeNew() {
+    // Every new file written beside its target, then flushed. The disk is given each file's
+    // bytes as soon as they are written and writes them out while the journal's hashes are
+    // made, so that the flushes that follow wait for little more than the disk's own flush.
+    bool writeNew(Hashes& made) {
+        OpenFiles open;
+        std::vector<qsizetype> written; // the entry of each of open.fds
         for (qsizetype i = 0; i < entries_.size(); ++i) {
             if (refused_[i])
                 continue;
@@ -575,26 +591,46 @@ private:
                     fail(e, errno);
                 continue;
             }
-            const bool written = writeAll(fd, bytes_[i].constData(), bytes_[i].size(), 0);
-            const int writeError = errno;
+            open.fds.push_back(fd);
+            const bool ok = writeAll(fd, bytes_[i].constData(), bytes_[i].size(), 0);
+            const int error = errno;
             step(QStringLiteral("write ") + e.name);
-            // Its size is all the metadata a reader needs; the name is made durable with the
-            // journal's, by the folder's sync.
-            const bool flushed = written && ::fdatasync(fd) == 0;
-            const int error = written ? errno : writeError;
-            ::close(fd);
-            if (!flushed) {
+            if (!ok) {
                 fail(e, error);
+                open.fds.pop_back();
+                ::close(fd);
                 continue;
             }
-            step(QStringLiteral("flush ") + e.name);
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: no error to tell
+            written.push_back(i);
         }
-        if (!failures_.isEmpty())
-            return false;
-        for (Entry& e : entries_)
-            if (!e.inPlace && e.existed)
-                keepOldName(e);
-        return true;
+        if (failures_.isEmpty())
+            made = hashes();
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            const Entry& e = entries_[written[k]];
+            // Its size is all the metadata a reader needs; the name is made durable with the
+            // journal's, by the folder's sync.
+            if (::fdatasync(open.fds[k]) != 0)
+                fail(e, errno);
+            else
+                step(QStringLiteral("flush ") + e.name);
+        }
+        return failures_.isEmpty();
+    }
+
+    // The journal's hashes of every file's new bytes and of each old file that gets a second
+    // name. The old bytes are read before that name is made; the folder's hold keeps this
+    // program's other saves from changing them.
+    Hashes hashes() const {
+        Hashes made;
+        for (const QByteArray& bytes : bytes_)
+            made.fresh << contentHash(bytes);
+        for (const Entry& e : entries_) {
+            const auto old =
+                e.existed && !e.inPlace ? readWhole(e.target, MaxFileBytes) : std::nullopt;
+            made.old << (old ? contentHash(*old) : QByteArray());
+        }
+        return made;
     }
 
     // The target, in a folder that takes no new file: read for its old bytes, its room reserved
@@ -608,7 +644,7 @@ private:
             fail(e, errno == EINVAL ? notRegularFileReason() : reasonOf(errno));
             return;
         }
-        e.oldHash = hashOf(*old);
+        e.oldHash = contentHash(*old);
         olds_[i] = *old;
         if (!reserve(e, qint64(old->size()), bytes.size()))
             return;
@@ -667,10 +703,9 @@ private:
 
     // A second name of the old file beside it, the way back should the commit be undone; a file
     // system without second names has none.
-    void keepOldName(Entry& e) {
-        const auto old = readWhole(e.target, MaxFileBytes);
-        if (!old)
-            return;
+    void keepOldName(Entry& e, const QByteArray& oldHash) {
+        if (oldHash.isEmpty())
+            return; // its bytes could not be read: nothing to check a way back against
         const QByteArray prefix = '.' + baseOf(e.target) + OldPart.toByteArray();
         const int fd = makeUnique(e.old, folderOf(e.target), prefix, 0600);
         if (fd < 0)
@@ -681,7 +716,7 @@ private:
             e.old.clear();
             return;
         }
-        e.oldHash = hashOf(*old);
+        e.oldHash = oldHash;
         step(QStringLiteral("old ") + e.name);
     }
 
