@@ -11,11 +11,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +47,8 @@ constexpr qint64 MaxFileBytes = qint64{64} << 20;
 constexpr qint64 MaxJournalBytes = qint64{1} << 20;
 // An in-place write goes in pieces of this size, each a step a fault test can stop after.
 constexpr qsizetype InPlacePiece = 64 * 1024;
+// New bytes from which on a commit hashes its old files on a second thread.
+constexpr qsizetype ThreadedHashBytes = 128 * 1024;
 // Temporaries of the earlier save, which took no lock: stale once this old.
 constexpr time_t LegacyStaleSeconds = 10 * 60;
 
@@ -124,6 +128,23 @@ int makeUnique(QByteArray& path, const QByteArray& folder, QByteArrayView prefix
     }
     ::fchmod(fd, mode);
     return fd;
+}
+
+// A second name of the file under the prefix and six random characters, in its folder, made
+// straight by link(2) as mkostemp makes a new file's; empty when none can be made.
+QByteArray linkUnique(const QByteArray& file, QByteArrayView prefix) {
+    static constexpr QByteArrayView Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = folderOf(file) + '/' + prefix.toByteArray();
+        for (qsizetype i = 0; i < RandomPart; ++i)
+            name += Letters[QRandomGenerator::global()->bounded(int(Letters.size()))];
+        if (::link(file.constData(), name.constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
 }
 
 // Files held open together, closed when done with.
@@ -622,14 +643,27 @@ private:
     // name. The old bytes are read before that name is made; the folder's hold keeps this
     // program's other saves from changing them.
     Hashes hashes() const {
+        QList<QByteArray> olds;
+        for (const Entry& e : entries_)
+            olds << (e.existed && !e.inPlace ? e.target : QByteArray());
+        // The old files on a thread of their own, the new bytes here, side by side; small
+        // files are hashed sooner than a thread is started.
+        qsizetype size = 0;
+        for (const QByteArray& bytes : bytes_)
+            size += bytes.size();
+        const auto policy = size > ThreadedHashBytes ? std::launch::async : std::launch::deferred;
+        std::future<QList<QByteArray>> oldHashes = std::async(policy, [olds] {
+            QList<QByteArray> made;
+            for (const QByteArray& path : olds) {
+                const auto old = path.isEmpty() ? std::nullopt : readWhole(path, MaxFileBytes);
+                made << (old ? contentHash(*old) : QByteArray());
+            }
+            return made;
+        });
         Hashes made;
         for (const QByteArray& bytes : bytes_)
             made.fresh << contentHash(bytes);
-        for (const Entry& e : entries_) {
-            const auto old =
-                e.existed && !e.inPlace ? readWhole(e.target, MaxFileBytes) : std::nullopt;
-            made.old << (old ? contentHash(*old) : QByteArray());
-        }
+        made.old = oldHashes.get();
         return made;
     }
 
@@ -706,16 +740,9 @@ private:
     void keepOldName(Entry& e, const QByteArray& oldHash) {
         if (oldHash.isEmpty())
             return; // its bytes could not be read: nothing to check a way back against
-        const QByteArray prefix = '.' + baseOf(e.target) + OldPart.toByteArray();
-        const int fd = makeUnique(e.old, folderOf(e.target), prefix, 0600);
-        if (fd < 0)
+        e.old = linkUnique(e.target, '.' + baseOf(e.target) + OldPart.toByteArray());
+        if (e.old.isEmpty())
             return;
-        ::close(fd);
-        ::unlink(e.old.constData());
-        if (::link(e.target.constData(), e.old.constData()) != 0) {
-            e.old.clear();
-            return;
-        }
         e.oldHash = oldHash;
         step(QStringLiteral("old ") + e.name);
     }
