@@ -122,7 +122,7 @@ void formatHeroesRow(benchmark::State& state, const MapCase& files, bool worst) 
         pair.run(
             [&] {
                 PacedProgress progress(*w.form->ProgressBar1, clock);
-                benchmark::DoNotOptimize(writeHeroes(*w.world, [&] { progress.step(); }));
+                benchmark::DoNotOptimize(writeHeroes(*w.world, [&] { return progress.step(); }));
                 w.form->ProgressBar1->setValue(0);
             },
             [&] {
