@@ -509,8 +509,9 @@ public:
         look();
         if (!lock())
             return failures_;
+        std::future<QList<QByteArray>> oldHashes = oldHashesLater();
         Hashes made;
-        if (!writeNew(made))
+        if (!writeNew(oldHashes, made))
             return failures_;
         for (qsizetype i = 0; i < entries_.size(); ++i) {
             Entry& e = entries_[i];
@@ -595,7 +596,7 @@ private:
     // Every new file written beside its target, then flushed. The disk is given each file's
     // bytes as soon as they are written and writes them out while the journal's hashes are
     // made, so that the flushes that follow wait for little more than the disk's own flush.
-    bool writeNew(Hashes& made) {
+    bool writeNew(std::future<QList<QByteArray>>& oldHashes, Hashes& made) {
         OpenFiles open;
         std::vector<qsizetype> written; // the entry of each of open.fds
         for (qsizetype i = 0; i < entries_.size(); ++i) {
@@ -625,8 +626,11 @@ private:
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: no error to tell
             written.push_back(i);
         }
-        if (failures_.isEmpty())
-            made = hashes();
+        if (failures_.isEmpty()) {
+            for (const QByteArray& bytes : bytes_)
+                made.fresh << contentHash(bytes);
+            made.old = oldHashes.get();
+        }
         for (std::size_t k = 0; k < written.size(); ++k) {
             const Entry& e = entries_[written[k]];
             // Its size is all the metadata a reader needs; the name is made durable with the
@@ -639,20 +643,19 @@ private:
         return failures_.isEmpty();
     }
 
-    // The journal's hashes of every file's new bytes and of each old file that gets a second
-    // name. The old bytes are read before that name is made; the folder's hold keeps this
-    // program's other saves from changing them.
-    Hashes hashes() const {
+    // The hashes of the old files, on a thread of their own from before the new files are
+    // written, as the journal needs them for the second names it gives them; small files are
+    // hashed sooner than a thread is started. The old bytes are read before that name is made;
+    // the folder's hold keeps this program's other saves from changing them.
+    std::future<QList<QByteArray>> oldHashesLater() const {
         QList<QByteArray> olds;
-        for (const Entry& e : entries_)
-            olds << (e.existed && !e.inPlace ? e.target : QByteArray());
-        // The old files on a thread of their own, the new bytes here, side by side; small
-        // files are hashed sooner than a thread is started.
         qsizetype size = 0;
-        for (const QByteArray& bytes : bytes_)
-            size += bytes.size();
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            olds << (entries_[i].existed ? entries_[i].target : QByteArray());
+            size += bytes_[i].size();
+        }
         const auto policy = size > ThreadedHashBytes ? std::launch::async : std::launch::deferred;
-        std::future<QList<QByteArray>> oldHashes = std::async(policy, [olds] {
+        return std::async(policy, [olds] {
             QList<QByteArray> made;
             for (const QByteArray& path : olds) {
                 const auto old = path.isEmpty() ? std::nullopt : readWhole(path, MaxFileBytes);
@@ -660,11 +663,6 @@ private:
             }
             return made;
         });
-        Hashes made;
-        for (const QByteArray& bytes : bytes_)
-            made.fresh << contentHash(bytes);
-        made.old = oldHashes.get();
-        return made;
     }
 
     // The target, in a folder that takes no new file: read for its old bytes, its room reserved
