@@ -24,6 +24,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -654,15 +655,20 @@ private:
             olds << (entries_[i].existed ? entries_[i].target : QByteArray());
             size += bytes_[i].size();
         }
-        const auto policy = size > ThreadedHashBytes ? std::launch::async : std::launch::deferred;
-        return std::async(policy, [olds] {
+        const auto hash = [olds] {
             QList<QByteArray> made;
             for (const QByteArray& path : olds) {
                 const auto old = path.isEmpty() ? std::nullopt : readWhole(path, MaxFileBytes);
                 made << (old ? contentHash(*old) : QByteArray());
             }
             return made;
-        });
+        };
+        try {
+            return std::async(size > ThreadedHashBytes ? std::launch::async : std::launch::deferred,
+                              hash);
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, hash); // no thread to be had: here
+        }
     }
 
     // The target, in a folder that takes no new file: read for its old bytes, its room reserved
@@ -812,7 +818,7 @@ private:
     }
 
     // Every file in place: the renames put on the disk, then what the commit kept beside them
-    // and its journals removed. A kill before the removal reaches the disk leaves a journal
+    // and its journals removed. A crash before the removal reaches the disk leaves a journal
     // whose every target holds its new bytes, which the next opening finishes as this does.
     void finish() {
         QList<QByteArray> renamedIn;
