@@ -1,7 +1,8 @@
 // bench_latency: the editor's and the game's answers to real input as a user meets them, under
 // the X server DISPLAY names. Each sample sends XTest input and times it until the first pixel
 // it changes is read back from the server; each is paired with a bare Qt widget doing the least
-// of the same work, the two alternately. Prints "row project baseline" (seconds) per pair.
+// of the same work, the two alternately. Prints "row project baseline" (seconds) per pair;
+// an argument "editor" or "game" runs that program's rows alone.
 #include "Fixture.h"
 #include "XScreen.h"
 
@@ -421,7 +422,11 @@ int main(int argc, char** argv) {
     }
     bf::bench::input = &input;
     bf::bench::pixels = &pixels;
-    bf::bench::editorRows();
-    bf::bench::gameRows();
+    // "editor" or "game" runs only that program's rows, for profiling one of them.
+    const QStringList only = app.arguments().mid(1);
+    if (only.isEmpty() || only.contains(QStringLiteral("editor")))
+        bf::bench::editorRows();
+    if (only.isEmpty() || only.contains(QStringLiteral("game")))
+        bf::bench::gameRows();
     return 0;
 }

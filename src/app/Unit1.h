@@ -7,6 +7,7 @@
 #include "app/OptionsDialog.h"
 #include "app/WorldPlaces.h"
 #include "draw/FrameFiles.h"
+#include "draw/TileDrawing.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -268,6 +269,10 @@ private:
     // view stood: what a step has to put on the screen again.
     QRect playerShown_, markShown_;
     QPoint frameView_{-1, -1};
+    QRegion composed_;          // what the frame under way composes, in the view's pixels
+    QPoint canvasView_{-1, -1}; // the view whose whole last frame the back buffer holds
+    CellRect composedCells(QPainter& painter) const;
+    QRect playerPlace(const TBitmap& hero, const TBitmap& gun) const;
     bool moving_ = false;    // RedrawStep's frame under way
     bool composing_ = false; // inside RedrawAll: a paint it causes must not redraw again
     bool inPaint_ = false;   // inside the map view's paint, which shows the canvas afterwards

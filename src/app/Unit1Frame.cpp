@@ -7,6 +7,7 @@
 #include "platform_core/Exception.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace bf {
 
@@ -63,6 +64,7 @@ void TForm1::RedrawAll(const QRegion& changed) {
             form->composing_ = false;
         }
     } show{this, changed, moving_};
+    const bool stepping = moving_;
     moving_ = false;
     frameView_ = QPoint(ViewX, ViewY);
     // With both of the player's pictures at hand this frame will reach the screen, so the
@@ -74,36 +76,71 @@ void TForm1::RedrawAll(const QRegion& changed) {
     } catch (const Exception&) {
         frameHero_ = frameGun_ = nullptr;
     }
+    // When the back buffer holds the whole last frame of this view, a frame that changes only
+    // some of its cells composes only those, and a step also where the player now stands.
+    composed_ = QRegion(PaintBox1->rect());
+    if (canvasView_ == frameView_ && !stepping)
+        composed_ = changed;
+    else if (canvasView_ == frameView_ && frameHero_ && frameGun_)
+        composed_ = changed + playerPlace(*frameHero_, *frameGun_);
+    canvasView_ = QPoint(-1, -1); // until this frame is whole
     if (frameHero_ && frameGun_ && PaintBox1->onScreen())
         PaintBox1->releaseFrame();
     DrawTerritory();
     DrawHeroes();
     DrawPlayer();
+    canvasView_ = frameView_;
     PresentFrame();
     DrawMarker();
 }
 
+QRect TForm1::playerPlace(const TBitmap& hero, const TBitmap& gun) const {
+    const int left = (Player.X - ViewX) * CellSize;
+    const int top = (Player.Y - ViewY) * CellSize;
+    return QRect(left, top, 0, 0)
+        .united(QRect(QPoint(left, top), gun.image().size()))
+        .united(QRect(QPoint(left, top), hero.image().size()));
+}
+
+// The view's cells under what this frame composes, with one more on every side: a neighbour's
+// frame or picture may reach into a composed cell, and is drawn again in the same order as in a
+// whole frame, clipped to what is composed.
+CellRect TForm1::composedCells(QPainter& painter) const {
+    if (composed_ == QRegion(PaintBox1->rect()))
+        return {ViewX, ViewY, ViewCells, ViewCells};
+    painter.setClipRegion(composed_);
+    if (composed_.isEmpty())
+        return {ViewX, ViewY, 0, 0};
+    const QRect pixels = composed_.boundingRect();
+    const int left = pixels.left() / CellSize - 1;
+    const int top = pixels.top() / CellSize - 1;
+    const int right = pixels.right() / CellSize + 1;
+    const int bottom = pixels.bottom() / CellSize + 1;
+    const int firstX = std::max(left, 0), firstY = std::max(top, 0);
+    const int lastX = std::min(right, ViewCells - 1), lastY = std::min(bottom, ViewCells - 1);
+    return {ViewX + firstX, ViewY + firstY, lastX - firstX + 1, lastY - firstY + 1};
+}
+
 void TForm1::DrawTerritory() {
     QPainter painter(&DrawBox->canvas());
-    drawTerritory(painter, Territory, ViewX, ViewY, Textures);
+    drawTerritory(painter, Territory, composedCells(painter), ViewX, ViewY, Textures);
 }
 
 void TForm1::DrawHeroes() {
     QPainter painter(&DrawBox->canvas());
-    drawHeroes(painter, Heroes, ViewX, ViewY, Sprites);
+    drawHeroes(painter, Heroes, composedCells(painter), ViewX, ViewY, Sprites);
 }
 
 void TForm1::DrawPlayer() {
     const TBitmap& hero = frameHero_ ? *frameHero_ : heroPicture_.load(DataDir, HeroFrame);
     const TBitmap& gun = frameGun_ ? *frameGun_ : gunPicture_.load(DataDir, Player.Weapon);
     QPainter painter(&DrawBox->canvas());
+    composedCells(painter);
     const int left = (Player.X - ViewX) * CellSize;
     const int top = (Player.Y - ViewY) * CellSize;
     gun.Draw(painter, left, top);
     hero.Draw(painter, left, top);
-    playerShown_ = QRect(left, top, 0, 0)
-                       .united(QRect(QPoint(left, top), gun.image().size()))
-                       .united(QRect(QPoint(left, top), hero.image().size()));
+    playerShown_ = playerPlace(hero, gun);
 }
 
 // A plain copy of the whole back buffer, made by sharing its pixels with the screen.

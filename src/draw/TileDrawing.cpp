@@ -58,9 +58,16 @@ int spriteIndex(const Hero& hero) {
 }
 
 void drawSelectionFrame(QPainter& painter, int left, int top) {
-    painter.setPen(QPen(QColor(255, 255, 0), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(left + 1, top + 1, CellSize - 2, CellSize - 2);
+    // The pixels a 2-pixel pen leaves around (left + 1, top + 1, CellSize - 2, CellSize - 2),
+    // its two left corner pixels left out as the stroke's path leaves them, as six fills: a
+    // wide pen is stroked as a path, many times dearer.
+    const QColor yellow(255, 255, 0);
+    painter.fillRect(left + 1, top, CellSize - 1, 1, yellow);
+    painter.fillRect(left, top + 1, CellSize, 1, yellow);
+    painter.fillRect(left, top + CellSize - 2, CellSize, 1, yellow);
+    painter.fillRect(left + 1, top + CellSize - 1, CellSize - 1, 1, yellow);
+    painter.fillRect(left, top + 2, 2, CellSize - 4, yellow);
+    painter.fillRect(left + CellSize - 2, top + 2, 2, CellSize - 4, yellow);
 }
 
 void drawTerritory(QPainter& painter, const TerritoryGrid& territory, CellRect cells, int originX,

@@ -13,6 +13,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <cmath>
 
 namespace bf {
 
@@ -261,10 +262,16 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+void ImageBox::coverIfOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 stretch_ && !source_ && !picture_.isNull() && !picture_.hasAlphaChannel());
+}
+
 QImage& ImageBox::canvas() {
     if (picture_.isNull()) {
         picture_ = QImage(size(), QImage::Format_RGB32);
         picture_.fill(Qt::white);
+        coverIfOpaque();
     }
     return picture_;
 }
@@ -294,10 +301,36 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
     if (picture_.isNull())
         return;
-    if (stretch_)
-        painter.drawImage(rect(), picture_);
-    else
+    if (!stretch_) {
         painter.drawImage(0, 0, picture_);
+        return;
+    }
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    // Kept only where a copy gives every pixel the stretch gives: no transparency to blend
+    // twice, and a whole number of device pixels to a pixel of the box.
+    if (picture_.hasAlphaChannel() || ratio != std::floor(ratio)) {
+        painter.drawImage(rect(), picture_);
+        return;
+    }
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    auto found = stretched_.find(picture_.cacheKey());
+    if (found != stretched_.end() &&
+        (found->size() != pixels || found->devicePixelRatio() != ratio)) {
+        stretched_.clear();
+        found = stretched_.end();
+    }
+    if (found == stretched_.end()) {
+        constexpr qsizetype Kept = 16;
+        if (stretched_.size() >= Kept)
+            stretched_.clear();
+        QImage stretched(pixels, QImage::Format_RGB32);
+        stretched.setDevicePixelRatio(ratio);
+        QPainter scaling(&stretched);
+        scaling.drawImage(rect(), picture_);
+        scaling.end();
+        found = stretched_.insert(picture_.cacheKey(), stretched);
+    }
+    painter.drawImage(0, 0, *found);
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event) {

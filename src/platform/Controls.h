@@ -138,6 +138,7 @@ public:
     void setPicture(const QImage& picture) {
         source_ = nullptr;
         picture_ = picture;
+        coverIfOpaque();
         update();
     }
     // A picture made for the pixel ratio of what it is painted on, made again when that
@@ -145,9 +146,13 @@ public:
     void setPicture(std::function<QImage(qreal ratio)> source) {
         source_ = std::move(source);
         picture_ = QImage();
+        coverIfOpaque();
         update();
     }
-    void setStretch(bool stretch) { stretch_ = stretch; }
+    void setStretch(bool stretch) {
+        stretch_ = stretch;
+        coverIfOpaque();
+    }
     // Loads the picture from a file by its extension (".bmp": the bitmap reader); throws as the
     // reader does and then keeps the picture it had. Each file is read and decoded once and
     // kept (the data folder does not change under a running game), and the picture shown
@@ -164,9 +169,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // A stretched picture without transparency covers the whole box: what lies beneath need
+    // not be painted first.
+    void coverIfOpaque();
     QImage picture_;
     std::function<QImage(qreal)> source_;
     bool stretch_ = false;
+    // The stretched pictures as painted, by the picture's cache key, so showing a picture again
+    // is one copy rather than a scaling (a few kept: a box shows the few pictures of its kinds
+    // in turn); all made again when the size or the ratio changes.
+    QHash<qint64, QImage> stretched_;
     QHash<QString, QImage> loaded_; // by path, those that loaded
 };
 

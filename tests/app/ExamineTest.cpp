@@ -1,6 +1,7 @@
 // A left click describes the cell in the terrain and character panels, plays the character's
 // voice, and switches the selection frames; a missing picture ends it where it fails.
 #include "app/PlayFixture.h"
+#include "draw/TileDrawing.h"
 
 #include <QFile>
 #include <QScreen>
@@ -174,6 +175,60 @@ TEST_F(Inspection, TheWindowShowsTheFrameMoveFromTheOldCellToTheNew) {
     EXPECT_NE(onWindow(3, 4), frame);
     leftClickCell(9, 12); // the second click opens the panel and leaves the frame
     EXPECT_EQ(onWindow(9, 12), frame);
+}
+
+// A click composes only the cells whose frames it switches; the back buffer must still hold
+// exactly the frame a whole redraw composes, also where the clicked cell borders the player,
+// the view's edge or characters whose pictures (larger than a cell here) reach into it.
+TEST_F(Inspection, AClickLeavesTheBackBufferAsAWholeRedrawWouldCompose) {
+    QImage large(40, 40, QImage::Format_RGB32);
+    large.fill(QColor(30, 200, 200));
+    for (const QString& name : spriteFileNames())
+        ASSERT_TRUE(large.save(data.path(name), "BMP"));
+    form->LoadSprites();
+    world->Territory[0][0].Kind = Cannabis;
+    world->Territory[19][19].Kind = Poop;
+    world->Territory[5][6].Kind = Cannabis;
+    world->Territory[5][7].Kind = Poop;
+    placeHero(3, 5, Nerd).Facing = 1;
+    placeHero(4, 6, Gopnik).Facing = 2;
+    placePlayer(6, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->RedrawAll();
+    const struct {
+        int column, row;
+    } clicks[] = {{5, 7}, {5, 6}, {4, 6}, {5, 7}, {3, 5}, {0, 0}, {19, 19}, {6, 6}, {5, 6}};
+    for (const auto& [column, row] : clicks) {
+        leftClickCell(column, row);
+        const QImage clicked = form->DrawBox->canvas().copy();
+        form->RedrawAll();
+        EXPECT_EQ(clicked, form->DrawBox->canvas()) << column << ", " << row;
+    }
+}
+
+// A frame that failed for want of the player's picture leaves the back buffer without him: the
+// next frame composes all of it again, not only the cells it changes.
+TEST_F(Inspection, AfterAFrameWithoutThePlayersPictureTheNextComposesAll) {
+    world->Territory[3][4].Kind = Cannabis;
+    world->Territory[9][12].Kind = Cannabis;
+    placePlayer(6, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->RedrawAll();
+    const QString hero = QStringLiteral("hero%1.bmp").arg(form->HeroFrame);
+    const QByteArray picture = [&] {
+        QFile file(data.path(hero));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    data.remove(hero);
+    form->guarded([&] { form->RedrawAll(); }); // as the clock's tick redraws
+    EXPECT_EQ(dialogs.exceptions.size(), 1);
+    data.writeFile(hero, picture);
+    leftClickCell(9, 12);
+    const QImage clicked = form->DrawBox->canvas().copy();
+    form->RedrawAll();
+    EXPECT_EQ(clicked, form->DrawBox->canvas());
 }
 
 TEST_F(Inspection, AMissingObjectPictureKeepsTheOldOneAndWhatWasDoneBefore) {

@@ -2,6 +2,7 @@
 // then the cell arrived on offers its menus, the shop or the wall message, and the view
 // follows a click near its edge.
 #include "app/PlayFixture.h"
+#include "draw/TileDrawing.h"
 #include "support/PaintCounter.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,37 @@ TEST_F(Walking, EachStepReachesTheWindowWithTheOldCellLeftBare) {
         EXPECT_TRUE(seen[i].first) << i;
         EXPECT_TRUE(seen[i].second) << i;
     }
+}
+
+// A step composes only where the player and the marker were and where he now stands; the back
+// buffer must still hold exactly what a whole frame composes, with pictures larger than a cell
+// reaching into his cells from the characters beside his way.
+TEST_F(Walking, EachStepLeavesTheBackBufferAsAWholeFrameWouldCompose) {
+    QImage large(40, 40, QImage::Format_RGB32);
+    large.fill(QColor(30, 200, 200));
+    for (const QString& name : spriteFileNames())
+        ASSERT_TRUE(large.save(data.path(name), "BMP"));
+    form->LoadSprites();
+    world->Heroes[5][7].Kind = Gopnik;
+    world->Heroes[5][7].Facing = 1;
+    world->Heroes[6][5].Kind = Nerd;
+    world->Heroes[6][5].Facing = 3;
+    placePlayer(4, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->RedrawAll();
+    std::vector<int> differing; // the steps whose back buffer differs from a whole frame
+    int step = 0;
+    pacer.onFrame = [&] {
+        const QImage stepped = form->DrawBox->canvas().copy();
+        form->RedrawAll();
+        if (stepped != form->DrawBox->canvas())
+            differing.push_back(step);
+        ++step;
+    };
+    rightClickCell(7, 6);
+    EXPECT_EQ(step, 5);
+    EXPECT_TRUE(differing.empty()) << differing.front();
 }
 
 TEST_F(Walking, NoClockTickRunsDuringAWalk) {

@@ -72,3 +72,32 @@ TEST(CellRect, ThePickChoosesEachCharactersTile) {
             EXPECT_EQ(shown, QColor(Qt::white)) << "none, or one past the sprites";
     }
 }
+
+// The selection frame is the 2-pixel yellow pen's outline of the cell's inner rectangle, pixel
+// for pixel, in either mode a frame's tiles leave the painter in and under a clip.
+TEST(CellRect, TheSelectionFrameLeavesThePixelsOfATwoPixelPen) {
+    QImage background(50, 50, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixelColor(x, y, QColor(5 * x, 5 * y, 3 * (x + y)));
+    const QRegion clips[] = {QRegion(0, 0, 50, 50), QRegion(12, 3, 9, 40) + QRect(0, 30, 50, 4)};
+    for (const auto mode : {QPainter::CompositionMode_SourceOver, QPainter::CompositionMode_Source})
+        for (const QRegion& clip : clips) {
+            QImage framed = background, penned = background;
+            {
+                QPainter painter(&framed);
+                painter.setCompositionMode(mode);
+                painter.setClipRegion(clip);
+                drawSelectionFrame(painter, 7, 9);
+            }
+            {
+                QPainter painter(&penned);
+                painter.setCompositionMode(mode);
+                painter.setClipRegion(clip);
+                painter.setPen(QPen(QColor(255, 255, 0), 2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(7 + 1, 9 + 1, 30 - 2, 30 - 2);
+            }
+            EXPECT_EQ(framed, penned) << mode << ", " << clip.rectCount();
+        }
+}
