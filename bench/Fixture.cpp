@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QWindow>
-#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -89,17 +88,6 @@ std::vector<char> readBare(const char* path) {
     bytes.resize(got);
     ::close(fd);
     return bytes;
-}
-
-void writeAtomicBare(const std::string& path, const char* data, std::size_t size) {
-    const std::string temporary = path + ".bare-tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        throw std::runtime_error("cannot write " + temporary);
-    const bool ok = ::write(fd, data, size) == ssize_t(size) && ::fdatasync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("cannot replace " + path);
 }
 
 } // namespace bf::bench

@@ -66,8 +66,5 @@ const QString& groundTerritoryFile();
 
 // Bare file access for the baselines: the whole file through POSIX read.
 std::vector<char> readBare(const char* path);
-// One atomic write as simply as it can be done: a temporary beside the target, flushed to the
-// disk, renamed over it.
-void writeAtomicBare(const std::string& path, const char* data, std::size_t size);
 
 } // namespace bf::bench

@@ -1,12 +1,15 @@
-// The map readers and writers as the menu runs them (progress bar included, saves atomic)
-// against reading the bytes and filling the grids bare, or formatting with std::to_chars and
-// writing the file once, atomically; and the heroes writer's formatting alone.
+// The map readers and writers as the menu runs them (progress bar included, saves committed
+// crash-safe) against reading the bytes and filling the grids bare, or formatting with
+// std::to_chars and committing the same files bare; and the heroes writer's formatting alone.
+#include "BareCommit.h"
 #include "BareMaps.h"
 #include "Fixture.h"
 #include "Paired.h"
 
 #include "platform/PacedProgress.h"
 #include "world/HeroesFile.h"
+#include "world/PlayerFile.h"
+#include "world/TerritoryFile.h"
 
 #include <QProgressBar>
 #include <vector>
@@ -119,7 +122,7 @@ void formatHeroesRow(benchmark::State& state, const MapCase& files, bool worst) 
         pair.run(
             [&] {
                 PacedProgress progress(*w.form->ProgressBar1, clock);
-                benchmark::DoNotOptimize(writeHeroes(*w.world, [&] { progress.step(); }));
+                benchmark::DoNotOptimize(writeHeroes(*w.world, [&] { return progress.step(); }));
                 w.form->ProgressBar1->setValue(0);
             },
             [&] {
@@ -136,39 +139,59 @@ void FormatHeroes_worst(benchmark::State& state) {
     formatHeroesRow(state, worstCase(), true);
 }
 
-template <class Save>
-void saveRow(benchmark::State& state, const MapCase& files, bool worst, double target, Save save,
-             std::size_t (*format)(const World&, char*), std::size_t room,
-             QByteArray (*game)(const World&)) {
-    GameWindow& w = menuWindow();
-    loadCase(*w.world, files, worst);
-    const QString path = scratch().filePath(QStringLiteral("saved.txt"));
-    const std::string barePath = scratch().filePath(QStringLiteral("saved-bare.txt")).toStdString();
-    QByteArray out = keptBytes(state, *w.world, game(*w.world), format, room);
-    if (out.isEmpty())
-        return;
-    Paired pair(state, target);
-    for (auto _ : state)
-        pair.run([&] { save(*w.form, path); },
-                 [&] { writeAtomicBare(barePath, out.data(), format(*w.world, out.data())); });
+// The bytes of the player's file that a heroes save writes beside the heroes: formatting its
+// few hundred bytes is no part of what the rows compare.
+QByteArray playerBytes(const TForm1& form) {
+    return writePlayer(savePlayer(form.Player, form.ViewX, form.ViewY));
 }
 
-void saveTerritory(TForm1& form, const QString& file) {
-    form.SaveMap(file, std::nullopt);
-}
-void saveHeroes(TForm1& form, const QString& file) {
-    form.SaveMap(std::nullopt, file);
+// A save of the files the menu's save writes, against the same files committed bare (see
+// BareCommit.h), the main file formatted bare into its kept bytes each time. Each side saves
+// once before the row, so that each commit replaces old files as a save over a world does.
+void saveRow(benchmark::State& state, const MapCase& files, bool worst, double target,
+             bool heroes) {
+    GameWindow& w = menuWindow();
+    loadCase(*w.world, files, worst);
+    const QString folder = scratch().path();
+    const QString path = folder + QStringLiteral("/saved.txt");
+    const std::string barePath = (folder + QStringLiteral("/saved-bare.txt")).toStdString();
+    const auto format = heroes ? heroesBare : territoryBare;
+    QByteArray out =
+        heroes ? keptBytes(state, *w.world, gameHeroes(*w.world), format, HeroesRoom)
+               : keptBytes(state, *w.world, writeTerritory(*w.world), format, TerritoryRoom);
+    if (out.isEmpty())
+        return;
+    const QByteArray player = playerBytes(*w.form);
+    const std::string barePlayer = barePath + ".player";
+    const auto save = [&] {
+        if (heroes)
+            w.form->SaveMap(std::nullopt, path);
+        else
+            w.form->SaveMap(path, std::nullopt);
+    };
+    const auto saveBare = [&] {
+        std::vector<BareFile> bare{{barePath, out.data(), format(*w.world, out.data())}};
+        if (heroes)
+            bare.push_back({barePlayer, player.data(), std::size_t(player.size())});
+        commitBare(folder.toStdString(), bare);
+    };
+    for (const std::string& name : {barePath, barePlayer})
+        writeScratch(QString::fromStdString(name).section('/', -1), {});
+    save();
+    saveBare();
+    Paired pair(state, target);
+    for (auto _ : state)
+        pair.run(save, saveBare);
 }
 
 void SaveTerritory_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, 1.3, saveTerritory, territoryBare, TerritoryRoom,
-            writeTerritory);
+    saveRow(state, townCase(), false, 1.3, false);
 }
 void SaveHeroes_town(benchmark::State& state) {
-    saveRow(state, townCase(), false, 1.2, saveHeroes, heroesBare, HeroesRoom, gameHeroes);
+    saveRow(state, townCase(), false, 1.2, true);
 }
 void SaveHeroes_worst(benchmark::State& state) {
-    saveRow(state, worstCase(), true, 1.2, saveHeroes, heroesBare, HeroesRoom, gameHeroes);
+    saveRow(state, worstCase(), true, 1.2, true);
 }
 
 } // namespace

@@ -147,7 +147,7 @@ std::optional<QByteArray> TForm1::openMapFile(const QString& fileName, qsizetype
 
 QByteArray TForm1::heroesBytes() {
     PacedProgress progress(*ProgressBar1, frameClock_);
-    return writeHeroes(world, [&] { progress.step(); });
+    return writeHeroes(world, [&] { return progress.step(); });
 }
 
 } // namespace bf

@@ -43,12 +43,14 @@ public:
     // Sets the bar's value and leaves its painting to the next pass of the event loop.
     static void setLater(QProgressBar& bar, int value);
 
-    void step() {
+    // Whether a next step would still move the bar: false once it is full.
+    bool step() {
         if (position_ >= maximum_)
-            return;
+            return false;
         ++position_;
         if (clock_.elapsedMs() - shownAt_ >= FrameMs)
             show();
+        return position_ < maximum_;
     }
 
 private:

@@ -4,24 +4,27 @@
 
 #include "platform_core/SystemReasons.h"
 #include "platform_core/WholeFile.h"
+#include "world/ContentHash.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -45,12 +48,10 @@ constexpr qint64 MaxFileBytes = qint64{64} << 20;
 constexpr qint64 MaxJournalBytes = qint64{1} << 20;
 // An in-place write goes in pieces of this size, each a step a fault test can stop after.
 constexpr qsizetype InPlacePiece = 64 * 1024;
+// New bytes from which on a commit hashes its old files on a second thread.
+constexpr qsizetype ThreadedHashBytes = 128 * 1024;
 // Temporaries of the earlier save, which took no lock: stale once this old.
 constexpr time_t LegacyStaleSeconds = 10 * 60;
-
-QByteArray hashOf(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -129,6 +130,35 @@ int makeUnique(QByteArray& path, const QByteArray& folder, QByteArrayView prefix
     ::fchmod(fd, mode);
     return fd;
 }
+
+// A second name of the file under the prefix and six random characters, in its folder, made
+// straight by link(2) as mkostemp makes a new file's; empty when none can be made.
+QByteArray linkUnique(const QByteArray& file, QByteArrayView prefix) {
+    static constexpr QByteArrayView Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = folderOf(file) + '/' + prefix.toByteArray();
+        for (qsizetype i = 0; i < RandomPart; ++i)
+            name += Letters[QRandomGenerator::global()->bounded(int(Letters.size()))];
+        if (::link(file.constData(), name.constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// Files held open together, closed when done with.
+struct OpenFiles {
+    std::vector<int> fds;
+    OpenFiles() = default;
+    OpenFiles(const OpenFiles&) = delete;
+    OpenFiles& operator=(const OpenFiles&) = delete;
+    ~OpenFiles() {
+        for (const int fd : fds)
+            ::close(fd);
+    }
+};
 
 // Writes a new file whole and puts it on the disk; its name in `path`, empty on failure.
 bool writeNewFile(QByteArray& path, const QByteArray& folder, QByteArrayView prefix, mode_t mode,
@@ -270,12 +300,12 @@ QByteArray journalBytes(const Journal& journal) {
         QJsonDocument(
             QJsonObject{{"brakkenfold-journal", 1}, {"files", entries}, {"copies", copies}})
             .toJson(QJsonDocument::Compact);
-    return body + '\n' + hashOf(body) + '\n';
+    return body + '\n' + contentHash(body) + '\n';
 }
 
 std::optional<Journal> parseJournal(const QByteArray& bytes) {
     const qsizetype cut = bytes.indexOf('\n');
-    if (cut < 0 || bytes.mid(cut + 1) != hashOf(bytes.left(cut)) + '\n')
+    if (cut < 0 || bytes.mid(cut + 1) != contentHash(bytes.left(cut)) + '\n')
         return std::nullopt;
     const QJsonObject object = QJsonDocument::fromJson(bytes.left(cut)).object();
     if (object.value("brakkenfold-journal").toInt() != 1)
@@ -306,7 +336,7 @@ bool holds(const QByteArray& path, const QByteArray& hash) {
     if (path.isEmpty() || hash.isEmpty())
         return false;
     const auto bytes = readWhole(path, MaxFileBytes);
-    return bytes && hashOf(*bytes) == hash;
+    return bytes && contentHash(*bytes) == hash;
 }
 
 bool absent(const QByteArray& path) {
@@ -460,17 +490,37 @@ void settleFolder(const QByteArray& given, bool recovery) {
     }
 }
 
+struct Hashes {
+    QList<QByteArray> fresh; // of each file's new bytes
+    QList<QByteArray> old;   // of each target's bytes; empty where it had none or was not read
+};
+
 // A commit under way: what it wrote so far, to be put in place or taken back.
 class Commit {
 public:
     Commit(const QList<FileSave>& files, const UnsafeSave& unsafe, const CommitWatch& watch)
         : files_(files), unsafe_(unsafe), watch_(watch) {}
-    ~Commit() { discard(); }
+    ~Commit() {
+        if (!settled_)
+            discard();
+    }
 
     QList<SaveFailure> run() {
         // Every file is looked at and written, so that each failure is told.
         look();
-        if (!lock() || !writeNew() || !writeJournals())
+        if (!lock())
+            return failures_;
+        std::future<QList<QByteArray>> oldHashes = oldHashesLater();
+        Hashes made;
+        if (!writeNew(oldHashes, made))
+            return failures_;
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            e.newHash = made.fresh[i];
+            if (!e.inPlace && e.existed)
+                keepOldName(e, made.old[i]);
+        }
+        if (!writeJournals())
             return failures_;
         for (qsizetype i = 0; i < entries_.size(); ++i) {
             if (apply(i))
@@ -479,7 +529,7 @@ public:
             takeBack();
             return failures_;
         }
-        failures_ << settle(journal(), Settle::AsFound);
+        finish();
         settled_ = true;
         step(QStringLiteral("done"));
         return failures_;
@@ -505,7 +555,6 @@ private:
             Entry e;
             e.name = file.name;
             e.target = QFile::encodeName(resolvedName(file.name));
-            e.newHash = hashOf(file.bytes);
             mode_t mode = 0666 & ~currentUmask();
             struct stat st {};
             if (::stat(e.target.constData(), &st) == 0) {
@@ -545,7 +594,12 @@ private:
         return fail(entries_.first(), EAGAIN);
     }
 
-    bool writeNew() {
+    // Every new file written beside its target, then flushed. The disk is given each file's
+    // bytes as soon as they are written and writes them out while the journal's hashes are
+    // made, so that the flushes that follow wait for little more than the disk's own flush.
+    bool writeNew(std::future<QList<QByteArray>>& oldHashes, Hashes& made) {
+        OpenFiles open;
+        std::vector<qsizetype> written; // the entry of each of open.fds
         for (qsizetype i = 0; i < entries_.size(); ++i) {
             if (refused_[i])
                 continue;
@@ -560,24 +614,61 @@ private:
                     fail(e, errno);
                 continue;
             }
-            const bool written = writeAll(fd, bytes_[i].constData(), bytes_[i].size(), 0);
-            const int writeError = errno;
+            open.fds.push_back(fd);
+            const bool ok = writeAll(fd, bytes_[i].constData(), bytes_[i].size(), 0);
+            const int error = errno;
             step(QStringLiteral("write ") + e.name);
-            const bool flushed = written && ::fsync(fd) == 0;
-            const int error = written ? errno : writeError;
-            ::close(fd);
-            if (!flushed) {
+            if (!ok) {
                 fail(e, error);
+                open.fds.pop_back();
+                ::close(fd);
                 continue;
             }
-            step(QStringLiteral("flush ") + e.name);
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: no error to tell
+            written.push_back(i);
         }
-        if (!failures_.isEmpty())
-            return false;
-        for (Entry& e : entries_)
-            if (!e.inPlace && e.existed)
-                keepOldName(e);
-        return true;
+        if (failures_.isEmpty()) {
+            for (const QByteArray& bytes : bytes_)
+                made.fresh << contentHash(bytes);
+            made.old = oldHashes.get();
+        }
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            const Entry& e = entries_[written[k]];
+            // Its size is all the metadata a reader needs; the name is made durable with the
+            // journal's, by the folder's sync.
+            if (::fdatasync(open.fds[k]) != 0)
+                fail(e, errno);
+            else
+                step(QStringLiteral("flush ") + e.name);
+        }
+        return failures_.isEmpty();
+    }
+
+    // The hashes of the old files, on a thread of their own from before the new files are
+    // written, as the journal needs them for the second names it gives them; small files are
+    // hashed sooner than a thread is started. The old bytes are read before that name is made;
+    // the folder's hold keeps this program's other saves from changing them.
+    std::future<QList<QByteArray>> oldHashesLater() const {
+        QList<QByteArray> olds;
+        qsizetype size = 0;
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            olds << (entries_[i].existed ? entries_[i].target : QByteArray());
+            size += bytes_[i].size();
+        }
+        const auto hash = [olds] {
+            QList<QByteArray> made;
+            for (const QByteArray& path : olds) {
+                const auto old = path.isEmpty() ? std::nullopt : readWhole(path, MaxFileBytes);
+                made << (old ? contentHash(*old) : QByteArray());
+            }
+            return made;
+        };
+        try {
+            return std::async(size > ThreadedHashBytes ? std::launch::async : std::launch::deferred,
+                              hash);
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, hash); // no thread to be had: here
+        }
     }
 
     // The target, in a folder that takes no new file: read for its old bytes, its room reserved
@@ -591,7 +682,7 @@ private:
             fail(e, errno == EINVAL ? notRegularFileReason() : reasonOf(errno));
             return;
         }
-        e.oldHash = hashOf(*old);
+        e.oldHash = contentHash(*old);
         olds_[i] = *old;
         if (!reserve(e, qint64(old->size()), bytes.size()))
             return;
@@ -650,21 +741,13 @@ private:
 
     // A second name of the old file beside it, the way back should the commit be undone; a file
     // system without second names has none.
-    void keepOldName(Entry& e) {
-        const auto old = readWhole(e.target, MaxFileBytes);
-        if (!old)
+    void keepOldName(Entry& e, const QByteArray& oldHash) {
+        if (oldHash.isEmpty())
+            return; // its bytes could not be read: nothing to check a way back against
+        e.old = linkUnique(e.target, '.' + baseOf(e.target) + OldPart.toByteArray());
+        if (e.old.isEmpty())
             return;
-        const QByteArray prefix = '.' + baseOf(e.target) + OldPart.toByteArray();
-        const int fd = makeUnique(e.old, folderOf(e.target), prefix, 0600);
-        if (fd < 0)
-            return;
-        ::close(fd);
-        ::unlink(e.old.constData());
-        if (::link(e.target.constData(), e.old.constData()) != 0) {
-            e.old.clear();
-            return;
-        }
-        e.oldHash = hashOf(*old);
+        e.oldHash = oldHash;
         step(QStringLiteral("old ") + e.name);
     }
 
@@ -681,26 +764,25 @@ private:
         folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
         if (!recovery_.isEmpty())
             folders << recovery_;
+        // Every copy names all of them, so all are made before any is written.
+        OpenFiles open;
         for (const QByteArray& folder : folders) {
             QByteArray path;
             const int fd = makeUnique(
                 path, folder, folder == recovery_ ? RecoveryJournalPrefix : JournalPrefix, 0600);
             if (fd < 0)
                 return fail(entries_.first(), errno);
-            ::close(fd);
+            open.fds.push_back(fd);
             journals_ << path;
         }
         const QByteArray bytes = journalBytes(journal());
-        for (const QByteArray& path : journals_) {
-            const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-            const bool written =
-                fd >= 0 && writeAll(fd, bytes.constData(), bytes.size(), 0) && ::fsync(fd) == 0;
-            const int error = errno;
-            if (fd >= 0)
-                ::close(fd);
-            if (!written)
-                return fail(entries_.first(), error);
-            syncFolder(folderOf(path));
+        for (qsizetype i = 0; i < journals_.size(); ++i) {
+            const int fd = open.fds[std::size_t(i)];
+            if (!writeAll(fd, bytes.constData(), bytes.size(), 0) || ::fdatasync(fd) != 0)
+                return fail(entries_.first(), errno);
+            // The journal's name, the new files' and the old ones' second names, all on the
+            // disk before any rename can be.
+            syncFolder(folderOf(journals_[i]));
         }
         journalsWritten_ = true;
         step(QStringLiteral("journal"));
@@ -710,9 +792,10 @@ private:
     bool apply(qsizetype i) {
         const Entry& e = entries_[i];
         if (!e.inPlace) {
+            // Made durable by finish(), one sync a folder: until then the journal on the disk
+            // finishes or undoes the commit.
             if (::rename(e.fresh.constData(), e.target.constData()) != 0)
                 return false;
-            syncFolder(folderOf(e.target));
             step(QStringLiteral("rename ") + e.name);
             return true;
         }
@@ -732,6 +815,26 @@ private:
         ::close(fd);
         errno = error;
         return written;
+    }
+
+    // Every file in place: the renames put on the disk, then what the commit kept beside them
+    // and its journals removed. A crash before the removal reaches the disk leaves a journal
+    // whose every target holds its new bytes, which the next opening finishes as this does.
+    void finish() {
+        QList<QByteArray> renamedIn;
+        for (const Entry& e : entries_)
+            if (!e.inPlace && !renamedIn.contains(folderOf(e.target)))
+                renamedIn << folderOf(e.target);
+        for (const QByteArray& folder : renamedIn)
+            syncFolder(folder);
+        for (const Entry& e : entries_)
+            for (const QByteArray& extra : {e.inPlace ? e.fresh : QByteArray(), e.old})
+                if (!extra.isEmpty())
+                    ::unlink(extra.constData());
+        for (const QByteArray& copy : journals_)
+            ::unlink(copy.constData());
+        for (const QByteArray& folder : foldersOf(journal()))
+            syncFolder(folder);
     }
 
     // A commit that failed on the way: every file gets its old bytes back, those written in place

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace bf {
@@ -123,10 +124,19 @@ inline char* putHeroLine(char* p, const World& world, int x, int y) {
     return end;
 }
 
+// Writes the element's line, a character's or the empty one, at p; returns the end.
+inline char* putElementLine(char* p, const World& world, int x, int y) {
+    if (isEmptyHero(world.Heroes[x][y].Kind))
+        return std::copy(EmptyHeroLine.begin(), EmptyHeroLine.end(), p);
+    return putHeroLine(p, world, x, y);
+}
+
 } // namespace detail
 
 // The bytes of the file the game saves: 10 100 lines, CR LF line ends. step runs once per
-// element; given inline, its call costs nothing beside the formatting.
+// element, a column's steps before its lines; given inline, its call costs nothing beside the
+// formatting. A step that answers whether it wants more (a progress bar: not once it is full)
+// is not called again once it says no.
 template <class Step> QByteArray writeHeroes(const World& world, Step&& step) {
     using namespace detail;
     // Straight into one buffer, room checked once a column. It starts with room for a file of
@@ -135,19 +145,24 @@ template <class Step> QByteArray writeHeroes(const World& world, Step&& step) {
     QByteArray bytes(MapWidth * GridHeight * qsizetype(EmptyHeroLine.size()) + HeroColumnRoom,
                      Qt::Uninitialized);
     char* p = bytes.data();
+    bool stepping = true;
     for (int x = 0; x < MapWidth; ++x) {
         if (bytes.data() + bytes.size() - p < HeroColumnRoom) {
             const qsizetype used = p - bytes.data();
             bytes.resize(2 * bytes.size());
             p = bytes.data() + used;
         }
-        for (int y = 0; y < GridHeight; ++y) {
-            step();
-            if (isEmptyHero(world.Heroes[x][y].Kind))
-                p = std::copy(EmptyHeroLine.begin(), EmptyHeroLine.end(), p);
-            else
-                p = putHeroLine(p, world, x, y);
+        // The column's steps before its lines, so that the formatting is one loop whether or
+        // not steps are still wanted; a column takes a few microseconds.
+        if constexpr (std::is_same_v<std::invoke_result_t<Step&>, bool>) {
+            for (int y = 0; stepping && y < GridHeight; ++y)
+                stepping = step();
+        } else {
+            for (int y = 0; y < GridHeight; ++y)
+                step();
         }
+        for (int y = 0; y < GridHeight; ++y)
+            p = putElementLine(p, world, x, y);
     }
     bytes.truncate(p - bytes.data());
     return bytes;

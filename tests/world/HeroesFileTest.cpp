@@ -295,6 +295,20 @@ TEST(HeroesFile, ProgressStepsOncePerColumnOnLoadAndOncePerElementOnSave) {
     EXPECT_EQ(saveSteps, Elements);
 }
 
+// A step that says it wants no more (a full progress bar) is not called again, wherever in a
+// column it says so, and the file is the same bytes.
+TEST(HeroesFile, ASaveStopsSteppingOnceTheStepWantsNoMore) {
+    auto world = groundWorld();
+    world->Heroes[3][7].Kind = 0x200;
+    world->Heroes[3][7].Money = -2147483647 - 1;
+    const QByteArray unstepped = writeHeroes(*world, {});
+    for (const int wanted : {1, 100, GridHeight, GridHeight + 1, Elements}) {
+        int steps = 0;
+        EXPECT_EQ(writeHeroes(*world, [&] { return ++steps < wanted; }), unstepped) << wanted;
+        EXPECT_EQ(steps, wanted);
+    }
+}
+
 TEST(HeroesFile, StepRunsBeforeItsColumnIsRead) {
     auto world = groundWorld();
     std::map<int, QByteArray> lines;
