@@ -154,7 +154,6 @@ void saveRow(benchmark::State& state, const MapCase& files, bool worst, double t
     loadCase(*w.world, files, worst);
     const QString folder = scratch().path();
     const QString path = folder + QStringLiteral("/saved.txt");
-    const std::string barePath = (folder + QStringLiteral("/saved-bare.txt")).toStdString();
     const auto format = heroes ? heroesBare : territoryBare;
     QByteArray out =
         heroes ? keptBytes(state, *w.world, gameHeroes(*w.world), format, HeroesRoom)
@@ -162,7 +161,13 @@ void saveRow(benchmark::State& state, const MapCase& files, bool worst, double t
     if (out.isEmpty())
         return;
     const QByteArray player = playerBytes(*w.form);
-    const std::string barePlayer = barePath + ".player";
+    // The bare side's files exist before its first commit, which gives each a second name.
+    std::vector<BareFile> bare{
+        {writeScratch(QStringLiteral("saved-bare.txt"), {}).toStdString(), out.data(), 0}};
+    if (heroes)
+        bare.push_back({writeScratch(QStringLiteral("saved-bare.txt.player"), {}).toStdString(),
+                        player.data(), std::size_t(player.size())});
+    const std::string bareFolder = folder.toStdString();
     const auto save = [&] {
         if (heroes)
             w.form->SaveMap(std::nullopt, path);
@@ -170,13 +175,9 @@ void saveRow(benchmark::State& state, const MapCase& files, bool worst, double t
             w.form->SaveMap(path, std::nullopt);
     };
     const auto saveBare = [&] {
-        std::vector<BareFile> bare{{barePath, out.data(), format(*w.world, out.data())}};
-        if (heroes)
-            bare.push_back({barePlayer, player.data(), std::size_t(player.size())});
-        commitBare(folder.toStdString(), bare);
+        bare.front().size = format(*w.world, out.data());
+        commitBare(bareFolder, bare);
     };
-    for (const std::string& name : {barePath, barePlayer})
-        writeScratch(QString::fromStdString(name).section('/', -1), {});
     save();
     saveBare();
     Paired pair(state, target);
