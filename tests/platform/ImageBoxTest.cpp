@@ -20,8 +20,8 @@ QImage patterned(QSize size, QImage::Format format) {
     return image;
 }
 
-// The box in a parent of one colour, rendered onto an image of the given pixel ratio.
-QImage shown(ImageBox& box, QWidget& parent, qreal ratio) {
+// The box's parent of one colour, rendered with the box onto an image of the given pixel ratio.
+QImage shown(QWidget& parent, qreal ratio) {
     QImage image((QSizeF(parent.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
@@ -62,9 +62,9 @@ TEST(ImageBox, AStretchedPictureShowsThePaintersOwnStretchAtEveryRatio) {
             const QImage picture = patterned({13, 11}, format);
             f.box->setPicture(picture);
             const QImage want = expected(picture, f.box->geometry(), f.parent.size(), ratio);
-            EXPECT_EQ(shown(*f.box, f.parent, ratio), want) << format << " at " << ratio;
+            EXPECT_EQ(shown(f.parent, ratio), want) << format << " at " << ratio;
             // Painted again unchanged, from what the first paint kept.
-            EXPECT_EQ(shown(*f.box, f.parent, ratio), want) << format << " at " << ratio;
+            EXPECT_EQ(shown(f.parent, ratio), want) << format << " at " << ratio;
         }
     }
 }
@@ -72,12 +72,12 @@ TEST(ImageBox, AStretchedPictureShowsThePaintersOwnStretchAtEveryRatio) {
 TEST(ImageBox, WhatIsDrawnOnTheCanvasShowsAtTheNextPaint) {
     Fixture f;
     f.box->canvas().fill(Qt::white);
-    const QImage white = shown(*f.box, f.parent, 1);
+    const QImage white = shown(f.parent, 1);
     {
         QPainter painter(&f.box->canvas());
         painter.fillRect(0, 0, 10, 10, Qt::red);
     }
-    const QImage drawn = shown(*f.box, f.parent, 1);
+    const QImage drawn = shown(f.parent, 1);
     EXPECT_NE(drawn, white);
     EXPECT_EQ(drawn, expected(f.box->canvas(), f.box->geometry(), f.parent.size(), 1));
 }
@@ -87,11 +87,11 @@ TEST(ImageBox, ThePictureShownLastIsWhatShowsInTurnAndAtANewSize) {
     const QImage first = patterned({13, 11}, QImage::Format_RGB32);
     const QImage second = first.mirrored(true, false);
     f.box->setPicture(first);
-    shown(*f.box, f.parent, 1);
+    shown(f.parent, 1);
     f.box->setPicture(second);
-    EXPECT_EQ(shown(*f.box, f.parent, 1), expected(second, f.box->geometry(), f.parent.size(), 1));
+    EXPECT_EQ(shown(f.parent, 1), expected(second, f.box->geometry(), f.parent.size(), 1));
     f.box->setPicture(first);
-    EXPECT_EQ(shown(*f.box, f.parent, 1), expected(first, f.box->geometry(), f.parent.size(), 1));
+    EXPECT_EQ(shown(f.parent, 1), expected(first, f.box->geometry(), f.parent.size(), 1));
     f.box->resize(30, 20); // what was kept for the old size is not shown at the new one
-    EXPECT_EQ(shown(*f.box, f.parent, 1), expected(first, f.box->geometry(), f.parent.size(), 1));
+    EXPECT_EQ(shown(f.parent, 1), expected(first, f.box->geometry(), f.parent.size(), 1));
 }
