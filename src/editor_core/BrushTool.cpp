@@ -46,8 +46,7 @@ ToolPreview BrushTool::preview() const {
     CellEvent click = *pointer;
     click.button = Qt::LeftButton;
     const QList<QPoint> cells = stroking() ? QList<QPoint>{pointer->cell} : pressedCells(click);
-    const PaintStrokeCommand paint(document_, box_.paint(), cells, 0);
-    return brushPreview(document_, box_.paint(), cells, paint);
+    return brushPreview(document_, box_.paint(), cells);
 }
 
 } // namespace bf::editor

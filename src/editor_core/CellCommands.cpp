@@ -29,6 +29,17 @@ void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush
     edits.setHero(world, x, y, placedCharacter(brush.code, x, y, document.valuesFor(brush.code)));
 }
 
+PaintedCell paintedCell(const MapDocument& document, const Brush& brush, int x, int y) {
+    const World& world = document.world();
+    const bool hasCharacter = !isEmptyHero(world.Heroes[x][y].Kind);
+    if (brush.layer == Layer::Terrain) {
+        const bool removes = brush.code != Ground && hasCharacter;
+        return {world.Territory[x][y].Kind != brush.code || removes, removes};
+    }
+    // A character of the brush's kind placed where there was none or one of another kind.
+    return {takesCharacter(world, {x, y}) && world.Heroes[x][y].Kind != brush.code, false};
+}
+
 namespace {
 
 void eraseCell(const World& world, CellEdits& edits, Layer layer, int x, int y) {

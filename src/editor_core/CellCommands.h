@@ -105,6 +105,13 @@ public:
 // brush's kind, only on Ground. A cell that already holds the brush's kind is left as it is, so
 // a drag keeps the values there.
 void paintCell(const MapDocument& document, CellEdits& edits, const Brush& brush, int x, int y);
+// What paintCell would record for the cell, without recording it: whether the cell changes, and
+// whether its character goes. A preview counts a brush's cells so at every move of the pointer.
+struct PaintedCell {
+    bool changes = false;
+    bool removesCharacter = false;
+};
+PaintedCell paintedCell(const MapDocument& document, const Brush& brush, int x, int y);
 
 // The region a fill from start covers, in the order it is reached; empty where a fill does
 // nothing (outside the map; on Characters a cell that is not empty Ground).

@@ -40,10 +40,14 @@ QRect ToolPreview::tileBounds() const {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
-                         const QList<QPoint>& cells, const CellsCommand& command) {
+namespace {
+
+// The paint's tiles on the cells of the map, and what they change, when count.
+ToolPreview paintTiles(const MapDocument& document, const Paint& paint, const QList<QPoint>& cells,
+                       bool count) {
     ToolPreview preview;
     const World& world = document.world();
+    int changes = 0;
     for (const QPoint& cell : cells) {
         if (!onMap(cell))
             continue;
@@ -52,9 +56,29 @@ ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
             preview.tiles.push_back({cell, brush.code, 0});
         else if (takesCharacter(world, cell))
             preview.tiles.push_back({cell, 0, brush.code});
+        if (count) {
+            const PaintedCell painted = paintedCell(document, brush, cell.x(), cell.y());
+            changes += painted.changes;
+            preview.removed += painted.removesCharacter;
+        }
     }
+    if (count)
+        preview.changes = changes;
+    return preview;
+}
+
+} // namespace
+
+ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
+                         const QList<QPoint>& cells, const CellsCommand& command) {
+    ToolPreview preview = paintTiles(document, paint, cells, false);
     count(preview, command);
     return preview;
+}
+
+ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
+                         const QList<QPoint>& cells) {
+    return paintTiles(document, paint, cells, true);
 }
 
 ToolPreview fillPreview(MapDocument& document, const Paint& paint, QPoint start,

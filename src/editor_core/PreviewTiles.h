@@ -20,6 +20,10 @@ class MapDocument;
 // characters are counted.
 ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
                          const QList<QPoint>& cells, const CellsCommand& command);
+// The same for cells given once each, counted cell by cell as the brush's stroke would change
+// them, without making its command: the brush's preview follows every move of the pointer.
+ToolPreview brushPreview(const MapDocument& document, const Paint& paint,
+                         const QList<QPoint>& cells);
 // The fill from start (a cell of the map) with the paint's tiles over its region, given as a
 // mark per cell numbered as in CellEdits (none for a cell no fill starts from), in the order of
 // the map: a move within the region shows the same preview and paints nothing again.

@@ -3,6 +3,7 @@
 
 #include "editor_core/CellCommands.h"
 #include "editor_core/EraserTool.h"
+#include "editor_core/PreviewTiles.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -238,6 +239,41 @@ TEST_F(Tools, FillToolFillsTheRegionUnderTheClick) {
     drag({{20, 20}});
     EXPECT_EQ(terrain(20, 20), Poop);
     EXPECT_EQ(count(Poop), 1);
+}
+
+// The brush's preview counts its cells one by one, without a command: the counts must be those
+// of the stroke's own command, whatever the cells hold.
+TEST_F(Tools, TheBrushsPreviewCountsWhatItsStrokeWouldChange) {
+    // A gopnik on a wall, as a file may have one.
+    openWorld({{20, 20, Wall}, {21, 20, Cannabis}, {40, 40, Wall}},
+              {{30, 30, Dealer}, {31, 30, Nerd}, {40, 40, Gopnik}});
+    const Paint random(Layer::Terrain, {Ground, Wall, Poop}, 7);
+    const Paint randomCharacters(Layer::Characters, {Nerd, Dealer}, 3);
+    const struct {
+        const char* what;
+        Paint paint;
+        QList<QPoint> cells;
+    } cases[] = {
+        {"Wall on Ground and on Wall", Brush{Layer::Terrain, Wall}, {{5, 5}, {20, 20}}},
+        {"Wall on characters", Brush{Layer::Terrain, Wall}, {{30, 30}, {31, 30}, {40, 40}}},
+        {"Ground under characters", Brush{Layer::Terrain, Ground}, {{30, 30}, {20, 20}}},
+        {"Ground under the gopnik on a wall", Brush{Layer::Terrain, Ground}, {{40, 40}}},
+        {"Cannabis on its own cell", Brush{Layer::Terrain, Cannabis}, {{21, 20}}},
+        {"a dealer on a dealer, a nerd, Ground and a wall",
+         Brush{Layer::Characters, Dealer},
+         {{30, 30}, {31, 30}, {6, 6}, {20, 20}}},
+        {"a line half off the map", Brush{Layer::Terrain, Wall}, {{-1, 3}, {0, 3}, {1, 3}}},
+        {"random terrain", random, {{30, 30}, {40, 40}, {5, 5}, {6, 5}, {7, 5}, {20, 20}}},
+        {"random characters", randomCharacters, {{30, 30}, {31, 30}, {8, 8}, {9, 8}}},
+    };
+    for (const auto& c : cases) {
+        const ToolPreview preview = brushPreview(doc, c.paint, c.cells);
+        const PaintStrokeCommand stroke(doc, c.paint, c.cells, 0);
+        ASSERT_TRUE(preview.changes) << c.what;
+        EXPECT_EQ(*preview.changes, stroke.edits().cells().size()) << c.what;
+        EXPECT_EQ(preview.removed, removedCharacters(stroke.edits())) << c.what;
+        EXPECT_EQ(preview.tiles, brushPreview(doc, c.paint, c.cells, stroke).tiles) << c.what;
+    }
 }
 
 // The fill's preview is kept while the pointer stays in its region; it must show what the fill
