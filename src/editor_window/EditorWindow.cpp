@@ -41,10 +41,6 @@ using namespace bf::editor; // the document, commands and tools this window show
 
 namespace {
 
-// So many changed cells at once make a bulk edit, whose following by the docks costs more than
-// the repaint of a few cells.
-constexpr qsizetype BulkEdit = 100;
-
 // Where a layer's eye and lock are kept in the settings.
 QString layerKey(Layer layer) {
     return layer == Layer::Terrain ? QStringLiteral("layers/terrain")
@@ -392,13 +388,11 @@ void EditorWindow::cellsChanged(const QList<QPoint>& cells) {
         bottom = std::max(bottom, c.y());
         startCell = startCell || c == QPoint(StartX, StartY);
     }
-    // A fill, a paste or their undo: the map first, on the screen before the minimap, the counts
-    // and the texts work out what follows; a brush step's cell waits for the one repaint of all.
-    const CellRect changed{left, top, right - left + 1, bottom - top + 1};
-    if (cells.size() >= BulkEdit)
-        view_->showCellsNow(changed);
-    else
-        view_->refreshCells(changed);
+    // The map first, on the screen before the minimap, the counts and the texts work out what
+    // follows. These repaint what the last edit put on the screen, where Qt's X backing store
+    // waits for the server before it paints again; a brush step's cell, painted on its own, does
+    // not wait with them.
+    view_->showCellsNow({left, top, right - left + 1, bottom - top + 1});
     miniMap_->refreshCells(cells);
     counts_->cellsChanged(document_.world(), cells);
     if (startCell)

@@ -4,6 +4,7 @@
 #include "editor_window/EditorAccessible.h"
 #include "editor_window/PreviewOverTerrain.h"
 #include "editor_window/PreviewPainter.h"
+#include "editor_window/PreviewShown.h"
 #include "platform/CellGridAccessible.h"
 
 #include <QCoreApplication>
@@ -191,11 +192,13 @@ void refreshRect(MapView& view, const QRect& r) {
         view.refreshCells({r.left() - 1, r.top() - 1, r.width() + 2, r.height() + 2});
 }
 
-// Where a preview comes or goes: its outline, and its tiles' cells alone, as a brush's tile
-// moves from cell to cell with the pointer.
-void refreshPreview(MapView& view, const editor::ToolPreview& preview) {
+// Where a preview comes or goes: its outline, and the cells of the tiles it draws alone, as a
+// brush's tile moves from cell to cell with the pointer. A tile that changes nothing is not
+// drawn, so the cell the brush has just painted is not painted again when the tile leaves it.
+void refreshPreview(MapView& view, const World& world, const editor::ToolPreview& preview) {
     refreshRect(view, preview.cells.boundingRect());
-    if (const QRect tiles = preview.tileBounds(); !tiles.isEmpty())
+    editor::ToolPreview scratch;
+    if (const QRect tiles = shownPreview(world, preview, scratch).tileBounds(); !tiles.isEmpty())
         view.refreshCells({tiles.left(), tiles.top(), tiles.width(), tiles.height()});
 }
 
@@ -223,9 +226,9 @@ void paintMark(QPainter& painter, QPoint cell, double zoom) {
 void MapView::setPreview(const editor::ToolPreview& preview) {
     if (preview == preview_)
         return;
-    refreshPreview(*this, preview_);
+    refreshPreview(*this, *world_, preview_);
     preview_ = preview;
-    refreshPreview(*this, preview_);
+    refreshPreview(*this, *world_, preview_);
 }
 
 void MapView::setSelection(const QRegion& cells) {
@@ -295,8 +298,9 @@ void MapView::paintEvent(QPaintEvent* event) {
     const auto format = zoom_ == 1.0 && selectionOutline_.isEmpty()
                             ? PreviewOverTerrain::targetFormat(painter)
                             : std::nullopt;
+    const editor::ToolPreview& shown = shownPreview(*world_, preview_, shown_);
     if (format)
-        overTerrain_.keepFor(*format, *world_, preview_, cells, art_, look_);
+        overTerrain_.keepFor(*format, *world_, shown, cells, art_, look_);
     if (zoom_ == 1.0) {
         paintMapCells(painter, *world_, cells, art_, look_,
                       format ? &overTerrain_.covered() : nullptr);
@@ -309,11 +313,11 @@ void MapView::paintEvent(QPaintEvent* event) {
     }
     paintSelection(painter, selectionOutline_);
     if (format)
-        paintPreview(painter, preview_, cells, art_, [this](const editor::PreviewTile& tile) {
-            return overTerrain_.kept(preview_, tile);
+        paintPreview(painter, shown, cells, art_, [&](const editor::PreviewTile& tile) {
+            return overTerrain_.kept(shown, tile);
         });
     else
-        paintPreview(painter, preview_, cells, art_);
+        paintPreview(painter, shown, cells, art_);
     if (marked_ && dirty.intersects(markPixels(*marked_)))
         paintMark(painter, *marked_, zoom_);
 }
@@ -401,12 +405,14 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    // The tool first: the status text then names the cell once, as the press left it.
+    // The cell marked first, so that an edit of the press puts the map on the screen with the
+    // cell's frame in one paint; then the tool, and the status text names the cell once, as the
+    // press left it.
+    if (const auto cell = cellAt(pos))
+        Q_EMIT cellPressed(*cell);
     if (tools_)
         tools_->press(cellEvent(*event, event->button()));
     hover(cellAt(pos));
-    if (const auto cell = cellAt(pos))
-        Q_EMIT cellPressed(*cell);
 }
 
 // The second press of two quick clicks comes as a double click, which the scroll area would

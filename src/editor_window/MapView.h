@@ -77,7 +77,7 @@ public:
     // Repaints only these cells (an edit changed them); setWorld repaints the whole map.
     void refreshCells(CellRect cells);
     // The same, painted and put on the screen at once with whatever else is due, before the
-    // caller goes on: a bulk edit's cells are not kept waiting while the docks follow them.
+    // caller goes on: an edit's cells are not kept waiting while the docks follow them.
     void showCellsNow(CellRect cells);
 
 Q_SIGNALS:
@@ -126,6 +126,7 @@ private:
     std::optional<QPoint> marked_;
     editor::ToolBox* tools_ = nullptr;
     editor::ToolPreview preview_;
+    editor::ToolPreview shown_; // the part of preview_ drawn, when some tiles change nothing
     QRegion selection_;
     QPainterPath selectionOutline_;
     ZoomedCells zoomed_;

@@ -265,29 +265,28 @@ TEST_F(EditorScreenTruth, AFindingThatComesAndGoesInOneTurnNeverMovesTheDocks) {
     EXPECT_TRUE(window->findings()->isVisible());
 }
 
-// A fill, a paste and their undo put the map on the screen before the docks follow it; a brush
-// step's cell waits for the one repaint of everything.
-TEST_F(EditorScreenTruth, ABulkEditPaintsTheMapBeforeTheDocksFollow) {
+// A fill, its undo and a brush's click put the map on the screen before the docks follow it.
+TEST_F(EditorScreenTruth, AnEditPaintsTheMapBeforeTheDocksFollow) {
     PaintCounter map, minimap;
     port()->installEventFilter(&map);
     window->miniMap()->installEventFilter(&minimap);
-    const auto step = [&](const char* what, bool bulk, const std::function<void()>& edit) {
+    const auto step = [&](const char* what, const std::function<void()>& edit) {
         SCOPED_TRACE(what);
         QCoreApplication::processEvents();
         map.paints = minimap.paints = 0;
         edit();
-        EXPECT_EQ(map.paints, bulk ? 1 : 0);
+        EXPECT_EQ(map.paints, 1);
         EXPECT_EQ(minimap.paints, 0);
         QCoreApplication::processEvents();
         EXPECT_EQ(map.paints, 1) << "painted once";
         EXPECT_EQ(minimap.paints, 1);
     };
     QUndoStack& stack = window->document().undoStack();
-    step("a fill", true, [&] {
+    step("a fill", [&] {
         stack.push(new FillCommand(window->document(), {Layer::Terrain, Wall}, {3, 3}));
     });
-    step("its undo", true, [&] { stack.undo(); });
-    step("a brush step", false, [&] { click({2, 2}); });
+    step("its undo", [&] { stack.undo(); });
+    step("a brush's click", [&] { click({2, 2}); });
 }
 
 TEST_F(EditorScreenTruth, ZTurnsTheHeldStampAndCtrlIInvertsTheSelection) {

@@ -8,6 +8,7 @@
 #include "editor_core/RectangleTool.h"
 #include "editor_window/MapExport.h"
 #include "editor_window/PreviewPainter.h"
+#include "editor_window/PreviewShown.h"
 #include "editor_window/ZoomedCells.h"
 #include "support/FixtureData.h"
 
@@ -267,12 +268,18 @@ TEST_F(MapViewTest, APreviewRepaintsItsTilesCellsAndTheRingOnlyRoundAnOutline) {
     outlined.cells = QRegion(3, 3, 1, 1);
     const struct {
         editor::ToolPreview before, after;
+        std::int32_t left; // what the cell the tile leaves holds
         QRect painted;
     } cases[] = {
-        {tile({3, 4}), tile({3, 3}), QRect(90, 90, 30, 60)},
-        {tile({3, 4}), outlined, QRect(60, 60, 90, 90)},
+        {tile({3, 4}), tile({3, 3}), Ground, QRect(90, 90, 30, 60)},
+        {tile({3, 4}), outlined, Ground, QRect(60, 60, 90, 90)},
+        // The brush's tile leaving the cell it has just painted: not drawn there, so that cell
+        // is not painted again.
+        {tile({3, 4}), tile({3, 3}), Wall, QRect(90, 90, 30, 30)},
     };
     for (const auto& c : cases) {
+        world->Territory[3][4].Kind = c.left;
+        view->viewport()->update();
         view->setPreview(c.before);
         QApplication::processEvents();
         PaintSpy spy;
@@ -281,6 +288,46 @@ TEST_F(MapViewTest, APreviewRepaintsItsTilesCellsAndTheRingOnlyRoundAnOutline) {
         QApplication::processEvents();
         view->viewport()->removeEventFilter(&spy);
         EXPECT_EQ(spy.painted.boundingRect(), c.painted);
+    }
+}
+
+// A preview's tile that would change nothing in its cell is not drawn: the cell shows what it
+// holds, pixel for pixel; any other tile is drawn over it.
+TEST_F(MapViewTest, APreviewTileThatChangesNothingLeavesItsCellAsItIs) {
+    const struct {
+        const char* what;
+        std::int32_t terrain, character; // what the cell holds
+        editor::PreviewTile tile;
+        bool drawn;
+    } cases[] = {
+        {"Wall on Wall", Wall, 0, {{4, 4}, Wall, 0}, false},
+        {"Wall on Ground", Ground, 0, {{4, 4}, Wall, 0}, true},
+        {"Ground under a character", Ground, Nerd, {{4, 4}, Ground, 0}, false},
+        {"Wall on a character's Ground", Ground, Nerd, {{4, 4}, Wall, 0}, true},
+        {"Wall on Wall under a character, which it takes away",
+         Wall,
+         Nerd,
+         {{4, 4}, Wall, 0},
+         true},
+        {"the character there", Ground, Nerd, {{4, 4}, 0, Nerd}, false},
+        {"another character", Ground, Nerd, {{4, 4}, 0, Dealer}, true},
+        {"a character on empty Ground", Ground, 0, {{4, 4}, 0, Dealer}, true},
+        {"a stamp's cell as it is", Ground, Nerd, {{4, 4}, Ground, Nerd}, false},
+        {"a stamp's cell with another character", Ground, Nerd, {{4, 4}, Ground, Dealer}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->Territory[4][4].Kind = c.terrain;
+        world->Heroes[4][4] = Hero{};
+        world->Heroes[4][4].Kind = c.character;
+        view->setPreview({});
+        view->viewport()->update();
+        const QImage plain = view->viewport()->grab().toImage();
+        editor::ToolPreview preview;
+        preview.tiles.push_back(c.tile);
+        view->setPreview(preview);
+        const QImage shown = view->viewport()->grab().toImage();
+        EXPECT_EQ(shown != plain, c.drawn);
     }
 }
 
@@ -388,7 +435,7 @@ TEST_F(MapViewToolsTest, ThePreviewTheToolsSendIsShownUntilTheDragEnds) {
 
 // A fill's preview over plain terrain is put down from kept pictures: every pixel is the one that
 // blending each tile over the cells gives, over plain cells, characters, another terrain and the
-// start's mark alike, before and after the fill.
+// start's mark alike, before and after the fill; a tile that changes nothing is not drawn.
 TEST_F(MapViewToolsTest, AWholeMapPreviewShowsTheTilesBlendedOverTheCells) {
     const auto put = [&](editor::Layer layer, std::int32_t code, QList<QPoint> cells) {
         document.undoStack().push(
@@ -409,7 +456,9 @@ TEST_F(MapViewToolsTest, AWholeMapPreviewShowsTheTilesBlendedOverTheCells) {
             QPainter painter(&expected);
             const CellRect cells{0, 0, shot.width() / 30 + 1, shot.height() / 30 + 1};
             paintMapCells(painter, document.world(), cells, art, view->look());
-            paintPreview(painter, view->preview(), cells, art);
+            editor::ToolPreview scratch;
+            paintPreview(painter, shownPreview(document.world(), view->preview(), scratch), cells,
+                         art);
         }
         EXPECT_EQ(shot, expected);
     };
@@ -418,7 +467,9 @@ TEST_F(MapViewToolsTest, AWholeMapPreviewShowsTheTilesBlendedOverTheCells) {
     sendMouse(port, QEvent::MouseButtonPress, at({2, 2}), Qt::LeftButton, Qt::LeftButton);
     sendMouse(port, QEvent::MouseButtonRelease, at({2, 2}), Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(document.world().Territory[20][15].Kind, Wall);
-    expectBlended("Wall over Wall");
+    expectBlended("Wall over Wall, which changes nothing");
+    tools.setBrush({editor::Layer::Terrain, Poop});
+    expectBlended("Poop over Wall");
 }
 
 TEST_F(MapViewToolsTest, APressSelectsOnlyACellOfTheMap) {
