@@ -405,14 +405,12 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    // The cell marked first, so that an edit of the press puts the map on the screen with the
-    // cell's frame in one paint; then the tool, and the status text names the cell once, as the
-    // press left it.
-    if (const auto cell = cellAt(pos))
-        Q_EMIT cellPressed(*cell);
+    // The tool first: the status text then names the cell once, as the press left it.
     if (tools_)
         tools_->press(cellEvent(*event, event->button()));
     hover(cellAt(pos));
+    if (const auto cell = cellAt(pos))
+        Q_EMIT cellPressed(*cell);
 }
 
 // The second press of two quick clicks comes as a double click, which the scroll area would

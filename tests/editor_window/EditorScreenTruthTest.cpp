@@ -265,7 +265,8 @@ TEST_F(EditorScreenTruth, AFindingThatComesAndGoesInOneTurnNeverMovesTheDocks) {
     EXPECT_TRUE(window->findings()->isVisible());
 }
 
-// A fill, its undo and a brush's click put the map on the screen before the docks follow it.
+// A fill, its undo and a step of a brush's stroke put the map on the screen before the docks
+// follow it.
 TEST_F(EditorScreenTruth, AnEditPaintsTheMapBeforeTheDocksFollow) {
     PaintCounter map, minimap;
     port()->installEventFilter(&map);
@@ -286,7 +287,12 @@ TEST_F(EditorScreenTruth, AnEditPaintsTheMapBeforeTheDocksFollow) {
         stack.push(new FillCommand(window->document(), {Layer::Terrain, Wall}, {3, 3}));
     });
     step("its undo", [&] { stack.undo(); });
-    step("a brush's click", [&] { click({2, 2}); });
+    sendMouse(port(), QEvent::MouseButtonPress, centreOf({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    step("a brush's step", [&] {
+        sendMouse(port(), QEvent::MouseMove, centreOf({2, 3}), Qt::NoButton, Qt::LeftButton);
+    });
+    sendMouse(port(), QEvent::MouseButtonRelease, centreOf({2, 3}), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(world().Territory[2][3].Kind, window->toolBox().brush().code);
 }
 
 TEST_F(EditorScreenTruth, ZTurnsTheHeldStampAndCtrlIInvertsTheSelection) {
