@@ -129,14 +129,14 @@ void CountsDock::cellsChanged(const World& world, const QList<QPoint>& cells) {
         behind_ = true;
         return;
     }
-    change(terrain_, changes.terrain);
-    change(characters_, changes.characters);
+    const bool rowsMoved = change(terrain_, changes.terrain);
+    if (change(characters_, changes.characters) || rowsMoved)
+        tree_->layOutRowsNow();
 }
 
-void CountsDock::change(Section& section,
+bool CountsDock::change(Section& section,
                         const std::vector<std::pair<std::int32_t, int>>& changes) {
-    if (changes.empty())
-        return;
+    bool rowsMoved = false;
     const int total = section.total;
     for (const auto& [code, count] : changes) {
         const auto found = section.rows.find(code);
@@ -145,12 +145,14 @@ void CountsDock::change(Section& section,
             const auto at = section.rows.emplace(code, Row{item, count}).first;
             section.heading->insertChild(int(std::distance(section.rows.begin(), at)), item);
             section.total += count;
+            rowsMoved = true;
             continue;
         }
         section.total += count - found->second.count;
         if (count == 0) {
             delete found->second.item; // takes itself out of the tree
             section.rows.erase(found);
+            rowsMoved = true;
         } else {
             found->second.count = count;
             found->second.item->setText(1, QString::number(count));
@@ -158,6 +160,7 @@ void CountsDock::change(Section& section,
     }
     if (section.total != total)
         section.heading->setText(1, QString::number(section.total));
+    return rowsMoved;
 }
 
 QStringList CountsDock::lines() const {
