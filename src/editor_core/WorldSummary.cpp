@@ -45,7 +45,7 @@ void apply(std::vector<std::pair<std::int32_t, int>>& differences,
 
 } // namespace
 
-void CountsTracker::Differences::add(std::int32_t code, int by) {
+inline void CountsTracker::Differences::add(std::int32_t code, int by) {
     if (code < 0 || code >= std::int32_t(byByte.size())) {
         addToList(list, code, by);
         return;
