@@ -71,15 +71,13 @@ private:
     // Texts in one font, shaped, and what of each a width shows: a text too wide for its
     // column would be cut again at every repaint of the rows around it.
     struct Kept {
-        // The text, or Qt's cut of it with an ellipsis where it does not fit.
+        // The text, or Qt's cut of it with an ellipsis where it does not fit: Qt's own test of
+        // the fit, as a rounded advance may pass where the glyphs do not.
         const QString& shown(const QString& text, int width) {
             Cut& cut = cuts[text];
             if (cut.width != width) {
-                const QFontMetrics metrics(texts.font());
                 cut.width = width;
-                cut.text = metrics.horizontalAdvance(text) <= width
-                               ? text
-                               : metrics.elidedText(text, Qt::ElideRight, width);
+                cut.text = QFontMetrics(texts.font()).elidedText(text, Qt::ElideRight, width);
             }
             return cut.text;
         }
