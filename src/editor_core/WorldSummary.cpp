@@ -13,9 +13,9 @@ namespace bf::editor {
 
 namespace {
 
-// An edit touches few codes, and a large one (a fill) the same two cell after cell, so a short
-// list searched from its end beats any map.
-void add(std::vector<std::pair<std::int32_t, int>>& differences, std::int32_t code, int by) {
+// An edit touches few codes outside a byte's, so a short list searched from its end beats any
+// map.
+void addToList(std::vector<std::pair<std::int32_t, int>>& differences, std::int32_t code, int by) {
     for (auto it = differences.rbegin(); it != differences.rend(); ++it)
         if (it->first == code) {
             it->second += by;
@@ -44,6 +44,28 @@ void apply(std::vector<std::pair<std::int32_t, int>>& differences,
 }
 
 } // namespace
+
+inline void CountsTracker::Differences::add(std::int32_t code, int by) {
+    if (code < 0 || code >= std::int32_t(byByte.size())) {
+        addToList(list, code, by);
+        return;
+    }
+    if (!touched[std::size_t(code)]) {
+        touched[std::size_t(code)] = true;
+        touchedBytes.push_back(std::uint8_t(code));
+    }
+    byByte[std::size_t(code)] += by;
+}
+
+std::vector<std::pair<std::int32_t, int>>& CountsTracker::Differences::gathered() {
+    for (const std::uint8_t code : touchedBytes) {
+        list.emplace_back(code, byByte[code]);
+        byByte[code] = 0;
+        touched[code] = false;
+    }
+    touchedBytes.clear();
+    return list;
+}
 
 WorldCounts countWorld(const World& world) {
     WorldCounts counts;
@@ -74,20 +96,20 @@ const CountChanges& CountsTracker::update(const World& world, const QList<QPoint
             continue;
         const int at = cellIndex(x, y);
         if (const std::int32_t now = world.Territory[x][y].Kind; now != terrain_[at]) {
-            add(terrainBy_, terrain_[at], -1);
-            add(terrainBy_, now, 1);
+            terrainBy_.add(terrain_[at], -1);
+            terrainBy_.add(now, 1);
             terrain_[at] = now;
         }
         if (const std::int32_t now = world.Heroes[x][y].Kind; now != characters_[at]) {
             if (!isEmptyHero(characters_[at]))
-                add(charactersBy_, characters_[at], -1);
+                charactersBy_.add(characters_[at], -1);
             if (!isEmptyHero(now))
-                add(charactersBy_, now, 1);
+                charactersBy_.add(now, 1);
             characters_[at] = now;
         }
     }
-    apply(terrainBy_, counts_.terrain, changes_.terrain);
-    apply(charactersBy_, counts_.characters, changes_.characters);
+    apply(terrainBy_.gathered(), counts_.terrain, changes_.terrain);
+    apply(charactersBy_.gathered(), counts_.characters, changes_.characters);
     return changes_;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -43,8 +44,18 @@ public:
 
 private:
     // The net change of each code an edit touched; kept from edit to edit, so that a brush
-    // step allocates nothing.
-    using Differences = std::vector<std::pair<std::int32_t, int>>;
+    // step allocates nothing. A code a file's byte can hold is summed in place, as a paste
+    // brings several codes cell after cell; any other (made by hand) in a short list.
+    struct Differences {
+        void add(std::int32_t code, int by);
+        // Every touched code with its net change, the in-place ones moved into the list.
+        std::vector<std::pair<std::int32_t, int>>& gathered();
+
+        std::array<int, 256> byByte{};
+        std::array<bool, 256> touched{};
+        std::vector<std::uint8_t> touchedBytes;
+        std::vector<std::pair<std::int32_t, int>> list;
+    };
 
     WorldCounts counts_;
     // What was counted on each visible cell, by cellIndex.

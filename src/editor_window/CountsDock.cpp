@@ -41,29 +41,56 @@ public:
                                        : 3;
         const QRect text = item.rect.adjusted(margin, 0, -margin, 0);
         const Qt::Alignment across = item.displayAlignment & Qt::AlignHorizontal_Mask;
-        if (item.direction == Qt::LeftToRight &&
-            (across == Qt::AlignLeft || across == Qt::AlignRight)) {
-            ShapedTexts& kept = item.font.bold() ? bold_ : plain_;
-            kept.setFont(item.font);
-            const ShapedTexts::Shaped& shaped = kept.shape(item.text);
-            if (shaped.advance <= text.width()) {
-                const qreal x =
-                    across == Qt::AlignRight ? text.x() + text.width() - shaped.advance : text.x();
-                const qreal y = text.y() + (text.height() - QFontMetricsF(item.font).height()) / 2;
-                painter->drawStaticText(QPointF(x, y), shaped.text);
-                return;
-            }
-        }
-        const QFontMetrics metrics(item.font);
+        Kept& kept = item.font.bold() ? bold_ : plain_;
+        if (kept.texts.setFont(item.font))
+            kept.cuts.clear();
+        const bool oneWay = item.direction == Qt::LeftToRight &&
+                            (across == Qt::AlignLeft || across == Qt::AlignRight);
+        // Kept shaped, a line of one direction at either edge is drawn where Qt's own drawing of
+        // it puts its glyphs.
+        const auto drawKept = [&](const QString& shown) {
+            const ShapedTexts::Shaped& shaped = kept.texts.shape(shown);
+            if (shaped.advance > text.width())
+                return false;
+            const qreal x =
+                across == Qt::AlignRight ? text.x() + text.width() - shaped.advance : text.x();
+            const qreal y = text.y() + (text.height() - QFontMetricsF(item.font).height()) / 2;
+            painter->drawStaticText(QPointF(x, y), shaped.text);
+            return true;
+        };
+        if (oneWay && drawKept(item.text))
+            return;
+        const QString& shown = kept.shown(item.text, text.width());
+        if (oneWay && drawKept(shown))
+            return;
         painter->drawText(text, int(item.displayAlignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                          metrics.horizontalAdvance(item.text) <= text.width()
-                              ? item.text
-                              : metrics.elidedText(item.text, Qt::ElideRight, text.width()));
+                          shown);
     }
 
 private:
-    // The headings' bold texts and the rows' plain ones, each kept in its own font.
-    mutable ShapedTexts plain_, bold_;
+    // Texts in one font, shaped, and what of each a width shows: a text too wide for its
+    // column would be cut again at every repaint of the rows around it.
+    struct Kept {
+        // The text, or Qt's cut of it with an ellipsis where it does not fit: Qt's own test of
+        // the fit, as a rounded advance may pass where the glyphs do not.
+        const QString& shown(const QString& text, int width) {
+            Cut& cut = cuts[text];
+            if (cut.width != width) {
+                cut.width = width;
+                cut.text = QFontMetrics(texts.font()).elidedText(text, Qt::ElideRight, width);
+            }
+            return cut.text;
+        }
+
+        struct Cut {
+            int width = -1;
+            QString text;
+        };
+        ShapedTexts texts;
+        QHash<QString, Cut> cuts;
+    };
+    // The headings' bold texts and the rows' plain ones.
+    mutable Kept plain_, bold_;
 };
 
 QTreeWidgetItem* heading(QTreeWidget* tree, const QString& title) {
@@ -129,14 +156,14 @@ void CountsDock::cellsChanged(const World& world, const QList<QPoint>& cells) {
         behind_ = true;
         return;
     }
-    change(terrain_, changes.terrain);
-    change(characters_, changes.characters);
+    const bool rowsMoved = change(terrain_, changes.terrain);
+    if (change(characters_, changes.characters) || rowsMoved)
+        tree_->layOutRowsNow();
 }
 
-void CountsDock::change(Section& section,
+bool CountsDock::change(Section& section,
                         const std::vector<std::pair<std::int32_t, int>>& changes) {
-    if (changes.empty())
-        return;
+    bool rowsMoved = false;
     const int total = section.total;
     for (const auto& [code, count] : changes) {
         const auto found = section.rows.find(code);
@@ -145,12 +172,14 @@ void CountsDock::change(Section& section,
             const auto at = section.rows.emplace(code, Row{item, count}).first;
             section.heading->insertChild(int(std::distance(section.rows.begin(), at)), item);
             section.total += count;
+            rowsMoved = true;
             continue;
         }
         section.total += count - found->second.count;
         if (count == 0) {
             delete found->second.item; // takes itself out of the tree
             section.rows.erase(found);
+            rowsMoved = true;
         } else {
             found->second.count = count;
             found->second.item->setText(1, QString::number(count));
@@ -158,6 +187,7 @@ void CountsDock::change(Section& section,
     }
     if (section.total != total)
         section.heading->setText(1, QString::number(section.total));
+    return rowsMoved;
 }
 
 QStringList CountsDock::lines() const {

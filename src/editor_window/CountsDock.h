@@ -6,10 +6,11 @@
 #include <QDockWidget>
 #include <map>
 
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace bf::editor_window {
+
+class CountsTree;
 
 using namespace bf::editor; // the document, commands and tools this window shows
 
@@ -40,9 +41,10 @@ private:
     };
     void showAll();
     void showAll(Section& section, const std::map<std::int32_t, int>& counts);
-    void change(Section& section, const std::vector<std::pair<std::int32_t, int>>& changes);
+    // True when a row came or went.
+    bool change(Section& section, const std::vector<std::pair<std::int32_t, int>>& changes);
 
-    QTreeWidget* tree_;
+    CountsTree* tree_;
     CountsTracker tracker_;
     Section terrain_;
     Section characters_;

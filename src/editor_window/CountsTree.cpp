@@ -6,6 +6,10 @@
 
 namespace bf::editor_window {
 
+void CountsTree::layOutRowsNow() {
+    executeDelayedItemsLayout();
+}
+
 void CountsTree::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     QStyleOptionViewItem look;

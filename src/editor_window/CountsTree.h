@@ -11,6 +11,9 @@ class CountsTree : public QTreeWidget {
     Q_OBJECT
 public:
     using QTreeWidget::QTreeWidget;
+    // Lays out the rows at once after rows came or went. Left to the view's zero timer, the
+    // layout runs inside the next paint, whose own update then paints every row a second time.
+    void layOutRowsNow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

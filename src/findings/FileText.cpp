@@ -113,7 +113,18 @@ Finding FileText::at(qsizetype index, QString text, int x, int y) const {
 Finding FileText::at(qsizetype index, Line line, QString text, int x, int y) const {
     if (index >= text_.size())
         return past(index, std::move(text), x, y);
-    const qint64 column = offsetOf(index, crHint_) - startOffset(line.start) + 1;
+    // The bytes of the line before the character: its characters and the CR bytes dropped among
+    // them, looked for on from the line's start. Nearly always none or one (the CR of a CR LF
+    // before the line feed the place is at); a run of them is searched.
+    const auto first =
+        droppedCrs_.begin() +
+        qsizetype(line.start == 0 ? 0 : upperBound(droppedCrs_, line.start - 1, lineCrHint_));
+    auto last = first;
+    for (int n = 0; n < 2 && last != droppedCrs_.end() && *last <= index; ++n)
+        ++last;
+    if (last != droppedCrs_.end() && *last <= index)
+        last = std::upper_bound(last, droppedCrs_.end(), index);
+    const qint64 column = index - line.start + qint64(last - first) + 1;
     return {name_, line.number, column, std::move(text), x, y};
 }
 

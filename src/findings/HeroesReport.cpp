@@ -54,7 +54,7 @@ void HeroesReport::lineRead(const HeroesLine& line) {
             tooManyValuesText_ = texts_.tooManyValues.arg(HeroesSlots);
         findings_ << at(line, line.ignoredAt, tooManyValuesText_);
     }
-    const std::int32_t kind = line.slotValues[0];
+    const std::int32_t kind = (*line.slotValues)[0];
     if (isEmptyHero(kind))
         return;
     if (!line.stored) {

@@ -90,7 +90,9 @@ public:
         const char* const at = raw_.data() + pos_;
         const qsizetype chars = line.size() - 1;
         const qsizetype left = raw_.size() - pos_;
-        if (left < line.size() || std::memcmp(at, line.data(), std::size_t(chars)) != 0)
+        // The first byte alone turns away a character's line, without a call to compare.
+        if (left < line.size() || at[0] != line[0] ||
+            std::memcmp(at, line.data(), std::size_t(chars)) != 0)
             return false;
         if (at[chars] == '\n')
             pos_ += line.size();

@@ -157,7 +157,6 @@ inline void storeLine(Hero& h, const Slots& s) {
 
 void readElements(World& world, TextReader in, const ProgressStep& step, HeroesObserver* observer) {
     Slots current{};
-    Slots before{}; // the slots before a line, for the report on a line that fails
     char text[HeroesLineRoom];
     Tokens scratch;
     const bool emptyKindPreset = heroKind(0) && heroKind(0)->presetGroup >= 0;
@@ -187,8 +186,6 @@ void readElements(World& world, TextReader in, const ProgressStep& step, HeroesO
                 empty ? EmptyLine : in.readLine(text, HeroesLineRoom); // fgets
             if (line.isEmpty())
                 continue; // the file has ended: the element keeps what it had
-            if (observer)
-                before = current;
             const Tokens& tokens = tokensOf(line, scratch, current.data());
             const auto notify = [&](qsizetype badValueAt) {
                 observer->lineRead({.x = x,
@@ -200,7 +197,7 @@ void readElements(World& world, TextReader in, const ProgressStep& step, HeroesO
                                     .ignoredAt = tokens.ignoredAt,
                                     .badValueAt = badValueAt,
                                     .stored = badValueAt < 0 && ground,
-                                    .slotValues = badValueAt < 0 ? current : before});
+                                    .slotValues = badValueAt < 0 ? &current : nullptr});
             };
             if (tokens.count == 0) {
                 // A line without values fails as the conversion of an empty text.

@@ -35,7 +35,8 @@ struct HeroesLine {
     // Index in text of the value that did not convert, 0 when the line holds no value; -1: none.
     qsizetype badValueAt = -1;
     bool stored = false; // the cell was Ground, so the values went into the element
-    std::array<std::int32_t, HeroesSlots> slotValues{}; // after this line; before it on a failure
+    // The reader's slots after this line; none on a failure, whose values are not taken.
+    const std::array<std::int32_t, HeroesSlots>* slotValues = nullptr;
 };
 
 // Sees every line the heroes reader reads; on a conversion error it sees the failing line, with

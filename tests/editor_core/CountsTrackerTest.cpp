@@ -108,5 +108,35 @@ TEST_F(CountsTrackerTest, CellsToldTwiceOrOffTheVisibleMapCountOnce) {
     EXPECT_EQ(tracker.counts().characters, (Counts{{Gopnik, 2}, {Dealer, 1}, {99, 1}}));
 }
 
+// Codes past a byte's range (made by hand in the properties) counted as well as a file's own,
+// in one edit together and back again.
+TEST_F(CountsTrackerTest, CodesPastAByteCountWithAFilesOwn) {
+    const auto changed = copyOf(world());
+    tracker.reset(*changed);
+    const std::int32_t codes[] = {-7, 0, 255, 256, 70000, Wall, -7, 256};
+    for (int x = 0; x < int(std::size(codes)); ++x) {
+        changed->Territory[x][50].Kind = codes[x];
+        changed->Heroes[x][50].Kind = codes[x] == 0 ? Gopnik : codes[x];
+    }
+    QList<QPoint> cells;
+    for (int x = 0; x < int(std::size(codes)); ++x)
+        cells << QPoint(x, 50);
+    CountChanges c = tracker.update(*changed, cells);
+    EXPECT_EQ(
+        c.terrain,
+        (Changes{{-7, 2}, {0, 1}, {Ground, 9989}, {Wall, 3}, {255, 1}, {256, 2}, {70000, 1}}));
+    const WorldCounts fresh = countWorld(*changed);
+    EXPECT_EQ(tracker.counts().terrain, fresh.terrain);
+    EXPECT_EQ(tracker.counts().characters, fresh.characters);
+
+    const auto before = copyOf(world());
+    c = tracker.update(*before, cells);
+    EXPECT_EQ(
+        c.terrain,
+        (Changes{{-7, 0}, {0, 0}, {Ground, 9997}, {Wall, 2}, {255, 0}, {256, 0}, {70000, 0}}));
+    EXPECT_EQ(tracker.counts().terrain, countWorld(*before).terrain);
+    EXPECT_EQ(tracker.counts().characters, countWorld(*before).characters);
+}
+
 } // namespace
 } // namespace bf::editor::test

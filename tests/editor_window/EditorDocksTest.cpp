@@ -232,7 +232,7 @@ TEST_F(EditorDocks, TheCountsRowsLookAsQtDrawsTheirTexts) {
     push(new PaintStrokeCommand(document(), {Layer::Characters, Gopnik}, {{20, 20}}, 1));
     auto* tree = window.counts()->findChild<QTreeWidget*>();
     ASSERT_TRUE(tree);
-    for (const int width : {tree->width(), 60}) {
+    for (const int width : {tree->width(), 60, 145, 150, 165, 180, 60}) {
         tree->setFixedWidth(width);
         QCoreApplication::processEvents();
         QAbstractItemDelegate* ours = tree->itemDelegate();

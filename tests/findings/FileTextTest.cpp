@@ -53,6 +53,29 @@ TEST(FileText, APlaceInTheLineAReaderTellsIsTheOneASearchFinds) {
     EXPECT_EQ(told.at(12, QStringLiteral("end")).formatted(), QStringLiteral("map.txt:5:3: end"));
 }
 
+// CR bytes inside a line, one or a run of them, count in the column of every place after them
+// in that line, whether the reader tells the line or it is searched.
+TEST(FileText, CrBytesInsideALineCountInTheColumnsAfterThem) {
+    const QByteArray bytes = "a\r\r\r\rb\r\nc\rd\r\r\ne\n";
+    const struct {
+        qsizetype index;
+        FileText::Line line;
+        qint64 column;
+    } Places[] = {{0, {1, 0}, 1}, {1, {1, 0}, 6}, {2, {1, 0}, 8}, {3, {2, 3}, 1},
+                  {4, {2, 3}, 3}, {5, {2, 3}, 6}, {6, {3, 6}, 1}};
+    const FileText told = textOf(bytes);
+    const FileText searched = textOf(bytes);
+    for (const auto& place : Places) {
+        const QString expected =
+            QStringLiteral("map.txt:%1:%2: here").arg(place.line.number).arg(place.column);
+        EXPECT_EQ(told.at(place.index, place.line, QStringLiteral("here"), 1, 2).formatted(),
+                  expected)
+            << place.index;
+        EXPECT_EQ(searched.at(place.index, QStringLiteral("here"), 1, 2).formatted(), expected)
+            << place.index;
+    }
+}
+
 // The text ends at the first byte 0x1A, as in text mode; what follows is never read as map.
 TEST(FileText, AnEndMarkEndsTheText) {
     const FileText text = textOf("ab\n\x1a"
