@@ -1,6 +1,8 @@
 // The bare findings: made in the bare reader's one pass, listed by a plain model.
 #include "BareFindings.h"
 
+#include "BareMaps.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -65,15 +67,7 @@ void bareHeroesFindings(World& world, const std::vector<char>& bytes, const Bare
                         text = texts.fewValues.arg(n).arg(Slots).arg(n + 1);
                     findings.push_back({line, 1, text, x, y});
                 }
-                h.Kind = s[0];
-                h.Money = s[1];
-                h.Health = s[2];
-                h.Power = s[3];
-                h.Prices[0] = s[4];
-                h.Prices[1] = s[6];
-                h.Prices[2] = s[8];
-                for (int i = 0; i < 6; ++i)
-                    h.Authority[i] = s[10 + i];
+                storeBareSlots(h, s);
             }
             h.X = x;
             h.Y = y;

@@ -61,15 +61,7 @@ void bareHeroes(World& world, const std::vector<char>& bytes) {
                 p = lf + 1;
             }
             Hero& h = world.Heroes[x][y];
-            h.Kind = s[0];
-            h.Money = s[1];
-            h.Health = s[2];
-            h.Power = s[3];
-            h.Prices[0] = s[4];
-            h.Prices[1] = s[6];
-            h.Prices[2] = s[8];
-            for (int i = 0; i < 6; ++i)
-                h.Authority[i] = s[10 + i];
+            storeBareSlots(h, s);
             h.X = x;
             h.Y = y;
         }

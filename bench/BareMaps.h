@@ -5,6 +5,7 @@
 #include "world/World.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace bf::bench {
@@ -16,6 +17,19 @@ void bareTerritory(World& world, const std::vector<char>& bytes);
 // one comparison, any other by a plain loop over its digits; the values stored as the reader
 // stores them, the sixteen slots carried from line to line.
 void bareHeroes(World& world, const std::vector<char>& bytes);
+
+// The sixteen slots of a heroes line stored in a character as the reader stores them.
+inline void storeBareSlots(Hero& h, const std::int32_t* s) {
+    h.Kind = s[0];
+    h.Money = s[1];
+    h.Health = s[2];
+    h.Power = s[3];
+    h.Prices[0] = s[4];
+    h.Prices[1] = s[6];
+    h.Prices[2] = s[8];
+    for (int i = 0; i < 6; ++i)
+        h.Authority[i] = s[10 + i];
+}
 
 // The formatters write into a buffer the caller made once, room enough for any world, and give
 // the size written: the plainest formatting of the same bytes, with no buffer to make or grow.
