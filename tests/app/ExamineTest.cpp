@@ -1,7 +1,6 @@
 // A left click describes the cell in the terrain and character panels, plays the character's
 // voice, and switches the selection frames; a missing picture ends it where it fails.
 #include "app/PlayFixture.h"
-#include "draw/TileDrawing.h"
 
 #include <QFile>
 #include <QScreen>
@@ -181,11 +180,8 @@ TEST_F(Inspection, TheWindowShowsTheFrameMoveFromTheOldCellToTheNew) {
 // exactly the frame a whole redraw composes, also where the clicked cell borders the player,
 // the view's edge or characters whose pictures (larger than a cell here) reach into it.
 TEST_F(Inspection, AClickLeavesTheBackBufferAsAWholeRedrawWouldCompose) {
-    QImage large(40, 40, QImage::Format_RGB32);
-    large.fill(QColor(30, 200, 200));
-    for (const QString& name : spriteFileNames())
-        ASSERT_TRUE(large.save(data.path(name), "BMP"));
-    form->LoadSprites();
+    useSpritesLargerThanACell();
+    ASSERT_FALSE(HasFatalFailure());
     world->Territory[0][0].Kind = Cannabis;
     world->Territory[19][19].Kind = Poop;
     world->Territory[5][6].Kind = Cannabis;

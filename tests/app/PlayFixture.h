@@ -2,10 +2,12 @@
 // see each walking step as it is shown.
 #pragma once
 
+#include "draw/TileDrawing.h"
 #include "play/Wander.h"
 #include "support/FormFixture.h"
 #include "support/GroundWorld.h"
 
+#include <QImage>
 #include <QStringEncoder>
 #include <vector>
 
@@ -58,6 +60,15 @@ protected:
         data.writeFile(name, cp1251(lines));
     }
     QString stepSound() const { return data.path(QStringLiteral("sounds/step_sound.wav")); }
+    // Every map sprite 40 pixels wide and high, so that a character's picture reaches into the
+    // cells right of and below its own.
+    void useSpritesLargerThanACell() {
+        QImage large(40, 40, QImage::Format_RGB32);
+        large.fill(QColor(30, 200, 200));
+        for (const QString& name : spriteFileNames())
+            ASSERT_TRUE(large.save(data.path(name), "BMP"));
+        form->LoadSprites();
+    }
 
     static QStringList entries(const QListWidget* list) {
         QStringList texts;

@@ -2,7 +2,6 @@
 // then the cell arrived on offers its menus, the shop or the wall message, and the view
 // follows a click near its edge.
 #include "app/PlayFixture.h"
-#include "draw/TileDrawing.h"
 #include "support/PaintCounter.h"
 
 #include <QCoreApplication>
@@ -78,11 +77,8 @@ TEST_F(Walking, EachStepReachesTheWindowWithTheOldCellLeftBare) {
 // buffer must still hold exactly what a whole frame composes, with pictures larger than a cell
 // reaching into his cells from the characters beside his way.
 TEST_F(Walking, EachStepLeavesTheBackBufferAsAWholeFrameWouldCompose) {
-    QImage large(40, 40, QImage::Format_RGB32);
-    large.fill(QColor(30, 200, 200));
-    for (const QString& name : spriteFileNames())
-        ASSERT_TRUE(large.save(data.path(name), "BMP"));
-    form->LoadSprites();
+    useSpritesLargerThanACell();
+    ASSERT_FALSE(HasFatalFailure());
     world->Heroes[5][7].Kind = Gopnik;
     world->Heroes[5][7].Facing = 1;
     world->Heroes[6][5].Kind = Nerd;
